@@ -1,0 +1,64 @@
+#pragma once
+// The data folder and whole-file reads and writes inside it. Every call
+// resolves (and creates) the folder anew; nothing is cached.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/app_platform.h"
+#include "model/json.h"
+
+namespace boxvane::storage {
+
+struct WriteResult {
+  bool ok = false;
+  std::string path;     // full path, when ok
+  std::string message;  // "写入失败：<reason>", when not ok
+};
+
+// What the data folder rule asks of the system; replaced in tests.
+class Environment {
+ public:
+  virtual ~Environment() = default;
+  // Unset and empty both give nothing.
+  virtual std::optional<std::string> variable(std::string_view name) const = 0;
+  virtual std::string currentDirectory() const = 0;
+  virtual bool directoryExists(const std::string& path) const = 0;
+  // The host's documents path on the mobile platforms; nothing on error.
+  virtual std::optional<std::string> hostDocumentsPath() const = 0;
+};
+
+// The real process environment.
+std::shared_ptr<const Environment> processEnvironment();
+
+class DataFolder {
+ public:
+  DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment);
+  // The running platform and the process environment.
+  static DataFolder forThisProcess();
+
+  AppPlatform platform() const { return platform_; }
+
+  // Full path of the data folder ("<base>/Boxvane"), created with its parents
+  // when missing; nothing when it cannot be created (or on the web).
+  std::optional<std::string> dataFolderPath() const;
+  // The folder's path without creating it (for display).
+  std::string dataFolderDisplayPath() const;
+
+  std::optional<std::string> readText(std::string_view name) const;
+  // Nothing for a missing, empty, unparseable or non-object file.
+  std::optional<Json> readJsonObject(std::string_view name) const;
+  // Written to a temporary file in the same folder, flushed, synced and
+  // renamed over the target, so a cut-off write never truncates the file.
+  WriteResult writeText(std::string_view name, std::string_view text) const;
+  WriteResult writeBytes(std::string_view name, std::string_view bytes) const;
+
+ private:
+  AppPlatform platform_;
+  std::shared_ptr<const Environment> environment_;
+};
+
+}  // namespace boxvane::storage

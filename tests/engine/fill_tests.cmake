@@ -1,0 +1,1 @@
+# Tests of the block builder, fill run and search.

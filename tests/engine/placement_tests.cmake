@@ -1,0 +1,1 @@
+# Tests of orientations, packing state and placement.

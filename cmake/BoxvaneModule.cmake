@@ -3,6 +3,13 @@
 # modules and nlohmann/json, never Qt.
 function(boxvane_core_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    # Headers only (so far).
+    add_library(boxvane_${name} INTERFACE)
+    target_include_directories(boxvane_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(boxvane_${name} INTERFACE nlohmann_json::nlohmann_json ${ARG_DEPS})
+    return()
+  endif()
   add_library(boxvane_${name} STATIC ${ARG_SOURCES})
   target_include_directories(boxvane_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(boxvane_${name} PUBLIC nlohmann_json::nlohmann_json ${ARG_DEPS})

@@ -1,0 +1,1 @@
+#include "model/container_spec.h"

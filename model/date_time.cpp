@@ -1,0 +1,1 @@
+#include "model/date_time.h"

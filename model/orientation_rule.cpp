@@ -1,0 +1,1 @@
+#include "model/orientation_rule.h"

@@ -1,0 +1,1 @@
+#include "model/pack_options.h"

@@ -1,0 +1,1 @@
+#include "model/packing_plan.h"

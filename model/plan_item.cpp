@@ -1,0 +1,1 @@
+#include "model/plan_item.h"

@@ -1,0 +1,1 @@
+#include "views/load_steps.h"

@@ -22,24 +22,24 @@ class BoxType {
  public:
   // Named values for construction; unset optionals are filled in.
   struct Fields {
-    std::string id;  // empty: a new id
-    std::string name;
-    std::string description;
+    std::string id{};  // empty: a new id
+    std::string name{};
+    std::string description{};
     double realLengthMm = 0;
     double realWidthMm = 0;
     double realHeightMm = 0;
-    std::optional<double> loadLengthMm;  // default: the real dimension
-    std::optional<double> loadWidthMm;
-    std::optional<double> loadHeightMm;
+    std::optional<double> loadLengthMm{};  // default: the real dimension
+    std::optional<double> loadWidthMm{};
+    std::optional<double> loadHeightMm{};
     double grossWeightKg = 0;
-    std::optional<double> netWeightKg;  // default: gross
+    std::optional<double> netWeightKg{};  // default: gross
     double price = 0;
     int stackClass = kDefaultStackClass;
     std::uint32_t colorValue = kDefaultBoxColor;
-    OrientationRules rules;  // default rule set
+    OrientationRules rules{};  // default rule set
     LengthUnit lengthUnit = LengthUnit::cm;
     WeightUnit weightUnit = WeightUnit::kg;
-    std::optional<LocalDateTime> updatedAt;  // default: now
+    std::optional<LocalDateTime> updatedAt{};  // default: now
   };
 
   explicit BoxType(Fields fields);

@@ -42,8 +42,8 @@ std::string newContainerId();
 class ContainerSpec {
  public:
   struct Fields {
-    std::string id;  // empty: a new id
-    std::string name;
+    std::string id{};  // empty: a new id
+    std::string name{};
     double innerLengthMm = 0;
     double innerWidthMm = 0;
     double innerHeightMm = 0;
@@ -54,7 +54,7 @@ class ContainerSpec {
     double freightCost = 0;   // 0: unknown
     ContainerType type = ContainerType::custom;
     bool builtIn = false;
-    std::string note;
+    std::string note{};
 
     bool operator==(const Fields&) const = default;
   };

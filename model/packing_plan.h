@@ -21,8 +21,8 @@ inline constexpr std::string_view kReasonTooLarge = "尺寸超出集装箱";
 class PlacedBox {
  public:
   struct Fields {
-    std::string boxId;
-    std::string boxName;
+    std::string boxId{};
+    std::string boxName{};
     double x = 0, y = 0, z = 0;     // corner nearest the far end, low-y side, floor
     double dx = 0, dy = 0, dz = 0;  // extent along x, y, z
     OrientationId orientation = OrientationId::A;
@@ -112,10 +112,10 @@ class PackingPlan {
  public:
   struct Fields {
     std::string name = "装柜方案";
-    std::optional<LocalDateTime> createdAt;  // default: now
+    std::optional<LocalDateTime> createdAt{};  // default: now
     std::int64_t computeMs = 0;
-    std::vector<ContainerLoad> containers;
-    std::vector<PackingPlan> alternatives;  // not part of the plan's JSON
+    std::vector<ContainerLoad> containers{};
+    std::vector<PackingPlan> alternatives{};  // not part of the plan's JSON
   };
 
   PackingPlan() : PackingPlan(Fields{}) {}

@@ -2,6 +2,8 @@
 // How the engine turns a box type and an orientation into the space it takes,
 // which orientations it may use, and why a box type could not be loaded.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,20 @@ struct UsableOrientation {
 
 // Allowed, passing the face test and of positive size, in order A..F.
 std::vector<UsableOrientation> usableOrientations(const BoxType& box, double marginMm);
+
+// The same without allocating, for the placement loops.
+class UsableOrientationSet {
+ public:
+  UsableOrientationSet(const BoxType& box, double marginMm);
+  const UsableOrientation* begin() const { return items_.data(); }
+  const UsableOrientation* end() const { return items_.data() + count_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<UsableOrientation, 6> items_{};
+  std::size_t count_ = 0;
+};
 
 // One of "没有允许的摆放姿态", "空间不足", "尺寸超出集装箱" for a box type
 // left over in the container.

@@ -1,0 +1,111 @@
+#pragma once
+// The state of one container while it is being filled: the boxes placed so far,
+// the sorted free candidate points, the loaded mass and the remaining volume;
+// the feasibility test of a box at a position and the contact-area measure.
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/orientations.h"
+#include "model/box_type.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+#include "model/packing_plan.h"
+
+namespace boxvane::engine {
+
+// A free corner where a box may be tried.
+using CandidatePoint = Point3;
+
+// Ascending point order of a policy: backFirst by x, z, y; the others by z, x, y.
+bool pointLess(PlacementPolicy policy, const CandidatePoint& a, const CandidatePoint& b);
+
+// How many points the list may hold, and how many per group survive pruning.
+struct PointLimits {
+  std::size_t listLimit = 0;
+  std::size_t perGroup = 0;
+};
+// 1: 900 / 300; 2: 1800 / 600; any other value: 3600 / 1200.
+PointLimits pointLimitsFor(int computeLevel);
+
+// Result of the feasibility test; the counters are set when ok.
+struct PlacementCheck {
+  bool ok = false;
+  int stackLevel = 0;
+  int deepIndex = 0;
+  int horzIndex = 0;
+};
+
+// The supportStackClass a box placed in orientation o lends to boxes on it.
+int supportClassOf(const BoxType& box, OrientationId o);
+
+class ContainerPackState {
+ public:
+  // A fresh state: nothing placed, the single point (0, 0, 0).
+  ContainerPackState(ContainerSpec container, PackOptions options);
+  // Seeded with already-made placements of one box type (a block), each stored
+  // like a normal placement with the class of that type's rule for its orientation.
+  ContainerPackState(ContainerSpec container, PackOptions options, const BoxType& seedBox,
+                     std::span<const PlacedBox> seed);
+
+  ContainerPackState(const ContainerPackState& other);
+  ContainerPackState& operator=(const ContainerPackState& other);
+  ContainerPackState(ContainerPackState&&) noexcept = default;
+  ContainerPackState& operator=(ContainerPackState&&) noexcept = default;
+  ~ContainerPackState() = default;
+
+  const ContainerSpec& container() const { return container_; }
+  const PackOptions& options() const { return options_; }
+  PlacementPolicy policy() const { return options_.placementPolicy(); }
+
+  // In placement order.
+  const std::vector<PlacedBox>& placed() const { return placed_; }
+  std::size_t placedCount() const { return placed_.size(); }
+  // Parallel to placed(): the supportStackClass each box was stored with.
+  const std::vector<int>& supportClasses() const { return supportClasses_; }
+  // Sorted by pointLess of the options' policy.
+  const std::vector<CandidatePoint>& points() const { return points_; }
+  double loadedKg() const { return loadedKg_; }
+  // Inner volume minus the extents of the placed boxes, cubic millimetres.
+  double freeVolume() const { return freeVolume_; }
+  const PlacedGeometry& geometry() const { return *geometry_; }
+
+  // Store an accepted placement: record it, drop the points it covers, add
+  // its three corner points, prune when the list is over its limit.
+  void store(PlacedBox box, int supportStackClass);
+
+  // Insert by binary search before the first point not less than p; points
+  // below -0.5 or at or beyond a wall minus 0.5 are rejected.
+  void insertPoint(const CandidatePoint& p);
+  // Drop points with x in [bx - 0.5, bx + bdx - 0.5), same for y and z.
+  void removePointsInside(const Cuboid& box);
+  // Deduplicate by rounded coordinates, drop points outside or covered, then
+  // keep at most the per-group share of each depth (backFirst) or height group.
+  void prune();
+
+  // Whether a box of `box`'s type with extent `size` may stand at `at` under
+  // the rule of the orientation tried. Checks in order: inside, no overlap,
+  // door, payload, support, vertical limit, row limits.
+  PlacementCheck check(const BoxType& box, const OrientationRule& rule, const Point3& at,
+                       const OrientedSize& size) const;
+
+  // Contact of the extent at `at` with walls, floor, ceiling and the boxes below
+  // and beside it (the tightest policy's measure).
+  double contactArea(const Point3& at, const OrientedSize& size) const;
+
+ private:
+  ContainerSpec container_;
+  PackOptions options_;
+  PointLimits limits_;
+  std::vector<PlacedBox> placed_;
+  std::vector<int> supportClasses_;
+  std::vector<CandidatePoint> points_;
+  double loadedKg_ = 0;
+  double freeVolume_ = 0;
+  std::unique_ptr<PlacedGeometry> geometry_;
+};
+
+}  // namespace boxvane::engine

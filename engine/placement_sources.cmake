@@ -1,1 +1,8 @@
-set(BOXVANE_ENGINE_PLACEMENT_SOURCES)
+# Orientations, the container packing state with its geometry, and placement.
+set(BOXVANE_ENGINE_PLACEMENT_SOURCES
+  orientations.cpp
+  scan_geometry.cpp
+  container_pack_state.cpp
+  candidate_points.cpp
+  settle.cpp
+  placement.cpp)

@@ -1,0 +1,129 @@
+// Storing placements, the feasibility test and the contact measure of the
+// packing state. The candidate-point upkeep is in candidate_points.cpp.
+
+#include <utility>
+
+#include "engine/container_pack_state.h"
+
+namespace boxvane::engine {
+namespace {
+
+constexpr double kRatioSlack = 1e-6;
+
+Cuboid cuboidAt(const Point3& at, const OrientedSize& size) {
+  return Cuboid{at.x, at.y, at.z, size.dx, size.dy, size.dz};
+}
+
+}  // namespace
+
+int supportClassOf(const BoxType& box, OrientationId o) {
+  return box.rules().rule(o).supportStackClass;
+}
+
+ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options)
+    : container_(std::move(container)),
+      options_(std::move(options)),
+      limits_(pointLimitsFor(options_.computeLevel())),
+      points_{CandidatePoint{0, 0, 0}},
+      freeVolume_(container_.innerVolumeMm3()),
+      geometry_(makeScanGeometry()) {}
+
+ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
+                                       const BoxType& seedBox, std::span<const PlacedBox> seed)
+    : ContainerPackState(std::move(container), std::move(options)) {
+  for (const PlacedBox& box : seed) store(box, supportClassOf(seedBox, box.orientation()));
+}
+
+ContainerPackState::ContainerPackState(const ContainerPackState& other)
+    : container_(other.container_),
+      options_(other.options_),
+      limits_(other.limits_),
+      placed_(other.placed_),
+      supportClasses_(other.supportClasses_),
+      points_(other.points_),
+      loadedKg_(other.loadedKg_),
+      freeVolume_(other.freeVolume_),
+      geometry_(other.geometry_->clone()) {}
+
+ContainerPackState& ContainerPackState::operator=(const ContainerPackState& other) {
+  if (this != &other) *this = ContainerPackState(other);
+  return *this;
+}
+
+void ContainerPackState::store(PlacedBox box, int supportStackClass) {
+  const Cuboid space{box.x(), box.y(), box.z(), box.dx(), box.dy(), box.dz()};
+  geometry_->add(GeometryBox{space, box.stackLevel(), box.deepIndex(), box.horzIndex(),
+                             supportStackClass});
+  loadedKg_ += box.weightKg();
+  freeVolume_ -= space.dx * space.dy * space.dz;
+  placed_.push_back(std::move(box));
+  supportClasses_.push_back(supportStackClass);
+
+  removePointsInside(space);
+  insertPoint({space.x + space.dx, space.y, space.z});
+  insertPoint({space.x, space.y + space.dy, space.z});
+  insertPoint({space.x, space.y, space.z + space.dz});
+  if (points_.size() > limits_.listLimit) prune();
+}
+
+PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRule& rule,
+                                         const Point3& at, const OrientedSize& size) const {
+  const PlacementCheck fail;
+  const Cuboid c = cuboidAt(at, size);
+
+  if (c.x + c.dx > container_.innerLengthMm() + kTolerance ||
+      c.y + c.dy > container_.innerWidthMm() + kTolerance ||
+      c.z + c.dz > container_.innerHeightMm() + kTolerance) {
+    return fail;
+  }
+  if (geometry_->overlapsAny(c)) return fail;
+
+  if (options_.enableDoorCheck()) {
+    // Only the cross-section passes through the door; the depth never does.
+    const double doorWidth = container_.doorWidthMm();
+    const double doorHeight = container_.doorHeightMm();
+    if (doorWidth > 0 && c.dy > doorWidth + kTolerance) return fail;
+    if (doorHeight > 0 && c.dz > doorHeight + kTolerance) return fail;
+  }
+
+  if (options_.enableWeightCheck()) {
+    const double payload = container_.maxPayloadKg();
+    if (payload > 0 && loadedKg_ + box.grossWeightKg() > payload + kTolerance) return fail;
+  }
+
+  int stackLevel = 0;
+  if (c.z > kTolerance) {
+    const SupportSummary support = geometry_->support(c);
+    if (options_.enableStackClassCheck() && support.count > 0 &&
+        support.minSupportClass < box.stackClass()) {
+      return fail;
+    }
+    const double base = c.dx * c.dy;
+    const double ratio = base > 0 ? support.area / base : 0;
+    if (support.count > 0) stackLevel = support.maxStackLevel + 1;
+    if (options_.enableSupportCheck() && ratio < options_.minSupportRatio() - kRatioSlack) {
+      return fail;
+    }
+  }
+  if (stackLevel >= rule.maxPlaceVert) return fail;
+
+  const int deepIndex = geometry_->maxDeepIndexBehind(c) + 1;
+  const int horzIndex = geometry_->maxHorzIndexBeside(c) + 1;
+  if (deepIndex >= rule.maxPlaceDeep || horzIndex >= rule.maxPlaceHorz) return fail;
+
+  return PlacementCheck{true, stackLevel, deepIndex, horzIndex};
+}
+
+double ContainerPackState::contactArea(const Point3& at, const OrientedSize& size) const {
+  const Cuboid c = cuboidAt(at, size);
+  double area = 0;
+  if (c.x <= kTolerance) area += c.dy * c.dz;
+  if (c.y <= kTolerance) area += c.dx * c.dz;
+  if (c.z <= kTolerance) area += c.dx * c.dy;
+  if (c.x + c.dx >= container_.innerLengthMm() - kTolerance) area += c.dy * c.dz;
+  if (c.y + c.dy >= container_.innerWidthMm() - kTolerance) area += c.dx * c.dz;
+  if (c.z + c.dz >= container_.innerHeightMm() - kTolerance) area += c.dx * c.dy;
+  return geometry_->addBoxContacts(c, area);
+}
+
+}  // namespace boxvane::engine

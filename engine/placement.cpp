@@ -1,0 +1,153 @@
+// The best placement of one box under the state's policy, and the
+// try-one-unit step.
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/placement.h"
+
+namespace boxvane::engine {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kVolumeSlack = 1;  // mm3
+
+// Extents of one point already tried, by whole millimetres.
+class TriedExtents {
+ public:
+  // False when the extent was already tried.
+  bool add(const OrientedSize& size) {
+    const std::array<long long, 3> key{std::llround(size.dx), std::llround(size.dy),
+                                       std::llround(size.dz)};
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (keys_[i] == key) return false;
+    }
+    keys_[count_++] = key;
+    return true;
+  }
+
+ private:
+  std::array<std::array<long long, 3>, 6> keys_{};
+  std::size_t count_ = 0;
+};
+
+// The scan of points ends here: nothing later in the order can score better.
+bool stopsScan(PlacementPolicy policy, const CandidatePoint& p, double bestX, double bestZ) {
+  switch (policy) {
+    case PlacementPolicy::bottomBackLeft:
+      return p.z > bestZ + kTolerance ||
+             (std::isfinite(bestX) && p.z >= bestZ - kTolerance && p.x > bestX + kTolerance);
+    case PlacementPolicy::backFirst:
+      return p.x > bestX + kTolerance ||
+             (std::isfinite(bestZ) && p.x >= bestX - kTolerance && p.z > bestZ + kTolerance);
+    case PlacementPolicy::tightest:
+      break;
+  }
+  return false;
+}
+
+bool passesGate(PlacementPolicy policy, const Point3& at, double bestX, double bestZ) {
+  if (policy == PlacementPolicy::backFirst) return std::isinf(bestX) || at.x <= bestX + kTolerance;
+  return at.z <= bestZ + kTolerance;
+}
+
+double scoreOf(const ContainerPackState& state, const Point3& at, const OrientedSize& size) {
+  switch (state.policy()) {
+    case PlacementPolicy::bottomBackLeft:
+      return at.z * 1e12 + at.x * 1e6 + at.y;
+    case PlacementPolicy::backFirst:
+      return at.x * 1e12 + at.z * 1e6 + at.y;
+    case PlacementPolicy::tightest:
+      break;
+  }
+  return -state.contactArea(at, size);
+}
+
+struct Candidate {
+  UsableOrientation orientation;
+  Point3 at;
+  PlacementCheck check;
+};
+
+}  // namespace
+
+PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const OrientedSize& size,
+                        const Point3& at, const PlacementCheck& check, int sequence) {
+  return PlacedBox(PlacedBox::Fields{
+      .boxId = box.id(),
+      .boxName = box.name(),
+      .x = at.x,
+      .y = at.y,
+      .z = at.z,
+      .dx = size.dx,
+      .dy = size.dy,
+      .dz = size.dz,
+      .orientation = orientation,
+      .colorValue = box.colorValue(),
+      .weightKg = box.grossWeightKg(),
+      .sequence = sequence,
+      .stackLevel = check.stackLevel,
+      .deepIndex = check.deepIndex,
+      .horzIndex = check.horzIndex,
+  });
+}
+
+std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box) {
+  const UsableOrientationSet orientations(box, state.options().marginMm());
+  if (orientations.empty()) return std::nullopt;
+
+  const ContainerSpec& container = state.container();
+  const PlacementPolicy policy = state.policy();
+  double bestScore = kInfinity;
+  double bestX = kInfinity;
+  double bestZ = kInfinity;
+  std::optional<Candidate> best;
+
+  for (const CandidatePoint& point : state.points()) {
+    if (stopsScan(policy, point, bestX, bestZ)) break;
+    TriedExtents tried;
+    for (const UsableOrientation& o : orientations) {
+      const OrientedSize& size = o.size;
+      if (!tried.add(size)) continue;
+      if (point.x + size.dx > container.innerLengthMm() + kTolerance ||
+          point.y + size.dy > container.innerWidthMm() + kTolerance ||
+          point.z + size.dz > container.innerHeightMm() + kTolerance) {
+        continue;
+      }
+      const std::optional<Point3> at = settle(state, point, size);
+      if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
+      const OrientationRule& rule = box.rules().rule(o.id);
+      const PlacementCheck check = state.check(box, rule, *at, size);
+      if (!check.ok) continue;
+      const double score = scoreOf(state, *at, size);
+      if (score < bestScore) {
+        bestScore = score;
+        bestX = at->x;
+        bestZ = at->z;
+        best = Candidate{o, *at, check};
+      }
+    }
+  }
+  if (!best) return std::nullopt;
+  const int sequence = static_cast<int>(state.placedCount()) + 1;
+  return PlacementChoice{
+      makePlacedBox(box, best->orientation.id, best->orientation.size, best->at, best->check,
+                    sequence),
+      supportClassOf(box, best->orientation.id)};
+}
+
+std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box) {
+  if (box.loadVolumeMm3() > state.freeVolume() + kVolumeSlack) return std::nullopt;
+  std::optional<PlacementChoice> choice = bestPlacement(state, box);
+  if (!choice) return std::nullopt;
+  state.store(choice->box, choice->supportStackClass);
+  return std::move(choice->box);
+}
+
+std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, std::span<const PlanItem> items,
+                                      const CargoUnit& unit) {
+  return tryPlaceUnit(state, items[unit.item].box());
+}
+
+}  // namespace boxvane::engine

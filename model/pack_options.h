@@ -31,17 +31,17 @@ class PackOptions {
 
   // What copyWith may replace: everything but maxContainers and timeBudgetMs.
   struct Changes {
-    std::optional<PackingMode> mode;
-    std::optional<SortStrategy> sortStrategy;
-    std::optional<LoadPriority> loadPriority;
-    std::optional<PlacementPolicy> placementPolicy;
-    std::optional<double> minSupportRatio;
-    std::optional<bool> enableSupportCheck;
-    std::optional<bool> enableStackClassCheck;
-    std::optional<bool> enableWeightCheck;
-    std::optional<bool> enableDoorCheck;
-    std::optional<double> marginMm;
-    std::optional<int> computeLevel;
+    std::optional<PackingMode> mode{};
+    std::optional<SortStrategy> sortStrategy{};
+    std::optional<LoadPriority> loadPriority{};
+    std::optional<PlacementPolicy> placementPolicy{};
+    std::optional<double> minSupportRatio{};
+    std::optional<bool> enableSupportCheck{};
+    std::optional<bool> enableStackClassCheck{};
+    std::optional<bool> enableWeightCheck{};
+    std::optional<bool> enableDoorCheck{};
+    std::optional<double> marginMm{};
+    std::optional<int> computeLevel{};
   };
 
   PackOptions() = default;  // per-key defaults

@@ -1,0 +1,1 @@
+# Tests of the packing modes and the worker hand-off.

@@ -74,7 +74,7 @@ bool skipZone(Reader& in) {
 }  // namespace
 
 std::string LocalDateTime::toIso() const {
-  char text[48];
+  char text[96];
   if (microsecond % 1000 == 0) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour,
                   minute, second, microsecond / 1000);

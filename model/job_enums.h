@@ -85,9 +85,17 @@ constexpr std::string_view label(E e) requires requires { info(e).label; } {
 }
 
 // Exact member names; no match gives nothing (callers apply their default).
-constexpr std::optional<PackingMode> packingModeFromName(std::string_view n) { return memberByName(kPackingModes, n); }
-constexpr std::optional<SortStrategy> sortStrategyFromName(std::string_view n) { return memberByName(kSortStrategies, n); }
-constexpr std::optional<LoadPriority> loadPriorityFromName(std::string_view n) { return memberByName(kLoadPriorities, n); }
-constexpr std::optional<PlacementPolicy> placementPolicyFromName(std::string_view n) { return memberByName(kPlacementPolicies, n); }
+constexpr std::optional<PackingMode> packingModeFromName(std::string_view n) {
+  return memberByName(kPackingModes, n);
+}
+constexpr std::optional<SortStrategy> sortStrategyFromName(std::string_view n) {
+  return memberByName(kSortStrategies, n);
+}
+constexpr std::optional<LoadPriority> loadPriorityFromName(std::string_view n) {
+  return memberByName(kLoadPriorities, n);
+}
+constexpr std::optional<PlacementPolicy> placementPolicyFromName(std::string_view n) {
+  return memberByName(kPlacementPolicies, n);
+}
 
 }  // namespace boxvane

@@ -45,7 +45,8 @@ inline Json real(double v) { return Json(v); }
 // Decodes an object found at path (a key or "key[i]"): a non-object throws
 // "<path>: expected an object", and errors inside get the path as prefix.
 template <typename Decode>
-auto decodeNested(const Json& value, std::string_view path, Decode decode) -> decltype(decode(value)) {
+auto decodeNested(const Json& value, std::string_view path, Decode decode)
+    -> decltype(decode(value)) {
   if (!value.is_object()) throw DecodeError(std::string(path) + ": expected an object");
   try {
     return decode(value);

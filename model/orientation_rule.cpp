@@ -91,7 +91,8 @@ bool OrientationRules::anyRestricted() const {
 }
 
 bool OrientationRules::anyAllowed() const {
-  return std::any_of(rules_.begin(), rules_.end(), [](const OrientationRule& r) { return r.allow; });
+  return std::any_of(rules_.begin(), rules_.end(),
+                     [](const OrientationRule& r) { return r.allow; });
 }
 
 OrientationRules rulesForPreset(RulePreset preset) {
@@ -112,8 +113,8 @@ Json toJson(const OrientationRules& rules) {
 }
 
 OrientationRules orientationRulesFromJson(const Json& value) {
-  return OrientationRules::fromList(
-      json::decodeObjectArray(value, "rules", [](const Json& v) { return orientationRuleFromJson(v); }));
+  auto decode = [](const Json& v) { return orientationRuleFromJson(v); };
+  return OrientationRules::fromList(json::decodeObjectArray(value, "rules", decode));
 }
 
 }  // namespace boxvane

@@ -44,7 +44,9 @@ class OrientationRules {
   // orientation in its place; missing orientations are appended A..F.
   static OrientationRules fromList(const std::vector<OrientationRule>& rules);
 
-  const OrientationRule& rule(OrientationId id) const { return rules_[indexOf_[static_cast<int>(id)]]; }
+  const OrientationRule& rule(OrientationId id) const {
+    return rules_[indexOf_[static_cast<int>(id)]];
+  }
   // The six rules in map order.
   const std::array<OrientationRule, 6>& inOrder() const { return rules_; }
   bool anyRestricted() const;

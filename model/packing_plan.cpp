@@ -177,8 +177,8 @@ PackingPlan packingPlanFromJson(const Json& value) {
   f.name = json::readString(obj, "name", "装柜方案");
   f.createdAt = LocalDateTime::parseIso(json::readString(obj, "createdAt", ""));
   f.computeMs = json::readInt64(obj, "computeMs", 0);
-  f.containers =
-      json::readObjectList(obj, "containers", [](const Json& v) { return containerLoadFromJson(v); });
+  auto decodeLoad = [](const Json& v) { return containerLoadFromJson(v); };
+  f.containers = json::readObjectList(obj, "containers", decodeLoad);
   return PackingPlan(std::move(f));
 }
 

@@ -64,7 +64,8 @@ class PlacedBox {
 
 class UnplacedEntry {
  public:
-  UnplacedEntry(std::string boxId, std::string boxName, int requested, int remainder, std::string reason)
+  UnplacedEntry(std::string boxId, std::string boxName, int requested, int remainder,
+                std::string reason)
       : boxId_(std::move(boxId)), boxName_(std::move(boxName)), requested_(requested),
         remainder_(remainder), reason_(std::move(reason)) {}
 
@@ -86,8 +87,11 @@ class UnplacedEntry {
 
 class ContainerLoad {
  public:
-  ContainerLoad(ContainerSpec container, std::vector<PlacedBox> placed, std::vector<UnplacedEntry> unplaced)
-      : container_(std::move(container)), placed_(std::move(placed)), unplaced_(std::move(unplaced)) {}
+  ContainerLoad(ContainerSpec container, std::vector<PlacedBox> placed,
+                std::vector<UnplacedEntry> unplaced)
+      : container_(std::move(container)),
+        placed_(std::move(placed)),
+        unplaced_(std::move(unplaced)) {}
 
   const ContainerSpec& container() const { return container_; }
   const std::vector<PlacedBox>& placed() const { return placed_; }

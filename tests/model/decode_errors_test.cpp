@@ -63,7 +63,8 @@ TEST(DecodeErrors, WrongTypesFailNamingTheKey) {
       {"box", R"({"rules": "A"})", "rules: expected an array"},
       {"box", R"({"rules": [{"id": "A"}, 5]})", "rules[1]: expected an object"},
       {"box", R"({"rules": [{}, {}, {"allow": "no"}]})", "rules[2].allow: expected a boolean"},
-      {"box", R"({"rules": [{"maxPlaceVert": 1.5}]})", "rules[0].maxPlaceVert: expected an integer"},
+      {"box", R"({"rules": [{"maxPlaceVert": 1.5}]})",
+       "rules[0].maxPlaceVert: expected an integer"},
       {"box", R"({"rules": [{"top": "1"}]})", "rules[0].top: expected an integer"},
       {"box", R"({"rules": [{"id": 1}]})", "rules[0].id: expected a string"},
       {"box", R"([])", "box: expected an object"},
@@ -130,7 +131,9 @@ Json randomValue(std::mt19937& rng, int depth) {
     default: {
       Json obj = Json::object();
       const int n = static_cast<int>(rng() % 6);
-      for (int i = 0; i < n; ++i) obj[kKeys[rng() % std::size(kKeys)]] = randomValue(rng, depth + 1);
+      for (int i = 0; i < n; ++i) {
+        obj[kKeys[rng() % std::size(kKeys)]] = randomValue(rng, depth + 1);
+      }
       return obj;
     }
   }

@@ -44,7 +44,8 @@ TEST(ContainerLoad, UtilisationOfUsedOverInnerVolume) {
 }
 
 TEST(PackingPlan, CountsAndWeightsSumOverLoads) {
-  const ContainerLoad first(cube(1000), {brick(0, 100, 100, 100, 2.5), brick(100, 100, 100, 100, 4)},
+  const ContainerLoad first(cube(1000),
+                            {brick(0, 100, 100, 100, 2.5), brick(100, 100, 100, 100, 4)},
                             {UnplacedEntry("box_2", "b", 10, 3, std::string(kReasonNoRoom)),
                              UnplacedEntry("box_3", "c", 5, 5, std::string(kReasonTooLarge))});
   const ContainerLoad second(cube(2000), {brick(0, 1000, 1000, 1000, 1)}, {});

@@ -1,0 +1,61 @@
+#include "views/view_texts.h"
+
+#include <cstdio>
+
+#include "model/rounding.h"
+
+namespace boxvane::views {
+
+std::string formatFixed(double value, int decimals) {
+  double rounded = roundHalfAway(value, decimals);
+  if (rounded == 0) rounded = 0;  // no "-0.0"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+  return text;
+}
+
+std::string heightCaption(double sliderValueMm, double zoom) {
+  return "显示 " + formatFixed(sliderValueMm / 1000, 2) + " m 以下 · 缩放 " +
+         formatFixed(zoom, 1) + "× · 拖动旋转";
+}
+
+std::string lastStepTip(int stepCount) { return "跳到第 " + std::to_string(stepCount) + " 步"; }
+
+std::string playbackCaption(int selected, int stepCount) {
+  if (selected < 0) return "共 " + std::to_string(stepCount) + " 步 · 未选择";
+  return "第 " + std::to_string(selected + 1) + " / " + std::to_string(stepCount) + " 步";
+}
+
+std::string loadedText(int loaded, int total) {
+  return "已装 " + std::to_string(loaded) + " / " + std::to_string(total) + " 件";
+}
+
+std::string stepNumberText(const LoadStep& step) {
+  return "第 " + std::to_string(step.number) + " 步";
+}
+
+std::string stepCountText(const LoadStep& step) {
+  return "本步 " + std::to_string(step.count) + " 件";
+}
+
+std::string stepSizeText(const LoadStep& step) {
+  const auto cm = [](double mm) { return formatFixed(mm / 10, 2) + " cm"; };
+  return "尺寸 " + cm(step.dx) + " / " + cm(step.dy) + " / " + cm(step.dz);
+}
+
+std::string stepArrayText(const LoadStep& step) {
+  return "阵列 " + std::to_string(step.countX) + " × " + std::to_string(step.countY) + " × " +
+         std::to_string(step.countZ);
+}
+
+std::string stepCumulativeText(const LoadStep& step) {
+  return "累计 " + std::to_string(step.cumulativeCount) + " 件";
+}
+
+std::string stepWeightText(const LoadStep& step) { return formatFixed(step.weightKg, 1) + " kg"; }
+
+std::string orientationText(const LoadStep& step) {
+  return std::string(info(step.orientation).shortLabel);
+}
+
+}  // namespace boxvane::views

@@ -1,0 +1,46 @@
+#pragma once
+// Texts and number formats of the 3D view and the steps view (UTF-8).
+
+#include <string>
+
+#include "views/load_steps.h"
+
+namespace boxvane::views {
+
+// Fixed decimals, rounded half away from zero: formatFixed(2.675, 2) == "2.68".
+std::string formatFixed(double value, int decimals);
+
+inline constexpr const char* kEmptyLoadText = "暂无装载数据";
+inline constexpr const char* kDoorLabel = "柜门";
+inline constexpr const char* kNoCargoText = "本柜无货物";
+inline constexpr const char* kRotateLeftTip = "向左旋转";
+inline constexpr const char* kRotateRightTip = "向右旋转";
+inline constexpr const char* kResetViewTip = "重置视角";
+inline constexpr const char* kFirstStepTip = "回到第 1 步";
+inline constexpr const char* kPreviousStepTip = "上一步";
+inline constexpr const char* kNextStepTip = "下一步";
+inline constexpr const char* kPlayLabel = "播放";
+inline constexpr const char* kPauseLabel = "暂停";
+inline constexpr const char* kNotLoadedText = "未装入";
+inline constexpr const char* kStepListHeader =
+    "装柜步骤（点击任一步：显示该步及之前装入的货物，后续步骤不显示）";
+
+// "显示 2.40 m 以下 · 缩放 1.0× · 拖动旋转"
+std::string heightCaption(double sliderValueMm, double zoom);
+// "跳到第 n 步"
+std::string lastStepTip(int stepCount);
+// "共 n 步 · 未选择" or "第 s+1 / n 步"
+std::string playbackCaption(int selected, int stepCount);
+// "已装 loaded / total 件"
+std::string loadedText(int loaded, int total);
+
+// Step tile texts.
+std::string stepNumberText(const LoadStep& step);  // "第 3 步"
+std::string stepCountText(const LoadStep& step);   // "本步 24 件"
+std::string stepSizeText(const LoadStep& step);    // "尺寸 60.00 cm / 40.00 cm / 30.00 cm"
+std::string stepArrayText(const LoadStep& step);   // "阵列 4 × 3 × 2"
+std::string stepCumulativeText(const LoadStep& step);  // "累计 30 件"
+std::string stepWeightText(const LoadStep& step);      // "240.5 kg"
+std::string orientationText(const LoadStep& step);     // the orientation's short label
+
+}  // namespace boxvane::views

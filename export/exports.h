@@ -1,0 +1,34 @@
+#pragma once
+// The three exports of a shown result: build the content, write one new file
+// into the data folder, and say what happened.
+
+#include <string>
+
+#include "model/packing_plan.h"
+#include "storage/files.h"
+
+namespace boxvane::exports {
+
+inline constexpr std::string_view kPackingListPrefix = "装箱单";
+inline constexpr std::string_view kStepTablePrefix = "装柜步骤";
+inline constexpr std::string_view kPlanFilePrefix = "装柜方案";
+
+inline constexpr std::string_view kPackingListDone = "装箱单已导出";
+inline constexpr std::string_view kStepTableDone = "装柜步骤表已导出";
+inline constexpr std::string_view kPlanFileDone = "方案已保存";
+inline constexpr std::string_view kFailedWithoutReason = "操作失败";
+inline constexpr std::string_view kBrowserDownloadFailed = "浏览器下载失败";
+
+// What the window shows for 4 seconds.
+struct ExportOutcome {
+  bool ok = false;
+  std::string message;      // the success text, or the failure's text
+  std::string path;         // full path of the written file, when ok
+  bool offersOpen = false;  // show the "打开" action (a written file on a desktop)
+};
+
+ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan);
+ExportOutcome exportStepTable(const storage::DataFolder& folder, const ContainerLoad& load);
+ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPlan& plan);
+
+}  // namespace boxvane::exports

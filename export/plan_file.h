@@ -1,0 +1,14 @@
+#pragma once
+// The plan file: the plan's JSON object with a two-space indent.
+
+#include <string>
+
+#include "model/packing_plan.h"
+
+namespace boxvane::exports {
+
+// UTF-8 without a byte-order mark. Text that is not valid UTF-8 (a box name
+// pasted from elsewhere) is written as U+FFFD instead of failing the export.
+std::string planFileText(const PackingPlan& plan);
+
+}  // namespace boxvane::exports

@@ -1,0 +1,76 @@
+#pragma once
+// A data folder under a fresh temporary directory, with a fake environment.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "storage/files.h"
+
+namespace boxvane::exports::testing {
+
+class FakeEnvironment final : public storage::Environment {
+ public:
+  std::map<std::string, std::string, std::less<>> variables;
+  std::string workingDirectory;
+  std::optional<std::string> documents;
+
+  std::optional<std::string> variable(std::string_view name) const override {
+    const auto it = variables.find(name);
+    if (it == variables.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+  }
+  std::string currentDirectory() const override { return workingDirectory; }
+  bool directoryExists(const std::string& path) const override {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+  }
+  std::optional<std::string> hostDocumentsPath() const override { return documents; }
+};
+
+// A scratch directory removed with the object.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("boxvane_export_test_" + std::to_string(::getpid()) + "_" +
+             std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Every platform's base folder rule pointed at `base`.
+inline storage::DataFolder folderAt(AppPlatform platform, const std::string& base) {
+  auto environment = std::make_shared<FakeEnvironment>();
+  environment->variables["XDG_DOCUMENTS_DIR"] = base;
+  environment->variables["USERPROFILE"] = base;
+  environment->variables["HOME"] = base;
+  environment->workingDirectory = base;
+  environment->documents = base;
+  return storage::DataFolder(platform, environment);
+}
+
+inline std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace boxvane::exports::testing

@@ -19,6 +19,9 @@ struct WriteResult {
   std::string message;  // "写入失败：<reason>", when not ok
 };
 
+inline constexpr std::string_view kWriteFailedPrefix = "写入失败：";
+inline constexpr std::string_view kWebStorageUnavailable = "浏览器本地存储不可用";
+
 // What the data folder rule asks of the system; replaced in tests.
 class Environment {
  public:
@@ -34,6 +37,15 @@ class Environment {
 // The real process environment.
 std::shared_ptr<const Environment> processEnvironment();
 
+// What became of reading one file. `unreadable` is a file that exists but
+// could not be read whole or is not valid UTF-8.
+enum class ReadStatus { missing, unreadable, ok };
+
+struct FileRead {
+  ReadStatus status = ReadStatus::missing;
+  std::string text;  // when ok
+};
+
 class DataFolder {
  public:
   DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment);
@@ -45,20 +57,39 @@ class DataFolder {
   // Full path of the data folder ("<base>/Boxvane"), created with its parents
   // when missing; nothing when it cannot be created (or on the web).
   std::optional<std::string> dataFolderPath() const;
-  // The folder's path without creating it (for display).
+  // The folder's path without creating it (for display); empty on the web.
   std::string dataFolderDisplayPath() const;
 
   std::optional<std::string> readText(std::string_view name) const;
   // Nothing for a missing, empty, unparseable or non-object file.
   std::optional<Json> readJsonObject(std::string_view name) const;
+  // Like readText, but tells a missing file from an unreadable one.
+  FileRead readFile(std::string_view name) const;
   // Written to a temporary file in the same folder, flushed, synced and
   // renamed over the target, so a cut-off write never truncates the file.
   WriteResult writeText(std::string_view name, std::string_view text) const;
   WriteResult writeBytes(std::string_view name, std::string_view bytes) const;
 
+  // Copies the file `name` aside as "<name>.unreadable-YYYYMMDD-HHMMSS"
+  // (local time, never replacing an earlier copy), so content that could not
+  // be taken over is not lost when the file is next rewritten. Gives the
+  // copy's full path, or nothing when the file is missing or the copy failed.
+  std::optional<std::string> keepUnreadableCopy(std::string_view name) const;
+
  private:
+  struct Resolved {
+    std::optional<std::string> path;  // the data folder, created when missing
+    std::string failure;              // why there is none
+  };
+  Resolved resolve() const;
+  std::optional<std::string> fileInFolder(std::string_view name) const;
+
   AppPlatform platform_;
   std::shared_ptr<const Environment> environment_;
 };
+
+// True for a bare file name: not empty, no path separator, not "." or "..".
+// Anything else could reach outside the data folder.
+bool isPlainFileName(std::string_view name);
 
 }  // namespace boxvane::storage

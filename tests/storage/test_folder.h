@@ -1,0 +1,77 @@
+#pragma once
+// Helpers shared by the storage, usage and store tests: a scratch directory
+// under /tmp, a fake environment pointing into it, a fixed clock, and plain
+// whole-file access for looking at what the program wrote.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/clock.h"
+#include "storage/files.h"
+
+namespace boxvane::testing {
+
+// A fresh directory under /tmp, removed with everything in it on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class FakeEnvironment final : public storage::Environment {
+ public:
+  std::map<std::string, std::string> variables;
+  std::string cwd;
+  std::optional<std::string> hostDocuments;
+
+  std::optional<std::string> variable(std::string_view name) const override;
+  std::string currentDirectory() const override { return cwd; }
+  bool directoryExists(const std::string& path) const override;
+  std::optional<std::string> hostDocumentsPath() const override { return hostDocuments; }
+};
+
+// A Windows-rule data folder at <root>/profile/Boxvane.
+struct ProfileFolder {
+  TempDir root;
+  std::shared_ptr<FakeEnvironment> env = std::make_shared<FakeEnvironment>();
+  std::shared_ptr<storage::DataFolder> folder;
+
+  ProfileFolder();
+  std::filesystem::path dataDir() const { return root.path() / "profile" / "Boxvane"; }
+  std::filesystem::path file(const std::string& name) const { return dataDir() / name; }
+  // Writes `text` into the data folder, creating it.
+  void put(const std::string& name, const std::string& text) const;
+  std::optional<std::string> get(const std::string& name) const;
+  // Names of files in the data folder that start with `prefix`.
+  std::vector<std::string> filesStartingWith(const std::string& prefix) const;
+};
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+void writeWholeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// A clock standing still at a given instant, in UTC as its local time.
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(std::int64_t epochMicros) : epochMicros_(epochMicros) {}
+  void set(std::int64_t epochMicros) { epochMicros_ = epochMicros; }
+  LocalDateTime nowLocal() const override;
+  std::int64_t epochMicros() const override { return epochMicros_; }
+  std::int64_t monotonicMicros() const override { return epochMicros_; }
+
+ private:
+  std::int64_t epochMicros_;
+};
+
+}  // namespace boxvane::testing

@@ -1,1 +1,7 @@
-set(BOXVANE_ENGINE_FILL_SOURCES)
+# Uniform block builder, filling one container and the one-container search.
+set(BOXVANE_ENGINE_FILL_SOURCES
+  block_layers.cpp
+  block_support.cpp
+  block_stack.cpp
+  block_cells.cpp
+  block_builder.cpp)

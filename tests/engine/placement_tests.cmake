@@ -1,1 +1,11 @@
 # Tests of orientations, packing state and placement.
+add_library(boxvane_engine_plan_validator STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/plan_validator.cpp)
+target_include_directories(boxvane_engine_plan_validator PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(boxvane_engine_plan_validator PUBLIC boxvane_model)
+
+boxvane_core_test(engine_placement_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/orientations_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/pack_state_test.cpp
+  DEPS boxvane_engine boxvane_engine_plan_validator)

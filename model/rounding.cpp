@@ -1,9 +1,8 @@
 #include "model/rounding.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace boxvane {
 namespace {
@@ -21,14 +20,20 @@ double roundHalfAway(double value, int decimals) {
 
   // Take the value as the 15-significant-digit decimal it stands for, so that
   // 2.675 (stored as 2.67499999...) rounds as the 2.675 the user sees.
+  // to_chars, not printf: the C locale a GUI toolkit installs may use a
+  // decimal comma.
   char text[32];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+  const auto written =
+      std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14);
+  *written.ptr = '\0';
   // text is "d.dddddddddddddde[+-]XX".
   std::int64_t mantissa = 0;
-  for (const char* c = text; *c != 'e'; ++c) {
+  const char* c = text;
+  for (; *c != 'e'; ++c) {
     if (*c != '.') mantissa = mantissa * 10 + (*c - '0');
   }
-  const int exponent = std::atoi(text + 17);
+  int exponent = 0;
+  std::from_chars(c + (c[1] == '+' ? 2 : 1), written.ptr, exponent);
   // value = mantissa * 10^(exponent - 14); the kept digits end at 10^-decimals.
   const int shift = exponent - 14 + decimals;
   if (shift >= 0) return value;  // no digit beyond the requested precision

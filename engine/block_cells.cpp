@@ -135,31 +135,31 @@ std::vector<PlacedBox> cellsInLoadingOrder(const BlockFrame& frame, const LayerS
   const auto before = countsBelow(layers.size(), stack);
   std::vector<std::int64_t> zAt(stack.size(), 0);
   for (std::size_t p = 1; p < stack.size(); ++p) zAt[p] = zAt[p - 1] + layers[stack[p - 1]].height;
-
-  // A group (orientation, y) belongs to one layer type, since a height group
-  // owns its orientations; groups of the type met lowest come first.
-  std::vector<std::size_t> typesByFirst;
+  std::vector<std::size_t> used;
   for (std::size_t t : stack) {
-    if (std::find(typesByFirst.begin(), typesByFirst.end(), t) == typesByFirst.end()) {
-      typesByFirst.push_back(t);
-    }
+    if (std::find(used.begin(), used.end(), t) == used.end()) used.push_back(t);
   }
+
+  // Columns of one orientation and y are loaded together, upward; their
+  // groups follow the height of their lowest cell, then y. A group spans only
+  // consecutive copies of its layer: were a copy higher up, above another
+  // layer type, taken into the same group, it would be loaded before the
+  // boxes it stands on.
   int sequence = 0;
-  for (std::size_t t : typesByFirst) {
-    std::vector<std::size_t> copies;
-    for (std::size_t p = 0; p < stack.size(); ++p) {
-      if (stack[p] == t) copies.push_back(p);
-    }
+  for (std::size_t first = 0; first < stack.size();) {
+    const std::size_t t = stack[first];
+    std::size_t last = first;
+    while (last + 1 < stack.size() && stack[last + 1] == t) ++last;
     for (const auto& run : layers[t].runs) {
       const BlockOrientation& o = run.orientation;
       for (int k = 0; k < run.count; ++k) {
         const std::int64_t y = run.columnY(k);
         // Columns of any layer that start at this y can hold cells below.
         std::vector<std::pair<std::size_t, const BlockOrientation*>> sameY;
-        for (std::size_t u : typesByFirst) {
+        for (std::size_t u : used) {
           if (const BlockOrientation* other = columnAt(layers[u], y)) sameY.emplace_back(u, other);
         }
-        for (std::size_t p : copies) {
+        for (std::size_t p = first; p <= last; ++p) {
           for (int d = 0; d < o.perRow; ++d) {
             const std::int64_t x = std::int64_t{d} * o.depth;
             int level = 0;
@@ -172,6 +172,7 @@ std::vector<PlacedBox> cellsInLoadingOrder(const BlockFrame& frame, const LayerS
         }
       }
     }
+    first = last + 1;
   }
   return cells;
 }

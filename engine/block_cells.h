@@ -29,9 +29,10 @@ struct BlockFrame {
 // layer below it with a strong enough stack class.
 bool stackCellsValid(const BlockFrame& frame, const LayerStack& stack);
 
-// The stack's first `limit` cells in loading order: the columns grouped by
-// orientation and y, groups by the height of their lowest cell and then y,
-// inside a group upward and then from the far end. Sequence from 1.
+// The stack's first `limit` cells in loading order: the columns of each run
+// of consecutive equal layers grouped by orientation and y, groups by the
+// height of their lowest cell and then y, inside a group upward and then from
+// the far end. Sequence from 1.
 std::vector<PlacedBox> cellsInLoadingOrder(const BlockFrame& frame, const LayerStack& stack,
                                            std::int64_t limit);
 

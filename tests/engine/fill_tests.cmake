@@ -1,1 +1,5 @@
 # Tests of the block builder, fill run and search.
+boxvane_core_test(engine_block_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/block_builder_test.cpp
+  DEPS boxvane_engine boxvane_engine_plan_validator)

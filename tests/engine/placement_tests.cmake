@@ -8,4 +8,7 @@ boxvane_core_test(engine_placement_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/orientations_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/pack_state_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/placement_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/plan_validator_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/placement_random_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)

@@ -52,8 +52,7 @@ void ContainerPackState::insertPoint(const CandidatePoint& p) {
 
 void ContainerPackState::removePointsInside(const Cuboid& box) {
   std::erase_if(points_, [&box](const CandidatePoint& p) {
-    return within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) &&
-           within(p.z, box.z, box.dz);
+    return within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz);
   });
 }
 
@@ -83,13 +82,12 @@ void ContainerPackState::prune() {
   const auto groupOf = [order](const CandidatePoint& p) {
     return whole(order == PlacementPolicy::backFirst ? p.x : p.z);
   };
-  std::stable_sort(kept.begin(), kept.end(),
-                   [&](const CandidatePoint& a, const CandidatePoint& b) {
-                     const long long ga = groupOf(a);
-                     const long long gb = groupOf(b);
-                     if (ga != gb) return ga < gb;
-                     return pointLess(order, a, b);
-                   });
+  std::stable_sort(kept.begin(), kept.end(), [&](const CandidatePoint& a, const CandidatePoint& b) {
+    const long long ga = groupOf(a);
+    const long long gb = groupOf(b);
+    if (ga != gb) return ga < gb;
+    return pointLess(order, a, b);
+  });
   points_.clear();
   std::size_t inGroup = 0;
   for (std::size_t i = 0; i < kept.size() && points_.size() < limits_.listLimit; ++i) {

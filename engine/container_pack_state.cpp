@@ -1,9 +1,9 @@
 // Storing placements, the feasibility test and the contact measure of the
 // packing state. The candidate-point upkeep is in candidate_points.cpp.
 
-#include <utility>
-
 #include "engine/container_pack_state.h"
+
+#include <utility>
 
 namespace boxvane::engine {
 namespace {
@@ -52,8 +52,8 @@ ContainerPackState& ContainerPackState::operator=(const ContainerPackState& othe
 
 void ContainerPackState::store(PlacedBox box, int supportStackClass) {
   const Cuboid space{box.x(), box.y(), box.z(), box.dx(), box.dy(), box.dz()};
-  geometry_->add(GeometryBox{space, box.stackLevel(), box.deepIndex(), box.horzIndex(),
-                             supportStackClass});
+  geometry_->add(
+      GeometryBox{space, box.stackLevel(), box.deepIndex(), box.horzIndex(), supportStackClass});
   loadedKg_ += box.weightKg();
   freeVolume_ -= space.dx * space.dy * space.dz;
   placed_.push_back(std::move(box));

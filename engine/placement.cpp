@@ -1,11 +1,11 @@
 // The best placement of one box under the state's policy, and the
 // try-one-unit step.
 
+#include "engine/placement.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
-
-#include "engine/placement.h"
 
 namespace boxvane::engine {
 namespace {
@@ -131,10 +131,9 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
   }
   if (!best) return std::nullopt;
   const int sequence = static_cast<int>(state.placedCount()) + 1;
-  return PlacementChoice{
-      makePlacedBox(box, best->orientation.id, best->orientation.size, best->at, best->check,
-                    sequence),
-      supportClassOf(box, best->orientation.id)};
+  return PlacementChoice{makePlacedBox(box, best->orientation.id, best->orientation.size, best->at,
+                                       best->check, sequence),
+                         supportClassOf(box, best->orientation.id)};
 }
 
 std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box) {

@@ -54,13 +54,12 @@ TEST(OrientedSizeTest, ZeroHeightHasNoOrientationWithoutMarginAndAllSixWithOne) 
   const auto usable = usableOrientations(flat, 1);
   ASSERT_EQ(usable.size(), 6u);
   for (const UsableOrientation& u : usable) {
-    const BoxEdge vertical = info(u.id).vertical;
-    const BoxEdge across = info(u.id).across;
-    const BoxEdge depth = info(u.id).depth;
-    const double heightEdge = depth == BoxEdge::height    ? u.size.dx
-                              : across == BoxEdge::height ? u.size.dy
-                                                          : u.size.dz;
-    EXPECT_EQ(heightEdge, 2) << memberName(u.id) << " vertical " << static_cast<int>(vertical);
+    // The height edge is 2 mm wherever the orientation puts it.
+    const OrientationInfo& row = info(u.id);
+    const double heightEdge = row.depth == BoxEdge::height    ? u.size.dx
+                              : row.across == BoxEdge::height ? u.size.dy
+                                                              : u.size.dz;
+    EXPECT_EQ(heightEdge, 2) << memberName(u.id);
   }
 }
 

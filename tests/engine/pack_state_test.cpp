@@ -194,8 +194,8 @@ TEST(StoreTest, KeepsTotalsAndAddsTheCornersInPointOrder) {
       {PlacementPolicy::backFirst, {{0, 400, 0}, {0, 0, 400}, {600, 0, 0}}},
   };
   for (const Case& c : cases) {
-    ContainerPackState state =
-        stateWith({}, {.placementPolicy = c.policy}, {{.at = {0, 0, 0, 600, 400, 400}, .kg = 12.5}});
+    const Existing first{.at = {0, 0, 0, 600, 400, 400}, .kg = 12.5};
+    const ContainerPackState state = stateWith({}, {.placementPolicy = c.policy}, {first});
     EXPECT_EQ(state.points(), c.want) << memberName(c.policy);
     EXPECT_EQ(state.loadedKg(), 12.5);
     EXPECT_EQ(state.freeVolume(), 2000.0 * 2000 * 2000 - 600.0 * 400 * 400);
@@ -312,7 +312,7 @@ TEST(PruneTest, KeepsTheFirstOfPointsEqualInWholeMillimetres) {
     state.insertPoint(p);
   }
   state.prune();
-    // In point order 10.2 comes first; 10.4 and 9.6 (at z 0.2) share its key.
+  // In point order 10.2 comes first; 10.4 and 9.6 (at z 0.2) share its key.
   const std::vector<CandidatePoint> want{{0, 0, 0}, {10.2, 0.3, 0}, {10.6, 0, 0}};
   EXPECT_EQ(state.points(), want);
 }

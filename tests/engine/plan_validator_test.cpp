@@ -63,7 +63,8 @@ TEST(PlanValidatorTest, ReportsEachKindOfFault) {
       {"payload exceeded", [](auto&) {}, {.payloadKg = 39}},
       {"door too low", [](auto&) {}, {.doorHeight = 399}},
       {"disallowed orientation", [](auto&) {}, {}, rulesWith({{.id = O::A, .allow = false}})},
-      {"face mark broken", [](auto&) {}, {}, rulesWith({{.id = O::A, .head = FaceMark::forbidden}})},
+      {"face mark broken", [](auto&) {}, {},
+       rulesWith({{.id = O::A, .head = FaceMark::forbidden}})},
   };
   for (const Fault& f : faults) {
     auto fields = validLoad();
@@ -97,10 +98,8 @@ TEST(PlanValidatorTest, ChecksTheRulesOfTheOrientationUsed) {
     for (const auto& b : validLoad()) boxes.emplace_back(b);
     const std::vector<BoxType> types{
         makeBox("b", {600, 400, 400}, 10, c.stackClass, rulesWith({c.rule}))};
-    EXPECT_FALSE(
-        validateLoad(ContainerLoad(makeContainer({}), boxes, {}), PackOptions(), types, c.validation)
-            .empty())
-        << c.name;
+    const ContainerLoad load(makeContainer({}), boxes, {});
+    EXPECT_FALSE(validateLoad(load, PackOptions(), types, c.validation).empty()) << c.name;
   }
 }
 

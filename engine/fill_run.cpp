@@ -1,0 +1,41 @@
+#include "engine/fill_run.h"
+
+#include "engine/block_builder.h"
+#include "engine/container_pack_state.h"
+#include "engine/fill_steps.h"
+#include "engine/unit_order.h"
+
+namespace boxvane::engine {
+
+ContainerLoad fillContainer(const ContainerSpec& container, std::span<const PlanItem> items,
+                            const PackOptions& options, const FillSwitches& switches) {
+  UnitList units = expandUnits(items, options, switches.itemOrder);
+  if (units.empty()) return ContainerLoad(container, {}, {});
+
+  std::vector<PlacedBox> block;
+  std::optional<std::size_t> blockItem = singleTypeItem(units, items);
+  if (blockItem) {
+    // One type only: its block, whatever the switch says.
+    block = buildBlock(items[*blockItem].box(), container, options, units.size());
+    if (static_cast<std::int64_t>(block.size()) == units.size()) {
+      return ContainerLoad(container, std::move(block), {});
+    }
+  } else if (switches.block) {
+    if (const auto pick = pickBlockType(units, items, switches.blockFromFirstUnit)) {
+      blockItem = pick->item;
+      block = buildBlock(items[pick->item].box(), container, options, pick->count);
+    }
+  }
+
+  const BoxType* seedBox = blockItem ? &items[*blockItem].box() : nullptr;
+  if (!block.empty()) {
+    units = units.withoutFirstOf(items, seedBox->id(), static_cast<std::int64_t>(block.size()));
+  }
+  ContainerPackState state = block.empty()
+                                 ? ContainerPackState(container, options)
+                                 : ContainerPackState(container, options, *seedBox, block);
+  const UnitList aside = placeUnits(state, units, items);
+  return ContainerLoad(container, state.placed(), unplacedEntries(aside, items, container));
+}
+
+}  // namespace boxvane::engine

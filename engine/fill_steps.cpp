@@ -1,0 +1,117 @@
+#include "engine/fill_steps.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/orientations.h"
+#include "engine/placement.h"
+
+namespace boxvane::engine {
+namespace {
+
+bool sameType(const BoxType& a, const BoxType& b) {
+  return a.id() == b.id() && a.loadLengthMm() == b.loadLengthMm() &&
+         a.loadWidthMm() == b.loadWidthMm() && a.loadHeightMm() == b.loadHeightMm() &&
+         a.grossWeightKg() == b.grossWeightKg();
+}
+
+// Units per box id, in order of first appearance.
+struct IdCount {
+  std::size_t firstItem;
+  std::int64_t count;
+};
+
+std::vector<IdCount> countsById(const UnitList& units, std::span<const PlanItem> items) {
+  std::vector<IdCount> counts;
+  for (const auto& run : units.runs()) {
+    const std::string& id = items[run.item].box().id();
+    bool found = false;
+    for (auto& c : counts) {
+      if (items[c.firstItem].box().id() == id) {
+        c.count += run.count;
+        found = true;
+        break;
+      }
+    }
+    if (!found) counts.push_back({run.item, run.count});
+  }
+  return counts;
+}
+
+int saturatedInt(std::int64_t value) {
+  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<std::size_t> singleTypeItem(const UnitList& units, std::span<const PlanItem> items) {
+  if (units.empty()) return std::nullopt;
+  const std::size_t first = units.runs().front().item;
+  for (const auto& run : units.runs()) {
+    if (!sameType(items[run.item].box(), items[first].box())) return std::nullopt;
+  }
+  return first;
+}
+
+std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const PlanItem> items,
+                                       bool fromFirstUnit) {
+  if (units.empty()) return std::nullopt;
+  if (fromFirstUnit) {
+    const std::size_t first = units.runs().front().item;
+    const std::int64_t count = units.countOf(items, items[first].box().id());
+    if (count < 2) return std::nullopt;
+    return BlockPick{first, count};
+  }
+  const std::vector<IdCount> counts = countsById(units, items);
+  if (units.size() < 4 || counts.size() < 2) return std::nullopt;
+  const IdCount* best = &counts.front();
+  for (const auto& c : counts) {
+    if (c.count > best->count) best = &c;
+  }
+  if (best->count < 2) return std::nullopt;
+  return BlockPick{best->firstItem, best->count};
+}
+
+UnitList placeUnits(ContainerPackState& state, const UnitList& units,
+                    std::span<const PlanItem> items, std::int64_t placedLimit) {
+  UnitList aside;
+  const std::string* failedId = nullptr;
+  for (const auto& run : units.runs()) {
+    const BoxType& box = items[run.item].box();
+    for (std::int64_t k = 0; k < run.count; ++k) {
+      if (failedId != nullptr && *failedId == box.id()) {
+        // The rest of the run shares the failed id: all of it goes aside.
+        aside.append(run.item, run.firstSeq + k, run.count - k);
+        break;
+      }
+      if (tryPlaceUnit(state, box)) {
+        failedId = nullptr;
+        requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
+      } else {
+        aside.append(run.item, run.firstSeq + k);
+        failedId = &box.id();
+      }
+    }
+  }
+  return aside;
+}
+
+std::vector<UnplacedEntry> unplacedEntries(const UnitList& units, std::span<const PlanItem> items,
+                                           const ContainerSpec& container) {
+  std::vector<UnplacedEntry> entries;
+  for (const auto& group : countsById(units, items)) {
+    const BoxType& box = items[group.firstItem].box();
+    int requested = 0;
+    for (const auto& item : items) {
+      if (item.box().id() == box.id()) {
+        requested = item.quantity();
+        break;
+      }
+    }
+    entries.emplace_back(box.id(), box.name(), requested, saturatedInt(group.count),
+                         std::string(unplaceableReason(box, container)));
+  }
+  return entries;
+}
+
+}  // namespace boxvane::engine

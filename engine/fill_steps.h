@@ -1,0 +1,51 @@
+#pragma once
+// The steps of filling one container, shared by the one-container fill run
+// and the multi-container planner: the single-type test, the choice of the
+// block type, placing units one by one, and the cargo left over.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/container_pack_state.h"
+#include "engine/engine_limits.h"
+#include "engine/unit_list.h"
+#include "model/container_spec.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine {
+
+// The item of the first unit when every unit has its box id, load dimensions
+// and gross weight; nothing otherwise or when there are no units.
+std::optional<std::size_t> singleTypeItem(const UnitList& units, std::span<const PlanItem> items);
+
+// The box type a block is built of (the item of its first unit) and how many
+// units of its id there are.
+struct BlockPick {
+  std::size_t item = 0;
+  std::int64_t count = 0;
+};
+
+// fromFirstUnit: the first unit's type when it has at least 2 units.
+// Otherwise the dominant type: with at least 4 units of at least 2 box ids,
+// the id with the most units (the first seen on equal counts), if at least 2.
+std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const PlanItem> items,
+                                       bool fromFirstUnit);
+
+// Tries the units in order; after a failure, the following units of the
+// failed box id are put aside untried until a unit of another id has been
+// tried. Returns the units put aside, in order. Throws CapacityError when the
+// state would hold more than `placedLimit` boxes.
+UnitList placeUnits(ContainerPackState& state, const UnitList& units,
+                    std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes);
+
+// One entry per box id of the units, in order of first appearance: requested
+// is the quantity of the first item with that id, remainder the units, and
+// the reason why the type could not be loaded into the container.
+std::vector<UnplacedEntry> unplacedEntries(const UnitList& units, std::span<const PlanItem> items,
+                                           const ContainerSpec& container);
+
+}  // namespace boxvane::engine

@@ -1,0 +1,228 @@
+#pragma once
+// The one app-wide state holder: the libraries, the job being set up, the
+// options and settings, the last plan, the computing state and the usage
+// log. Screens read it and change it only through its operations; each
+// operation ends by notifying the listeners, some at once and some after the
+// file write it causes (on the `io` executor) has finished.
+//
+// All state is read and changed on the UI thread only; other threads come
+// back to it through a StoreHandle.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/box_type.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+#include "storage/files.h"
+#include "storage/settings.h"
+#include "store/compute_runner.h"
+#include "store/executor.h"
+#include "store/listeners.h"
+#include "usage/usage_log.h"
+
+namespace boxvane::store {
+
+using storage::ThemeMode;
+
+// The candidates every start begins with, in this order.
+inline constexpr std::array<std::string_view, 3> kStartCandidateIds{"iso_40hq", "iso_20gp",
+                                                                     "iso_40gp"};
+inline constexpr int kSelectedQuantity = 10;
+inline constexpr double kMinSetupPanelWidth = 320;
+inline constexpr double kMaxSetupPanelWidth = 620;
+inline constexpr std::string_view kComputeFailedPrefix = "计算失败：";
+
+// What start-up read from the data folder, installed in one step.
+struct LoadedState {
+  std::vector<BoxType> boxes;
+  std::vector<ContainerSpec> userContainers;
+  PackOptions options = PackOptions::initial();
+  ThemeMode themeMode = ThemeMode::system;
+  double setupPanelWidth = storage::kDefaultSetupPanelWidth;
+  std::vector<std::string> selectedIds;   // naming box types of `boxes` only
+  std::map<std::string, int> priorities;  // likewise
+  usage::UsageLog usageLog;
+};
+
+class AppStore;
+
+// The way back to the store from another thread (a worker, the io thread):
+// posts a task to the UI thread, where it runs only if the store still exists.
+class StoreHandle {
+ public:
+  void post(std::function<void(AppStore&)> task) const;
+
+ private:
+  friend class AppStore;
+  StoreHandle(AppStore* store, Executor* ui, std::weak_ptr<ListenerSet> alive)
+      : store_(store), ui_(ui), alive_(std::move(alive)) {}
+
+  AppStore* store_;
+  Executor* ui_;
+  std::weak_ptr<ListenerSet> alive_;
+};
+
+class AppStore {
+ public:
+  using Listener = std::function<void()>;
+
+  // The executors must outlive the store; `io` should be drained before `ui`
+  // goes away.
+  AppStore(std::shared_ptr<const storage::DataFolder> folder, Executor& io, Executor& ui);
+  ~AppStore();
+  AppStore(const AppStore&) = delete;
+  AppStore& operator=(const AppStore&) = delete;
+
+  Subscription subscribe(Listener listener);
+
+  // --- State -----------------------------------------------------------
+  const std::vector<BoxType>& boxes() const { return boxes_; }
+  const std::vector<ContainerSpec>& userContainers() const { return userContainers_; }
+  const PackOptions& options() const { return options_; }
+  PackingMode mode() const { return options_.mode(); }
+  const std::optional<PackingPlan>& plan() const { return plan_; }
+  const std::vector<PackingPlan>& alternatives() const { return alternatives_; }
+  const std::optional<std::map<std::string, int>>& savedQuantities() const {
+    return savedQuantities_;
+  }
+  const std::vector<std::string>& candidateIds() const { return candidateIds_; }
+  const std::map<std::string, int>& quantities() const { return quantities_; }
+  const std::map<std::string, int>& volumeRatios() const { return volumeRatios_; }
+  const std::map<std::string, int>& priorities() const { return priorities_; }
+  double setupPanelWidth() const { return setupPanelWidth_; }
+  const std::vector<std::string>& selectedIds() const { return selectedIds_; }
+  bool computing() const { return computing_; }
+  bool loaded() const { return loaded_; }
+  const std::optional<std::string>& error() const { return error_; }
+  ThemeMode themeMode() const { return themeMode_; }
+  const usage::UsageLog& usageLog() const { return usageLog_; }
+  const std::shared_ptr<const storage::DataFolder>& dataFolder() const { return folder_; }
+
+  int quantityOf(std::string_view id) const;     // 0 when absent
+  int volumeRatioOf(std::string_view id) const;  // 1 when absent
+  int priorityOf(std::string_view id) const;     // 0 when absent
+  bool isSelected(std::string_view id) const;
+  bool isCandidate(std::string_view id) const;
+
+  // --- Queries (from the current state, never stored) --------------------
+  std::vector<BoxType> selectedBoxes() const;
+  std::vector<PlanItem> planItems() const;
+  int totalQuantity() const;
+  std::vector<ContainerSpec> containerLibrary() const;
+  std::vector<ContainerSpec> candidateContainers() const;
+  bool canCompute() const;
+
+  // --- The job (notify at once) ------------------------------------------
+  // Ids that name no box type of the library are ignored, so the selection
+  // and priorities (which are saved) never name unknown cargo.
+  void toggleBoxSelection(const std::string& id);
+  void setQuantity(const std::string& id, int n);
+  void setVolumeRatio(const std::string& id, int n);
+  void setPriority(const std::string& id, int n);
+  void clearQuantities();
+  void toggleCandidateContainer(const std::string& id);
+  void clearResult();
+
+  // --- The libraries (notify after the save) -----------------------------
+  void addBox(const BoxType& box);
+  void replaceBox(const BoxType& box);
+  void deleteBox(const std::string& id);
+  void restoreSampleBoxes();
+  void clearAllBoxes();
+  void addContainer(const ContainerSpec& spec);
+  void saveContainer(const ContainerSpec& spec);
+  void resetContainer(const std::string& id);
+  void deleteContainer(const std::string& id);
+
+  // --- Options and settings (notify after the save) ----------------------
+  void setMode(PackingMode mode);
+  void setOptions(const PackOptions& options);
+  void setThemeMode(ThemeMode mode);
+  void setSetupPanelWidth(double width);
+  // Writes settings.json from the current state; does not notify.
+  void saveSettings();
+
+  // --- Usage log ----------------------------------------------------------
+  // When the log is on: appends an event stamped now and saves the file (no
+  // notification; the computation that records it notifies).
+  void recordEvent(const std::string& name, const Json& props);
+  void setUsageLogEnabled(bool on);
+  void clearUsageLog();
+  bool isUsageLogEnabled() const { return usageLog_.enabled(); }
+
+  // --- Start-up -------------------------------------------------------------
+  // Installs what start-up read, marks the store loaded and notifies.
+  void finishLoading(LoadedState state);
+
+  // --- Computation (the body of compute() is the runner's) ------------------
+  void setComputeRunner(std::shared_ptr<ComputeRunner> runner);
+  // Hands over to the runner; without one there is nothing to run.
+  void compute();
+  // False, changing nothing, while a computation runs; else computing, no
+  // error, notify.
+  bool beginComputation();
+  // The decoded answer.
+  void takeOverPlan(PackingPlan plan, std::vector<PackingPlan> alternatives);
+  // error = "计算失败：" + description; no plan, no alternatives.
+  void failComputation(std::string_view description);
+  // Not computing any more; notify.
+  void endComputation();
+
+  // Taken on the UI thread, used from any thread.
+  StoreHandle handle() { return StoreHandle(this, &ui_, listeners_); }
+  Executor& ioExecutor() const { return io_; }
+
+ private:
+  struct FileWrite {
+    std::string_view name;
+    std::string text;
+  };
+
+  bool hasBox(std::string_view id) const;
+  void notify();
+  void dropPlan() { plan_.reset(); }
+  FileWrite boxesWrite() const;
+  FileWrite containersWrite() const;
+  FileWrite optionsWrite() const;
+  FileWrite settingsWrite() const;
+  FileWrite usageWrite() const;
+  // Starts the writes in order on `io`, without waiting for them.
+  void write(std::vector<FileWrite> writes);
+  // Starts the writes and notifies on the UI thread once the last is done.
+  void writeThenNotify(std::vector<FileWrite> writes);
+
+  std::shared_ptr<const storage::DataFolder> folder_;
+  Executor& io_;
+  Executor& ui_;
+  std::shared_ptr<ListenerSet> listeners_;
+  std::shared_ptr<ComputeRunner> runner_;
+
+  std::vector<BoxType> boxes_;
+  std::vector<ContainerSpec> userContainers_;
+  PackOptions options_ = PackOptions::initial();
+  std::optional<PackingPlan> plan_;
+  std::vector<PackingPlan> alternatives_;
+  std::optional<std::map<std::string, int>> savedQuantities_;
+  std::vector<std::string> candidateIds_;
+  std::map<std::string, int> quantities_;
+  std::map<std::string, int> volumeRatios_;
+  std::map<std::string, int> priorities_;
+  double setupPanelWidth_ = storage::kDefaultSetupPanelWidth;
+  std::vector<std::string> selectedIds_;
+  bool computing_ = false;
+  bool loaded_ = false;
+  std::optional<std::string> error_;
+  ThemeMode themeMode_ = ThemeMode::system;
+  usage::UsageLog usageLog_;
+};
+
+}  // namespace boxvane::store

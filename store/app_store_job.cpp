@@ -1,0 +1,78 @@
+// The job being set up: selection, quantities, ratios, priorities,
+// candidates and the result. These notify at once; the selection and the
+// priorities are saved in settings.json without waiting for the write.
+
+#include <algorithm>
+
+#include "storage/settings.h"
+#include "store/app_store.h"
+
+namespace boxvane::store {
+namespace {
+
+void setPositive(std::map<std::string, int>& map, const std::string& id, int n) {
+  if (n > 0) {
+    map[id] = n;
+  } else {
+    map.erase(id);
+  }
+}
+
+}  // namespace
+
+void AppStore::toggleBoxSelection(const std::string& id) {
+  if (!hasBox(id)) return;
+  const auto it = std::find(selectedIds_.begin(), selectedIds_.end(), id);
+  if (it != selectedIds_.end()) {
+    selectedIds_.erase(it);
+  } else {
+    selectedIds_.push_back(id);
+    if (quantityOf(id) < 1) quantities_[id] = kSelectedQuantity;
+  }
+  dropPlan();
+  saveSettings();
+  notify();
+}
+
+void AppStore::setQuantity(const std::string& id, int n) {
+  setPositive(quantities_, id, n);
+  notify();
+}
+
+void AppStore::setVolumeRatio(const std::string& id, int n) {
+  setPositive(volumeRatios_, id, n);
+  notify();
+}
+
+void AppStore::setPriority(const std::string& id, int n) {
+  if (!hasBox(id)) return;
+  setPositive(priorities_, id, std::min(n, storage::kMaxPriority));
+  saveSettings();
+  notify();
+}
+
+void AppStore::clearQuantities() {
+  quantities_.clear();
+  dropPlan();
+  notify();
+}
+
+void AppStore::toggleCandidateContainer(const std::string& id) {
+  const auto it = std::find(candidateIds_.begin(), candidateIds_.end(), id);
+  if (it == candidateIds_.end()) {
+    candidateIds_.push_back(id);
+  } else if (candidateIds_.size() >= 2) {
+    candidateIds_.erase(it);
+  } else {
+    return;  // the last candidate stays, and nothing changed
+  }
+  notify();
+}
+
+void AppStore::clearResult() {
+  plan_.reset();
+  alternatives_.clear();
+  notify();
+}
+
+}  // namespace boxvane::store

@@ -105,6 +105,45 @@ TEST(BestPlacementTest, FirstBoxGoesToTheOriginInTheBestFirstOrientation) {
   }
 }
 
+TEST(BestPlacementTest, EarlyStopsEndTheScanBeforeALaterBetterPoint) {
+  // Seen from above (x to the right, y up), floor level:
+  //
+  //   y 1200 +        * point (1000, 1200): slides back along x past Q, then across
+  //          |        +--Q--+   to W's side, (0, 500), which would beat every other
+  //   y  900 |        +-----+
+  //   y  500 +---W---+
+  //          |       |* point (800, 0): settles to (800, 0)
+  //          +-------+------------
+  //          0      800  1000  1300
+  //
+  // W is 500 high, Q 300. The point (0, 500) beside W is removed, so the scans
+  // meet (800, 0) or, for backFirst, the top of W first, and stop there.
+  struct Case {
+    P policy;
+    Point3 want;
+  };
+  const Case cases[] = {
+      {P::bottomBackLeft, {800, 0, 0}},
+      {P::backFirst, {0, 0, 500}},
+      {P::tightest, {800, 0, 0}},  // no early stop, but (0, 500) only ties in contact
+  };
+  for (const Case& c : cases) {
+    ContainerPackState state =
+        stateWith({.length = 3000, .width = 2000, .height = 1000}, optionsFor(c.policy),
+                  {{0, 0, 0, 800, 500, 500}, {1000, 900, 0, 300, 300, 300}});
+    state.removePointsInside({0, 499, 0, 1, 2, 1});
+    const auto choice = bestPlacement(state, makeBox("cube", {300, 300, 300}));
+    ASSERT_TRUE(choice.has_value()) << memberName(c.policy);
+    EXPECT_EQ((Point3{choice->box.x(), choice->box.y(), choice->box.z()}), c.want)
+        << memberName(c.policy);
+  }
+  // Without the early stops the later point would win: it settles beside W.
+  const ContainerPackState state =
+      stateWith({.length = 3000, .width = 2000, .height = 1000}, PackOptions(),
+                {{0, 0, 0, 800, 500, 500}, {1000, 900, 0, 300, 300, 300}});
+  EXPECT_EQ(settle(state, {1000, 1200, 0}, {300, 300, 300}), (Point3{0, 500, 0}));
+}
+
 TEST(TryPlaceUnitTest, SuccessiveBoxesFollowEachPolicy) {
   struct Case {
     P policy;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+namespace boxvane::views::uitest {
+
+class LoadView3DTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rotateButtonsTurnTheView();
+  void resetRestoresTheInitialCamera();
+  void wheelZoomsAndClamps_data();
+  void wheelZoomsAndClamps();
+  void dragTurnsByHorizontalMovement();
+  void sliderRightEndRemovesTheFilter();
+  void captionShowsHeightAndZoom();
+  void emptyLoadHasNoControlsBar();
+  void newLoadDropsTheFilterOnly();
+};
+
+}  // namespace boxvane::views::uitest

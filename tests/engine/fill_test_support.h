@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,3 +65,13 @@ class SteppingClock final : public Clock {
 };
 
 }  // namespace boxvane::engine_test
+
+namespace boxvane {
+
+// Readable test failures.
+inline void PrintTo(const UnplacedEntry& e, std::ostream* os) {
+  *os << "{" << e.boxId() << ", requested " << e.requested() << ", remainder " << e.remainder()
+      << ", " << e.reason() << "}";
+}
+
+}  // namespace boxvane

@@ -7,4 +7,5 @@ boxvane_core_test(engine_block_tests
 boxvane_core_test(engine_fill_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_units_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/fill_run_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)

@@ -1,0 +1,223 @@
+// The common widgets: theme contrast, snack bar timing and queueing, the
+// modal seam and segmented buttons.
+
+#include <cmath>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "screens/widgets/meaning.h"
+#include "screens/widgets/modal_seam.h"
+#include "screens/widgets/segmented_buttons.h"
+#include "screens/widgets/snack_bar.h"
+#include "screens/widgets/system_theme.h"
+#include "screens/widgets/theme.h"
+
+using namespace boxvane::screens;
+
+namespace {
+
+double luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+         0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A window whose snack bar host fires only when told.
+struct SnackWindow {
+  QWidget window;
+  ManualOneShotTimer* timer = nullptr;
+  SnackBarHost* host = nullptr;
+
+  SnackWindow() {
+    window.resize(800, 600);
+    host = SnackBarHost::of(&window);
+    host->setTimerFactory([this] {
+      auto t = std::make_unique<ManualOneShotTimer>();
+      timer = t.get();
+      return t;
+    });
+  }
+};
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void themesKeepTextReadable() {
+    struct Pair {
+      const char* what;
+      QColor ThemeColours::*fore;
+      QColor ThemeColours::*back;
+      double minimum;
+    };
+    const Pair pairs[] = {
+        {"text on page", &ThemeColours::text, &ThemeColours::background, 7.0},
+        {"text on card", &ThemeColours::text, &ThemeColours::surface, 7.0},
+        {"muted text on card", &ThemeColours::secondaryText, &ThemeColours::surface, 4.5},
+        {"muted text on page", &ThemeColours::secondaryText, &ThemeColours::background, 4.5},
+        {"label on filled button", &ThemeColours::onPrimary, &ThemeColours::primary, 4.5},
+        {"selected chip", &ThemeColours::onPrimaryContainer, &ThemeColours::primaryContainer,
+         4.5},
+        {"error text on card", &ThemeColours::error, &ThemeColours::surface, 4.5},
+        {"snack bar", &ThemeColours::onInverseSurface, &ThemeColours::inverseSurface, 7.0},
+        {"footer text", &ThemeColours::onErrorContainer, &ThemeColours::errorContainer, 4.5},
+    };
+    for (const bool dark : {false, true}) {
+      const ThemeColours& c = themeColours(dark);
+      for (const Pair& p : pairs) {
+        const double ratio = contrast(c.*(p.fore), c.*(p.back));
+        QVERIFY2(ratio >= p.minimum, qPrintable(QStringLiteral("%1 (%2): %3")
+                                                    .arg(QLatin1String(p.what))
+                                                    .arg(dark ? "dark" : "light")
+                                                    .arg(ratio)));
+      }
+    }
+  }
+
+  void themesUseTheFixedColours() {
+    QCOMPARE(lightColours().background.rgba(), 0xFFF4F6FAu);
+    QCOMPARE(darkColours().background.rgba(), 0xFF101418u);
+    QCOMPARE(lightColours().cardOutline.rgba(), 0xFFE2E6EEu);
+    QCOMPARE(darkColours().inputFill.rgba(), 0xFF1A1F26u);
+    QCOMPARE(lightColours().primary.rgba(), kSeedColour);
+    QVERIFY(!lightColours().dark);
+    QVERIFY(darkColours().dark);
+  }
+
+  void widgetsReadTheirThemeFromThePalette() {
+    for (const bool dark : {false, true}) {
+      QWidget widget;
+      widget.setPalette(paletteOf(themeColours(dark)));
+      QCOMPARE(coloursOf(&widget).dark, dark);
+      QCOMPARE(meaningColour(&widget, Meaning::error), themeColours(dark).error);
+      QCOMPARE(meaningColour(&widget, Meaning::muted), themeColours(dark).secondaryText);
+    }
+  }
+
+  void systemThemeFollowsThePlatformPalette() {
+    QCOMPARE(SystemTheme::paletteIsDark(paletteOf(darkColours())), true);
+    QCOMPARE(SystemTheme::paletteIsDark(paletteOf(lightColours())), false);
+  }
+
+  void snackBarLastsFourSeconds() {
+    SnackWindow w;
+    w.window.show();
+    w.host->show({QStringLiteral("已保存"), {}, {}, {}});
+    QVERIFY(w.host->current());
+    QCOMPARE(w.host->currentText(), QStringLiteral("已保存"));
+    QCOMPARE(w.timer->interval(), kSnackBarMs);
+    QCOMPARE(kSnackBarMs, 4000);
+    w.timer->fire();
+    QVERIFY(!w.host->current());
+  }
+
+  void snackBarsQueueButRefusalsReplace() {
+    SnackWindow w;
+    w.window.show();
+    w.host->show({QStringLiteral("一"), {}, {}, {}});
+    w.host->show({QStringLiteral("二"), {}, {}, {}});
+    QCOMPARE(w.host->currentText(), QStringLiteral("一"));
+    QCOMPARE(w.host->queued(), 1);
+    w.timer->fire();
+    QCOMPARE(w.host->currentText(), QStringLiteral("二"));
+
+    for (int i = 0; i < 3; ++i) w.host->showReplacing({QStringLiteral("请填写货物名称"), {}, {}, {}});
+    QCOMPARE(w.host->currentText(), QStringLiteral("请填写货物名称"));
+    QCOMPARE(w.host->queued(), 0);
+    w.timer->fire();
+    QVERIFY(!w.host->current());
+  }
+
+  void snackBarActionRunsAndCloses() {
+    SnackWindow w;
+    w.window.show();
+    int opened = 0;
+    const QString longPath = QStringLiteral("/home/user/Documents/Boxvane/") + QString(200, 'x');
+    w.host->show({QStringLiteral("方案已保存"), longPath, QStringLiteral("打开"),
+                  [&opened] { ++opened; }});
+    auto* detail = w.host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail"));
+    QVERIFY(detail);
+    QVERIFY(detail->text().count(QLatin1Char('\n')) <= 1);
+    QVERIFY(detail->text().endsWith(QChar(0x2026)));
+    auto* action = w.host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("打开"));
+    QTest::mouseClick(action, Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    QVERIFY(!w.host->current());
+  }
+
+  void snackBarFloatsAboveTheBottomInset() {
+    SnackWindow w;
+    w.window.show();
+    w.host->setBottomInset(80);
+    w.host->show({QStringLiteral("已保存"), {}, {}, {}});
+    const QRect bar = w.host->current()->geometry();
+    QVERIFY(bar.bottom() < w.window.height() - 80);
+    QCOMPARE(bar.center().x(), w.window.rect().center().x());
+  }
+
+  void modalSeamAnswersWithoutBlocking() {
+    QWidget window;
+    const struct {
+      bool preset;
+      bool expected;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+      presetNextConfirmation(&window, c.preset);
+      QCOMPARE(confirmAction(&window, QStringLiteral("删除货物"), QStringLiteral("确定？"),
+                             QStringLiteral("删除"), true),
+               c.expected);
+    }
+    QCOMPARE(pendingModalPresets(&window), 0);
+  }
+
+  void modalSeamSeesTheDialog() {
+    QWidget window;
+    QString seenTitle;
+    presetNextModal(&window, [&seenTitle](QDialog& dialog) {
+      seenTitle = dialog.windowTitle();
+      auto* accept = dialog.findChild<QPushButton*>(QStringLiteral("confirmAccept"));
+      return accept && accept->text() == QStringLiteral("恢复默认") ? QDialog::Accepted
+                                                                 : QDialog::Rejected;
+    });
+    QVERIFY(confirmAction(&window, QStringLiteral("恢复默认规格"), QStringLiteral("确定吗？"),
+                          QStringLiteral("恢复默认")));
+    QCOMPARE(seenTitle, QStringLiteral("恢复默认规格"));
+  }
+
+  void segmentedButtonsKeepOneSelected() {
+    SegmentedButtons segments({QStringLiteral("3D"), QStringLiteral("清单"), QStringLiteral("步骤")});
+    segments.setObjectName(QStringLiteral("modes"));
+    QSignalSpy spy(&segments, &SegmentedButtons::chosen);
+    QCOMPARE(segments.selected(), 0);
+    auto* list = segments.findChild<QPushButton*>(QStringLiteral("modes_1"));
+    QVERIFY(list);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QCOMPARE(segments.selected(), 1);
+    QCOMPARE(spy.count(), 1);
+    QTest::mouseClick(list, Qt::LeftButton);  // clicking the selected one keeps it
+    QCOMPARE(segments.selected(), 1);
+    segments.setSelected(2);
+    QCOMPARE(segments.selected(), 2);
+    QCOMPARE(spy.count(), 2);  // the second click on "清单" still reports it
+  }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+// What the cargo editor holds while it is open, and the save steps that turn
+// it into a box type or refuse. No Qt: the dialog only shows and edits it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "model/box_type.h"
+
+namespace boxvane::screens {
+
+inline constexpr int kNewCargoStackClass = 80;
+inline constexpr const char* kMissingNameText = "请填写货物名称";
+inline constexpr const char* kMissingSizeText = "请填写完整的长 / 宽 / 高";
+
+// Texts as typed (centimetres and kilograms), the slider value, the colour
+// (none: automatic) and the rule map.
+struct CargoDraft {
+  std::string name{};
+  std::string remark{};
+  std::string length{};
+  std::string width{};
+  std::string height{};
+  std::string gross{};
+  std::string net{};
+  std::string price{};
+  // The margin behind stored loading dimensions is not derived back: an
+  // edited box type starts at "0" like a new one.
+  std::string margin = "0";
+  int stackClass = kNewCargoStackClass;
+  std::optional<std::uint32_t> color{};
+  OrientationRules rules{};
+};
+
+CargoDraft newCargoDraft();
+CargoDraft draftOf(const BoxType& box);
+
+// A refusal is the message to show; the dialog then stays open as typed.
+struct CargoRefusal {
+  std::string message;
+};
+using CargoSaveResult = std::variant<BoxType, CargoRefusal>;
+
+// `editedId`: the id to keep, none for a new box type. `colorIndex` picks the
+// automatic colour when the draft has none.
+CargoSaveResult saveCargoDraft(const CargoDraft& draft, const std::optional<std::string>& editedId,
+                               int colorIndex);
+
+}  // namespace boxvane::screens

@@ -1,0 +1,52 @@
+#include "screens/cargo/cargo_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/clock.h"
+#include "screens/cargo/number_text.h"
+#include "views/cargo_colours.h"
+
+namespace boxvane::screens {
+
+std::string centimetreText(double mm) {
+  if (mm == 0) return {};
+  const bool wholeTens = std::fmod(mm, 10.0) == 0;
+  return fixedText(mm / 10.0, wholeTens ? 0 : 1);
+}
+
+std::string weightText(double kg) {
+  if (kg == 0) return {};
+  const bool whole = std::floor(kg) == kg;
+  return fixedText(kg, whole ? 0 : 1);
+}
+
+std::string priceText(double price) {
+  if (price == 0) return {};
+  return shortestDecimalText(price);
+}
+
+std::string loadSizeLine(const BoxType& box, const std::string& separator, int weightDecimals) {
+  return fixedText(box.loadLengthMm() / 10.0, 0) + separator +
+         fixedText(box.loadWidthMm() / 10.0, 0) + separator +
+         fixedText(box.loadHeightMm() / 10.0, 0) + " cm · " +
+         fixedText(box.grossWeightKg(), weightDecimals) + " kg";
+}
+
+std::uint32_t autoColor(int index) {
+  constexpr int kSize = static_cast<int>(views::kCargoPalette.size());
+  const int k = std::max(index, 0);
+  const views::Argb base = views::kCargoPalette[k % kSize];
+  const int variant = k / kSize;
+  return variant >= 1 ? views::paletteVariant(base, variant) : base;
+}
+
+BoxType copyOfCargo(const BoxType& box) {
+  BoxType::Fields fields = box.fields();
+  fields.id = newBoxTypeId();
+  fields.name = box.name() + kCopySuffix;
+  fields.updatedAt = currentClock().nowLocal();
+  return BoxType(fields);
+}
+
+}  // namespace boxvane::screens

@@ -1,0 +1,340 @@
+// The cargo screens' number rules, save steps, automatic colours and copies,
+// without widgets.
+
+#include <QtTest>
+
+#include <optional>
+#include <string>
+
+#include "model/box_type.h"
+#include "screens/cargo/cargo_draft.h"
+#include "screens/cargo/cargo_grid.h"
+#include "screens/cargo/cargo_texts.h"
+#include "screens/cargo/number_text.h"
+#include "views/cargo_colours.h"
+
+using namespace boxvane;
+using namespace boxvane::screens;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+CargoDraft draftWith(const char* name, const char* l, const char* w, const char* h) {
+  CargoDraft d = newCargoDraft();
+  d.name = name;
+  d.length = l;
+  d.width = w;
+  d.height = h;
+  return d;
+}
+
+const BoxType& savedBox(const CargoSaveResult& result) {
+  if (const auto* refusal = std::get_if<CargoRefusal>(&result)) {
+    qFatal("refused: %s", refusal->message.c_str());
+  }
+  return std::get<BoxType>(result);
+}
+
+}  // namespace
+
+class CargoLogicTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void centimetreText_data() {
+    QTest::addColumn<double>("mm");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero is empty") << 0.0 << "";
+    QTest::newRow("whole tens") << 600.0 << "60";
+    QTest::newRow("half centimetre") << 605.0 << "60.5";
+    QTest::newRow("quarter rounds up") << 602.5 << "60.3";
+    QTest::newRow("one millimetre") << 1.0 << "0.1";
+    QTest::newRow("metres") << 12030.0 << "1203";
+  }
+  void centimetreText() {
+    QFETCH(double, mm);
+    QFETCH(QString, shown);
+    QCOMPARE(q(screens::centimetreText(mm)), shown);
+  }
+
+  void weightAndPriceTexts_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("zero") << 0.0 << "" << "";
+    QTest::newRow("whole") << 18.0 << "18" << "18.0";
+    QTest::newRow("two decimals") << 18.25 << "18.3" << "18.25";
+    QTest::newRow("one decimal") << 0.5 << "0.5" << "0.5";
+    QTest::newRow("tenth") << 0.1 << "0.1" << "0.1";
+  }
+  void weightAndPriceTexts() {
+    QFETCH(double, value);
+    QFETCH(QString, weight);
+    QFETCH(QString, price);
+    QCOMPARE(q(weightText(value)), weight);
+    QCOMPARE(q(priceText(value)), price);
+  }
+
+  void readDecimal_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "60" << true << 60.0;
+    QTest::newRow("blanks around") << " 60.25 " << true << 60.25;
+    QTest::newRow("negative") << "-0.5" << true << -0.5;
+    QTest::newRow("leading point") << ".5" << true << 0.5;
+    QTest::newRow("exponent") << "6e1" << true << 60.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("decimal comma") << "1,5" << false << 0.0;
+    QTest::newRow("trailing letters") << "60cm" << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << 0.0;
+    QTest::newRow("not a number") << "nan" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+    QTest::newRow("overflow") << "1e400" << false << 0.0;
+    QTest::newRow("lone point") << "." << false << 0.0;
+  }
+  void readDecimal() {
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const auto read = screens::readDecimal(text.toStdString());
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber) QCOMPARE(*read, value);
+  }
+
+  void readInteger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<qlonglong>("value");
+    QTest::newRow("digits") << "12345678" << true << 12345678LL;
+    QTest::newRow("signed") << "-3" << true << -3LL;
+    QTest::newRow("blanks") << " 7 " << true << 7LL;
+    QTest::newRow("too many digits saturate")
+        << "99999999999999999999999" << true << std::numeric_limits<qlonglong>::max();
+    QTest::newRow("fraction") << "1.5" << false << 0LL;
+    QTest::newRow("letters") << "abc" << false << 0LL;
+    QTest::newRow("sign alone") << "-" << false << 0LL;
+    QTest::newRow("empty") << "" << false << 0LL;
+  }
+  void readInteger() {
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(qlonglong, value);
+    const auto read = screens::readInteger(text.toStdString());
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber) QCOMPARE(*read, value);
+  }
+
+  void fixedTextRoundsHalfAway() {
+    QCOMPARE(q(fixedText(2.675, 2)), "2.68");
+    QCOMPARE(q(fixedText(-2.5, 0)), "-3");
+    QCOMPARE(q(fixedText(-0.04, 1)), "0.0");
+  }
+
+  void newCargoIsConvertedToMillimetres() {
+    CargoDraft d = draftWith("标准纸箱", "60", "40", "40");
+    d.margin = "0.5";
+    d.gross = "18";
+    const BoxType box = savedBox(saveCargoDraft(d, std::nullopt, 0));
+    QCOMPARE(box.realLengthMm(), 600.0);
+    QCOMPARE(box.realWidthMm(), 400.0);
+    QCOMPARE(box.realHeightMm(), 400.0);
+    QCOMPARE(box.loadLengthMm(), 605.0);
+    QCOMPARE(box.loadWidthMm(), 405.0);
+    QCOMPARE(box.loadHeightMm(), 405.0);
+    QCOMPARE(box.grossWeightKg(), 18.0);
+    QCOMPARE(box.netWeightKg(), 18.0);
+    QCOMPARE(box.price(), 0.0);
+    QCOMPARE(box.stackClass(), 80);
+    QVERIFY(box.id().starts_with("box_"));
+
+    // Opened again: outer dimensions, margin back at "0"; saved unchanged the
+    // loading dimensions equal the outer ones.
+    const CargoDraft again = draftOf(box);
+    QCOMPARE(q(again.length), "60");
+    QCOMPARE(q(again.width), "40");
+    QCOMPARE(q(again.height), "40");
+    QCOMPARE(q(again.margin), "0");
+    const BoxType resaved = savedBox(saveCargoDraft(again, box.id(), 0));
+    QCOMPARE(resaved.id(), box.id());
+    QCOMPARE(resaved.loadLengthMm(), 600.0);
+    QCOMPARE(resaved.loadWidthMm(), 400.0);
+    QCOMPARE(resaved.loadHeightMm(), 400.0);
+    QCOMPARE(resaved.colorValue(), box.colorValue());
+  }
+
+  void fractionalEntriesSurviveAReopen() {
+    CargoDraft d = draftWith("x", "60.25", "40", "40");
+    d.gross = "18.25";
+    const BoxType box = savedBox(saveCargoDraft(d, std::nullopt, 0));
+    QCOMPARE(box.realLengthMm(), 602.5);
+    const CargoDraft again = draftOf(box);
+    QCOMPARE(q(again.length), "60.3");
+    QCOMPARE(q(again.gross), "18.3");
+    const BoxType resaved = savedBox(saveCargoDraft(again, box.id(), 0));
+    QCOMPARE(resaved.grossWeightKg(), 18.3);
+  }
+
+  void otherTextsFallBack_data() {
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<double>("grossKg");
+    QTest::addColumn<double>("netKg");
+    QTest::addColumn<double>("priceValue");
+    QTest::addColumn<double>("loadLengthMm");
+    QTest::newRow("net follows gross") << "12" << "" << "abc" << "" << 12.0 << 12.0 << 0.0 << 600.0;
+    QTest::newRow("net of its own") << "12" << "11.5" << "3.5" << "1" << 12.0 << 11.5 << 3.5 << 610.0;
+    QTest::newRow("letters count as zero") << "x" << "y" << "z" << "w" << 0.0 << 0.0 << 0.0 << 600.0;
+    QTest::newRow("negative margin shrinks")
+        << "1" << "1" << "0" << "-0.5" << 1.0 << 1.0 << 0.0 << 595.0;
+  }
+  void otherTextsFallBack() {
+    QFETCH(QString, gross);
+    QFETCH(QString, net);
+    QFETCH(QString, price);
+    QFETCH(QString, margin);
+    QFETCH(double, grossKg);
+    QFETCH(double, netKg);
+    QFETCH(double, priceValue);
+    QFETCH(double, loadLengthMm);
+    CargoDraft d = draftWith("x", "60", "40", "40");
+    d.gross = gross.toStdString();
+    d.net = net.toStdString();
+    d.price = price.toStdString();
+    d.margin = margin.toStdString();
+    const BoxType box = savedBox(saveCargoDraft(d, std::nullopt, 0));
+    QCOMPARE(box.grossWeightKg(), grossKg);
+    QCOMPARE(box.netWeightKg(), netKg);
+    QCOMPARE(box.price(), priceValue);
+    QCOMPARE(box.loadLengthMm(), loadLengthMm);
+  }
+
+  void refusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty name") << "" << "60" << "40" << "40" << kMissingNameText;
+    QTest::newRow("blank name") << "   " << "60" << "40" << "40" << kMissingNameText;
+    QTest::newRow("name before size") << " " << "" << "" << "" << kMissingNameText;
+    QTest::newRow("height of letters") << "x" << "60" << "40" << "abc" << kMissingSizeText;
+    QTest::newRow("zero length") << "x" << "0" << "40" << "40" << kMissingSizeText;
+    QTest::newRow("negative width") << "x" << "60" << "-1" << "40" << kMissingSizeText;
+    QTest::newRow("empty height") << "x" << "60" << "40" << "" << kMissingSizeText;
+  }
+  void refusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, message);
+    const CargoDraft d = draftWith(name.toUtf8().constData(), length.toUtf8().constData(),
+                                   width.toUtf8().constData(), height.toUtf8().constData());
+    const auto result = saveCargoDraft(d, std::nullopt, 0);
+    const auto* refusal = std::get_if<CargoRefusal>(&result);
+    QVERIFY(refusal != nullptr);
+    QCOMPARE(q(refusal->message), message);
+  }
+
+  void nameAndRemarkAreTrimmed() {
+    CargoDraft d = draftWith("  箱子 ", "1", "1", "1");
+    d.remark = "\t备注  ";
+    const BoxType box = savedBox(saveCargoDraft(d, std::nullopt, 0));
+    QCOMPARE(q(box.name()), "箱子");
+    QCOMPARE(q(box.description()), "备注");
+  }
+
+  void automaticColour_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("first") << 0 << 0xFFE53935u;
+    QTest::newRow("three in the library") << 3 << 0xFF43A047u;
+    QTest::newRow("last of the palette") << 23 << views::kCargoPalette[23];
+    QTest::newRow("negative counts as first") << -4 << 0xFFE53935u;
+    QTest::newRow("25 in the library")
+        << 25 << views::paletteVariant(views::kCargoPalette[1], 1);
+    QTest::newRow("third round") << 48 << views::paletteVariant(views::kCargoPalette[0], 2);
+  }
+  void automaticColour() {
+    QFETCH(int, index);
+    QFETCH(uint, colour);
+    QCOMPARE(autoColor(index), colour);
+  }
+
+  void automaticColourOnSave() {
+    CargoDraft d = draftWith("x", "1", "1", "1");
+    QCOMPARE(savedBox(saveCargoDraft(d, std::nullopt, 3)).colorValue(), 0xFF43A047u);
+    d.color = 0xFF00897Bu;
+    QCOMPARE(savedBox(saveCargoDraft(d, std::nullopt, 3)).colorValue(), 0xFF00897Bu);
+    // An edited box type set back to automatic takes the first colour.
+    BoxType edited = savedBox(saveCargoDraft(d, std::nullopt, 3));
+    CargoDraft reopened = draftOf(edited);
+    QCOMPARE(reopened.color, std::optional<std::uint32_t>(0xFF00897Bu));
+    reopened.color.reset();
+    QCOMPARE(savedBox(saveCargoDraft(reopened, edited.id(), 0)).colorValue(), 0xFFE53935u);
+  }
+
+  void copyKeepsEverythingButIdentity() {
+    BoxType::Fields f;
+    f.name = "长条箱";
+    f.realLengthMm = 1200;
+    f.realWidthMm = 300;
+    f.realHeightMm = 200;
+    f.loadLengthMm = 1210;
+    f.grossWeightKg = 7.5;
+    f.stackClass = 35;
+    f.colorValue = 0xFF5E35B1;
+    f.rules = rulesForPreset(RulePreset::upright);
+    f.lengthUnit = LengthUnit::inch;
+    f.weightUnit = WeightUnit::lb;
+    const BoxType original(f);
+    const BoxType copy = copyOfCargo(original);
+    QCOMPARE(q(copy.name()), "长条箱 副本");
+    QVERIFY(copy.id() != original.id());
+    BoxType::Fields expected = original.fields();
+    expected.id = copy.id();
+    expected.name = copy.name();
+    expected.updatedAt = copy.updatedAt();
+    QVERIFY(BoxType(expected) == copy);
+  }
+
+  void gridColumns_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("aspect");
+    QTest::newRow("narrow") << 400 << 1 << 3.4;
+    QTest::newRow("just below two") << 719 << 1 << 3.4;
+    QTest::newRow("two") << 720 << 2 << 2.1;
+    QTest::newRow("just below three") << 1099 << 2 << 2.1;
+    QTest::newRow("three") << 1100 << 3 << 2.1;
+  }
+  void gridColumns() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(double, aspect);
+    QCOMPARE(cargoGridColumns(width), columns);
+    QCOMPARE(cargoCardAspect(columns), aspect);
+    const CardSize size = cargoCardSize(width);
+    QVERIFY(size.width * columns + kCargoGridSpacing * (columns - 1) <= width);
+    QVERIFY(qAbs(size.width / aspect - size.height) <= 1.0);
+  }
+
+  void cardLine() {
+    BoxType::Fields f;
+    f.realLengthMm = 600;
+    f.realWidthMm = 400;
+    f.realHeightMm = 400;
+    f.loadLengthMm = 605;
+    f.grossWeightKg = 18;
+    const BoxType box(f);
+    QCOMPARE(q(loadSizeLine(box, " × ", 1)), "61 × 40 × 40 cm · 18.0 kg");
+  }
+};
+
+QTEST_APPLESS_MAIN(CargoLogicTest)
+#include "cargo_logic_test.moc"

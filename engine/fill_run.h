@@ -17,7 +17,7 @@ namespace boxvane::engine {
 struct FillSwitches {
   // Indexes into the items; when given, units are expanded in this order and
   // not sorted.
-  std::optional<std::vector<std::size_t>> itemOrder;
+  std::optional<std::vector<std::size_t>> itemOrder = std::nullopt;
   // Lay a block of the dominant type before placing units one by one.
   bool block = true;
   // Take the first unit's type for the block instead of the most frequent.

@@ -1,1 +1,8 @@
-set(BOXVANE_ENGINE_MODES_SOURCES)
+# Packing modes, the multi-container search and the worker hand-off.
+set(BOXVANE_ENGINE_MODES_SOURCES
+  plan_score.cpp
+  multi_container.cpp
+  trial_reporter.cpp
+  packing_modes.cpp
+  plan_job.cpp
+  worker.cpp)

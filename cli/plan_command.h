@@ -1,0 +1,17 @@
+#pragma once
+// `boxvane plan [JOB.json | -] [-o ANSWER.json] [--pretty]`: runs a job
+// message through the worker entry the app uses and writes its answer.
+
+#include <span>
+#include <string>
+
+#include "cli/cli_io.h"
+
+namespace boxvane::cli {
+
+extern const char* const kPlanHelp;
+
+// Throws CliFailure.
+int runPlanCommand(std::span<const std::string> args, CliIo& io);
+
+}  // namespace boxvane::cli

@@ -1,0 +1,42 @@
+#pragma once
+// Packing all the cargo into as many containers of one type as it needs:
+// one fill of a fleet, and the search over strategies, item orders and
+// policies that keeps the fleet with the lowest plan score.
+
+#include <functional>
+#include <span>
+
+#include "engine/fill_run.h"
+#include "engine/load_search.h"
+#include "model/clock.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine {
+
+// Jobs with more boxes than this run a reduced trial list.
+inline constexpr std::int64_t kLargeJobBoxes = 4000;
+
+// Containers are filled one after another from the units the previous ones
+// left, at most maxContainers of them. Leftovers are listed in the last
+// load (or in a load of its own when nothing fits at all). computeMs is the
+// stopwatch's reading at the end; the stopwatch keeps running.
+PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                      const PackOptions& options, const FillSwitches& switches,
+                      const Stopwatch& watch);
+
+// Called after each trial of a fleet search with the trial and its fleet.
+using FleetObserver = std::function<void(const FillTrial&, const PackingPlan&)>;
+
+// Sum of the items' positive quantities above kLargeJobBoxes.
+bool isLargeJob(std::span<const PlanItem> items);
+
+// The best fleet of one container type. Each loop of trials stops after a
+// trial once the search has run longer than timeBudgetMs, so every loop
+// runs at least once; the earlier trial wins equal scores.
+PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                        const PackOptions& options, const FleetObserver& observer = {});
+
+}  // namespace boxvane::engine

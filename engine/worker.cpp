@@ -1,0 +1,106 @@
+#include "engine/worker.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/plan_job.h"
+
+namespace boxvane::engine {
+namespace {
+
+// nlohmann's text without its "[json.exception.parse_error.101] " tag.
+std::string describeParseError(const nlohmann::json::exception& e) {
+  std::string_view text = e.what();
+  if (const auto close = text.find("] "); !text.empty() && text.front() == '[' &&
+                                          close != std::string_view::npos) {
+    text.remove_prefix(close + 2);
+  }
+  return std::string(text);
+}
+
+Json parseObject(std::string_view text, std::string_view what) {
+  Json value;
+  try {
+    value = Json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw DecodeError(std::string(what) + ": invalid JSON: " + describeParseError(e));
+  }
+  if (!value.is_object()) throw DecodeError(std::string(what) + ": expected an object");
+  return value;
+}
+
+const Json& requiredKey(const Json& job, std::string_view key) {
+  const Json* found = json::find(job, key);
+  if (found == nullptr) throw DecodeError(std::string(key) + ": missing");
+  return *found;
+}
+
+}  // namespace
+
+std::string buildJobMessage(std::span<const ContainerSpec> candidates,
+                            std::span<const PlanItem> items, const PackOptions& options) {
+  Json job = Json::object();
+  Json& candidateArray = job["candidates"] = Json::array();
+  for (const auto& spec : candidates) candidateArray.push_back(toJson(spec));
+  Json& itemArray = job["items"] = Json::array();
+  for (const auto& item : items) itemArray.push_back(toJson(item));
+  job["options"] = toJson(options);
+  return job.dump();
+}
+
+Job decodeJob(std::string_view jobText) {
+  const Json job = parseObject(jobText, "job");
+  Job decoded{
+      .candidates = json::decodeObjectArray(requiredKey(job, "candidates"), "candidates",
+                                            containerSpecFromJson),
+      .items = json::decodeObjectArray(requiredKey(job, "items"), "items", planItemFromJson),
+      .options = json::decodeNested(requiredKey(job, "options"), "options", packOptionsFromJson),
+  };
+  return decoded;
+}
+
+Json answerJson(const PackingPlan& plan) {
+  Json answer = Json::object();
+  answer["plan"] = toJson(plan);
+  Json& alternatives = answer["alternatives"] = Json::array();
+  for (const auto& alternative : plan.alternatives()) alternatives.push_back(toJson(alternative));
+  return answer;
+}
+
+std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks) {
+  const Job job = decodeJob(jobText);
+  const PackingPlan plan = Plan(job.candidates, job.items, job.options, hooks);
+  // toJson leaves the alternatives out of the plan object; they travel beside it.
+  return answerJson(plan).dump();
+}
+
+PlanAnswer readAnswer(std::string_view answerText) {
+  Json answer;
+  try {
+    answer = Json::parse(answerText);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw DecodeError("answer: invalid JSON: " + describeParseError(e));
+  }
+  const Json* plan = json::find(answer, "plan");
+  if (plan == nullptr || !plan->is_object()) {
+    return {.plan = json::decodeNested(answer, "answer", packingPlanFromJson), .alternatives = {}};
+  }
+  return {.plan = json::decodeNested(*plan, "plan", packingPlanFromJson),
+          .alternatives = json::readObjectList(answer, "alternatives", packingPlanFromJson)};
+}
+
+std::jthread startWorker(std::string jobText, std::function<void(WorkerOutcome)> onDone) {
+  return std::jthread([job = std::move(jobText), done = std::move(onDone)] {
+    WorkerOutcome outcome;
+    try {
+      outcome = {.ok = true, .text = runWorkerJob(job)};
+    } catch (const std::exception& e) {
+      outcome = {.ok = false, .text = e.what()};
+    } catch (...) {
+      outcome = {.ok = false, .text = "unknown failure"};
+    }
+    done(std::move(outcome));
+  });
+}
+
+}  // namespace boxvane::engine

@@ -1,0 +1,65 @@
+#pragma once
+// The hand-off between the app and its background worker. Only two JSON
+// texts cross: the job message and the worker's answer, so each side owns
+// what it decodes and nothing is shared.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/search_progress.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine {
+
+struct Job {
+  std::vector<ContainerSpec> candidates;
+  std::vector<PlanItem> items;
+  PackOptions options;
+};
+
+// {"candidates", "items", "options"} as one compact JSON text.
+std::string buildJobMessage(std::span<const ContainerSpec> candidates,
+                            std::span<const PlanItem> items, const PackOptions& options);
+
+// Throws DecodeError naming the key (or the JSON syntax error's place) when
+// the text is not a job: each of the three keys must be present; the records
+// inside are read tolerantly.
+Job decodeJob(std::string_view jobText);
+
+// The answer object {"plan", "alternatives"}; the plan keeps no alternatives.
+Json answerJson(const PackingPlan& plan);
+
+// The worker's entry: job text in, compact answer text out. Throws
+// DecodeError or CapacityError.
+std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks = {});
+
+struct PlanAnswer {
+  PackingPlan plan;
+  std::vector<PackingPlan> alternatives;
+};
+
+// An object whose "plan" is an object gives that plan and the plans under
+// "alternatives"; anything else is read as a bare plan without alternatives.
+// Throws DecodeError.
+PlanAnswer readAnswer(std::string_view answerText);
+
+// What comes back from a background run: the answer text, or the failure's
+// description when ok is false.
+struct WorkerOutcome {
+  bool ok = false;
+  std::string text;
+};
+
+// Runs runWorkerJob on a thread of its own and calls onDone there with the
+// outcome; onDone must hand it over to the thread that owns the caller's
+// state. The returned thread joins when destroyed.
+std::jthread startWorker(std::string jobText, std::function<void(WorkerOutcome)> onDone);
+
+}  // namespace boxvane::engine

@@ -7,6 +7,7 @@ target_link_libraries(boxvane_engine_plan_validator PUBLIC boxvane_model)
 boxvane_core_test(engine_placement_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/orientations_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/geometry_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/pack_state_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/placement_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/plan_validator_test.cpp

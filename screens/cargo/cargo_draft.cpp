@@ -3,7 +3,7 @@
 #include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/number_text.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 namespace {
 
 std::string trimmedText(const std::string& text) {
@@ -71,4 +71,4 @@ CargoSaveResult saveCargoDraft(const CargoDraft& draft, const std::optional<std:
   return BoxType(fields);
 }
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

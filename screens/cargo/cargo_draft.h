@@ -9,7 +9,7 @@
 
 #include "model/box_type.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 inline constexpr int kNewCargoStackClass = 80;
 inline constexpr const char* kMissingNameText = "请填写货物名称";
@@ -48,4 +48,4 @@ using CargoSaveResult = std::variant<BoxType, CargoRefusal>;
 CargoSaveResult saveCargoDraft(const CargoDraft& draft, const std::optional<std::string>& editedId,
                                int colorIndex);
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

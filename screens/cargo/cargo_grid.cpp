@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 int cargoGridColumns(int width) {
   if (width >= 1100) return 3;
@@ -21,4 +21,4 @@ CardSize cargoCardSize(int width) {
           static_cast<int>(std::lround(cardWidth / cargoCardAspect(columns)))};
 }
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

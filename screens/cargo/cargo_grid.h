@@ -1,7 +1,7 @@
 #pragma once
 // The cargo library's grid: columns and card size by the width available.
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 inline constexpr int kCargoGridSpacing = 10;
 
@@ -17,4 +17,4 @@ struct CardSize {
 // The cards of one row share the width less the gaps between them.
 CardSize cargoCardSize(int width);
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

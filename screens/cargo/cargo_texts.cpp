@@ -7,7 +7,7 @@
 #include "screens/cargo/number_text.h"
 #include "views/cargo_colours.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 std::string centimetreText(double mm) {
   if (mm == 0) return {};
@@ -49,4 +49,4 @@ BoxType copyOfCargo(const BoxType& box) {
   return BoxType(fields);
 }
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

@@ -6,7 +6,7 @@
 
 #include "model/box_type.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 // Editor fields. Empty for 0 mm; centimetres with one decimal unless the
 // millimetres are a whole multiple of 10 (600 -> "60", 605 -> "60.5").
@@ -31,4 +31,4 @@ BoxType copyOfCargo(const BoxType& box);
 
 inline constexpr const char* kCopySuffix = " 副本";
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

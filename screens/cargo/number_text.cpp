@@ -7,7 +7,7 @@
 
 #include "model/rounding.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -100,4 +100,4 @@ std::string shortestDecimalText(double value) {
   return text;
 }
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace boxvane::screens {
+namespace boxvane::screens::cargo {
 
 // A plain decimal number ("60", "-0.5", ".5", "6e1"), blanks around it
 // allowed. Nothing for any other text, and for values beyond the range of a double.
@@ -26,4 +26,4 @@ std::string fixedText(double value, int decimals);
 // keeps one decimal zero ("12.0").
 std::string shortestDecimalText(double value);
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::cargo

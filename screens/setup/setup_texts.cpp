@@ -5,8 +5,12 @@
 #include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/number_text.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::setup {
 namespace {
+
+using cargo::fixedText;
+using cargo::loadSizeLine;
+using cargo::readInteger;
 
 constexpr const char* kRestrictedMark = " · 有限制";
 
@@ -119,4 +123,4 @@ std::string_view computeLabel(PackingMode mode) {
   return "计算最省运费的装柜方案";
 }
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::setup

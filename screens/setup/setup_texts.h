@@ -10,7 +10,7 @@
 #include "model/container_spec.h"
 #include "model/job_enums.h"
 
-namespace boxvane::screens {
+namespace boxvane::screens::setup {
 
 inline constexpr int kMaxSteppedQuantity = 999999;
 inline constexpr int kMaxTypedQuantity = 9999999;
@@ -56,4 +56,4 @@ std::string_view computeLabel(PackingMode mode);
 
 inline constexpr const char* kComputingLabel = "计算中…";
 
-}  // namespace boxvane::screens
+}  // namespace boxvane::screens::setup

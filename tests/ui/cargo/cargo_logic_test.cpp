@@ -14,7 +14,7 @@
 #include "views/cargo_colours.h"
 
 using namespace boxvane;
-using namespace boxvane::screens;
+using namespace boxvane::screens::cargo;
 
 namespace {
 
@@ -55,7 +55,7 @@ class CargoLogicTest : public QObject {
   void centimetreText() {
     QFETCH(double, mm);
     QFETCH(QString, shown);
-    QCOMPARE(q(screens::centimetreText(mm)), shown);
+    QCOMPARE(q(screens::cargo::centimetreText(mm)), shown);
   }
 
   void weightAndPriceTexts_data() {
@@ -99,7 +99,7 @@ class CargoLogicTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(double, value);
-    const auto read = screens::readDecimal(text.toStdString());
+    const auto read = screens::cargo::readDecimal(text.toStdString());
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber) QCOMPARE(*read, value);
   }
@@ -122,7 +122,7 @@ class CargoLogicTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(qlonglong, value);
-    const auto read = screens::readInteger(text.toStdString());
+    const auto read = screens::cargo::readInteger(text.toStdString());
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber) QCOMPARE(*read, value);
   }

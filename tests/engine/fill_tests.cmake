@@ -2,6 +2,7 @@
 boxvane_core_test(engine_block_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/block_builder_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/block_layers_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
 
 boxvane_core_test(engine_fill_tests

@@ -194,6 +194,9 @@ QFrame[snackBar="true"] QLabel { color: @onInverseSurface; background: transpare
 QFrame[snackBar="true"] QPushButton { color: @inversePrimary; background: transparent;
   border: none; font-weight: 600; padding: 4px 10px; }
 QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; padding: 4px 8px; }
+QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
+  font-weight: 600; }
+QTreeView, QListView, QTableView { background: transparent; border: none; color: @text; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");

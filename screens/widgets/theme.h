@@ -16,6 +16,7 @@
 //   modal_seam.h       execModal(), confirmAction(); tests preset the answer
 //   icons.h            Glyph and the Material icon font with text stand-ins
 //   flow_layout.h      FlowLayout: wrapping rows of chips or buttons
+//   busy_indicator.h   BusyIndicator: the turning progress ring
 //
 // Widgets style themselves through dynamic properties that the style sheet
 // matches (for example `card="true"`, `variant="filled"`), so no widget

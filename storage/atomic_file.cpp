@@ -1,11 +1,11 @@
 #include "storage/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cerrno>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -36,8 +36,8 @@ int processId() {
 // Unique within the process and across processes sharing the folder.
 fs::path temporaryPathFor(const fs::path& target) {
   static std::atomic<unsigned> sequence{0};
-  std::string name = "." + utf8FromPath(target.filename()) + ".tmp-" +
-                     std::to_string(processId()) + "-" + std::to_string(++sequence);
+  std::string name = "." + utf8FromPath(target.filename()) + ".tmp-" + std::to_string(processId()) +
+                     "-" + std::to_string(++sequence);
   return target.parent_path() / pathFromUtf8(name);
 }
 

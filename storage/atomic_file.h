@@ -13,7 +13,6 @@ namespace boxvane::storage {
 // Nothing on success, else the failure's own description (the system's
 // error text and the path concerned). The target is never left truncated:
 // on failure it keeps its old content, and the temporary file is removed.
-std::optional<std::string> replaceFile(const std::filesystem::path& target,
-                                       std::string_view bytes);
+std::optional<std::string> replaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace boxvane::storage

@@ -34,9 +34,7 @@ bool isPlainFileName(std::string_view name) {
 DataFolder::DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment)
     : platform_(platform), environment_(std::move(environment)) {}
 
-DataFolder DataFolder::forThisProcess() {
-  return DataFolder(hostPlatform(), processEnvironment());
-}
+DataFolder DataFolder::forThisProcess() { return DataFolder(hostPlatform(), processEnvironment()); }
 
 DataFolder::Resolved DataFolder::resolve() const {
   if (platform_ == AppPlatform::web) return {std::nullopt, std::string(kWebStorageUnavailable)};
@@ -48,8 +46,8 @@ DataFolder::Resolved DataFolder::resolve() const {
     fs::create_directories(folder, ec);
     if (ec) return {std::nullopt, ec.message() + " (" + utf8FromPath(folder) + ")"};
     if (!fs::is_directory(folder, ec)) {
-      return {std::nullopt, std::generic_category().message(ENOTDIR) + " (" +
-                                utf8FromPath(folder) + ")"};
+      return {std::nullopt,
+              std::generic_category().message(ENOTDIR) + " (" + utf8FromPath(folder) + ")"};
     }
   }
   return {utf8FromPath(folder), {}};

@@ -22,8 +22,7 @@ ObjectRead readObjectFile(const DataFolder& folder, std::string_view name) {
 }
 
 template <typename Record, typename Decode>
-std::vector<Record> loadEnvelope(const DataFolder& folder, std::string_view name,
-                                 Decode decode) {
+std::vector<Record> loadEnvelope(const DataFolder& folder, std::string_view name, Decode decode) {
   ObjectRead read = readObjectFile(folder, name);
   std::vector<Record> records;
   bool damaged = read.damaged;

@@ -42,10 +42,10 @@ class Settings {
  public:
   struct Fields {
     ThemeMode themeMode = ThemeMode::system;
-    std::vector<std::string> selectedBoxIds;     // in order of selection
-    std::map<std::string, int> boxPriorities;    // 1 to 999
+    std::vector<std::string> selectedBoxIds;   // in order of selection
+    std::map<std::string, int> boxPriorities;  // 1 to 999
     double setupPanelWidth = kDefaultSetupPanelWidth;
-    int presetVer = 0;                           // 0: settings without one
+    int presetVer = 0;  // 0: settings without one
 
     bool operator==(const Fields&) const = default;
   };

@@ -35,7 +35,7 @@ using storage::ThemeMode;
 
 // The candidates every start begins with, in this order.
 inline constexpr std::array<std::string_view, 3> kStartCandidateIds{"iso_40hq", "iso_20gp",
-                                                                     "iso_40gp"};
+                                                                    "iso_40gp"};
 inline constexpr int kSelectedQuantity = 10;
 inline constexpr double kMinSetupPanelWidth = 320;
 inline constexpr double kMaxSetupPanelWidth = 620;

@@ -22,8 +22,8 @@ void AppStore::addBox(const BoxType& box) {
 }
 
 void AppStore::replaceBox(const BoxType& box) {
-  std::replace_if(boxes_.begin(), boxes_.end(),
-                  [&](const BoxType& b) { return b.id() == box.id(); }, box);
+  std::replace_if(
+      boxes_.begin(), boxes_.end(), [&](const BoxType& b) { return b.id() == box.id(); }, box);
   dropPlan();
   writeThenNotify({boxesWrite()});
 }

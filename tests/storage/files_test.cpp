@@ -44,7 +44,8 @@ TEST(DataFolderPath, NonAsciiProfileRoundTrips) {
   p.env->variables["USERPROFILE"] = (p.root.path() / "用户 资料").string();
   const WriteResult result = p.folder->writeText("货物.json", "{\"名\":\"纸箱\"}");
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(fs::path(pathFromUtf8(result.path)), p.root.path() / "用户 资料" / "Boxvane" / "货物.json");
+  EXPECT_EQ(fs::path(pathFromUtf8(result.path)),
+            p.root.path() / "用户 资料" / "Boxvane" / "货物.json");
   EXPECT_EQ(p.folder->readText("货物.json"), "{\"名\":\"纸箱\"}");
 }
 
@@ -98,7 +99,8 @@ TEST(ReadFile, TextAndObjectRules) {
       EXPECT_EQ(*p.folder->readText("f.json"), c.content);
     }
     EXPECT_EQ(p.folder->readJsonObject("f.json").has_value(), c.object);
-    EXPECT_EQ(p.folder->readFile("f.json").status, c.text ? ReadStatus::ok : ReadStatus::unreadable);
+    EXPECT_EQ(p.folder->readFile("f.json").status,
+              c.text ? ReadStatus::ok : ReadStatus::unreadable);
   }
 }
 

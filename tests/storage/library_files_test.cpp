@@ -31,7 +31,9 @@ std::string envelope(int version, const Json& items) {
   return e.dump();
 }
 
-Json threeBoxes() { return Json::array({toJson(box("a", "A")), toJson(box("b", "B")), toJson(box("c", "C"))}); }
+Json threeBoxes() {
+  return Json::array({toJson(box("a", "A")), toJson(box("b", "B")), toJson(box("c", "C"))});
+}
 
 std::vector<std::string> namesOf(const std::vector<BoxType>& boxes) {
   std::vector<std::string> names;
@@ -97,7 +99,8 @@ TEST(LoadBoxes, DamageIsCopiedAsideAndTheRestLoads) {
       {"items not an array", R"({"version":2,"items":{"a":1}})", sample, true},
       {"one entry of the wrong type", envelope(2, withBadEntry()), {"A", "C"}, true},
       {"an entry that is not an object",
-       envelope(2, Json::array({toJson(box("a", "A")), 7, toJson(box("c", "C"))})), {"A", "C"},
+       envelope(2, Json::array({toJson(box("a", "A")), 7, toJson(box("c", "C"))})),
+       {"A", "C"},
        true},
   };
   for (const auto& c : cases) {

@@ -19,26 +19,39 @@ void defaults(Settings::Fields&) {}
 TEST(SettingsRead, KeysFollowTheirReadRules) {
   const ReadCase cases[] = {
       {"empty object gives every default", "{}", defaults},
-      {"light and dark exactly", R"({"themeMode":"dark"})", [](Settings::Fields& f) { f.themeMode = ThemeMode::dark; }},
-      {"light", R"({"themeMode":"light"})", [](Settings::Fields& f) { f.themeMode = ThemeMode::light; }},
+      {"dark exactly", R"({"themeMode":"dark"})",
+       [](Settings::Fields& f) { f.themeMode = ThemeMode::dark; }},
+      {"light", R"({"themeMode":"light"})",
+       [](Settings::Fields& f) { f.themeMode = ThemeMode::light; }},
       {"other letter case is system", R"({"themeMode":"Dark"})", defaults},
       {"theme of another type is system", R"({"themeMode":1})", defaults},
       {"width taken unchanged, no clamping", R"({"setupPanelWidth":1000})",
        [](Settings::Fields& f) { f.setupPanelWidth = 1000; }},
-      {"real width", R"({"setupPanelWidth":512.5})", [](Settings::Fields& f) { f.setupPanelWidth = 512.5; }},
+      {"real width", R"({"setupPanelWidth":512.5})",
+       [](Settings::Fields& f) { f.setupPanelWidth = 512.5; }},
       {"width of another type is the default", R"({"setupPanelWidth":"500"})", defaults},
       {"priorities keep integers only", R"({"boxPriorities":{"a":3,"b":2.5,"c":"4"}})",
-       [](Settings::Fields& f) { f.boxPriorities = {{"a", 3}}; }},
+       [](Settings::Fields& f) {
+         f.boxPriorities = {{"a", 3}};
+       }},
       {"priorities out of range", R"({"boxPriorities":{"a":0,"b":-4,"c":5000,"d":99999999999999}})",
-       [](Settings::Fields& f) { f.boxPriorities = {{"c", 999}, {"d", 999}}; }},
+       [](Settings::Fields& f) {
+         f.boxPriorities = {{"c", 999}, {"d", 999}};
+       }},
       {"priorities not an object", R"({"boxPriorities":[["a",3]]})", defaults},
       {"selected ids keep strings, in order, once",
-       R"({"selectedBoxIds":["b",1,"a",null,"b","c"]})", [](Settings::Fields& f) { f.selectedBoxIds = {"b", "a", "c"}; }},
+       R"({"selectedBoxIds":["b",1,"a",null,"b","c"]})",
+       [](Settings::Fields& f) {
+         f.selectedBoxIds = {"b", "a", "c"};
+       }},
       {"selected ids not an array", R"({"selectedBoxIds":"a"})", defaults},
       {"presetVer integer", R"({"presetVer":2})", [](Settings::Fields& f) { f.presetVer = 2; }},
-      {"presetVer real truncated toward zero", R"({"presetVer":2.9})", [](Settings::Fields& f) { f.presetVer = 2; }},
-      {"presetVer negative real", R"({"presetVer":-1.5})", [](Settings::Fields& f) { f.presetVer = -1; }},
-      {"presetVer huge", R"({"presetVer":1e40})", [](Settings::Fields& f) { f.presetVer = 2147483647; }},
+      {"presetVer real truncated toward zero", R"({"presetVer":2.9})",
+       [](Settings::Fields& f) { f.presetVer = 2; }},
+      {"presetVer negative real", R"({"presetVer":-1.5})",
+       [](Settings::Fields& f) { f.presetVer = -1; }},
+      {"presetVer huge", R"({"presetVer":1e40})",
+       [](Settings::Fields& f) { f.presetVer = 2147483647; }},
       {"presetVer string is 0", R"({"presetVer":"2"})", defaults},
   };
   for (const auto& c : cases) {

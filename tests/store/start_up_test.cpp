@@ -68,16 +68,26 @@ struct SettingsCase {
 TEST(StartUp, SettingsAreFilteredAgainstTheLibrary) {
   const SettingsCase cases[] = {
       {"no settings file", nullptr, ThemeMode::system, 400, {}, {}},
-      {"wide panel kept unclamped", R"({"setupPanelWidth":1000})", ThemeMode::system, 1000, {},
+      {"wide panel kept unclamped", R"({"setupPanelWidth":1000})", ThemeMode::system, 1000, {}, {}},
+      {"dark in other letter case is system",
+       R"({"themeMode":"Dark"})",
+       ThemeMode::system,
+       400,
+       {},
        {}},
-      {"dark in other letter case is system", R"({"themeMode":"Dark"})", ThemeMode::system, 400,
-       {}, {}},
       {"dark", R"({"themeMode":"dark"})", ThemeMode::dark, 400, {}, {}},
       {"priorities: integers of known boxes only",
-       R"({"boxPriorities":{"a":3,"b":2.5,"c":"4","gone":5}})", ThemeMode::system, 400, {},
+       R"({"boxPriorities":{"a":3,"b":2.5,"c":"4","gone":5}})",
+       ThemeMode::system,
+       400,
+       {},
        {{"a", 3}}},
-      {"selection loses a box deleted by hand", R"({"selectedBoxIds":["c","gone","a"]})",
-       ThemeMode::system, 400, {"c", "a"}, {}},
+      {"selection loses a box deleted by hand",
+       R"({"selectedBoxIds":["c","gone","a"]})",
+       ThemeMode::system,
+       400,
+       {"c", "a"},
+       {}},
       {"settings that are not an object", "[1]", ThemeMode::system, 400, {}, {}},
   };
   for (const auto& c : cases) {
@@ -96,7 +106,8 @@ TEST(StartUp, SettingsAreFilteredAgainstTheLibrary) {
 TEST(StartUp, OptionsContainersAndUsageLogAreLoaded) {
   StoreFixture f;
   f.files.put("options.json", R"({"mode":"maxLoad","marginMm":5.0})");
-  f.files.put("containers.json", storage::containersFileText({testing::makeContainer("ctn_1", "X")}));
+  f.files.put("containers.json",
+              storage::containersFileText({testing::makeContainer("ctn_1", "X")}));
   f.files.put("telemetry.json", R"({"enabled":true,"events":[{"name":"plan_computed","at":1}]})");
   f.start();
   EXPECT_EQ(f.store->mode(), PackingMode::maxLoad);
@@ -121,8 +132,8 @@ TEST(StartUp, UnreadableBoxesFileIsCopiedAsideBeforeTheRewrite) {
 }
 
 TEST(StartUp, ABadEntryIsSkippedAndTheRestKept) {
-  Json items = Json::array({toJson(makeBox("a", "A")), toJson(makeBox("b", "B")),
-                            toJson(makeBox("c", "C"))});
+  Json items = Json::array(
+      {toJson(makeBox("a", "A")), toJson(makeBox("b", "B")), toJson(makeBox("c", "C"))});
   items[0]["stackClass"] = "heavy";
   StoreFixture f;
   f.files.put("boxes.json", Json({{"version", 2}, {"items", items}}).dump());

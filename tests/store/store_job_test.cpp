@@ -55,7 +55,7 @@ struct ValueCase {
 };
 
 TEST_F(JobTest, PrioritiesAreClampedTo999AndNonPositiveRemoves) {
-  const ValueCase cases[] = {{5, 5}, {1500, 999}, {999, 999}, {1, 1}, {0, std::nullopt},
+  const ValueCase cases[] = {{5, 5}, {1500, 999},       {999, 999}, {1, 1}, {0, std::nullopt},
                              {7, 7}, {-3, std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
@@ -63,8 +63,7 @@ TEST_F(JobTest, PrioritiesAreClampedTo999AndNonPositiveRemoves) {
     EXPECT_EQ(s().priorities().count("a") ? std::optional(s().priorities().at("a")) : std::nullopt,
               c.stored);
     const Json saved = savedSettings()["boxPriorities"];
-    EXPECT_EQ(saved.contains("a") ? std::optional(saved["a"].get<int>()) : std::nullopt,
-              c.stored);
+    EXPECT_EQ(saved.contains("a") ? std::optional(saved["a"].get<int>()) : std::nullopt, c.stored);
   }
 }
 

@@ -110,9 +110,10 @@ TEST_F(LibraryTest, ClearAllBoxesEmptiesTheCargoAndTheJob) {
 TEST_F(LibraryTest, SavedPresetMovesToTheEndButKeepsItsPlaceInTheLibrary) {
   s().addContainer(makeContainer("ctn_1", "Mine"));
   const auto before = s().containerLibrary();
-  const auto presetPlace = std::find_if(before.begin(), before.end(), [](const ContainerSpec& c) {
-                             return c.id() == "iso_40hq";
-                           }) - before.begin();
+  const auto presetPlace =
+      std::find_if(before.begin(), before.end(),
+                   [](const ContainerSpec& c) { return c.id() == "iso_40hq"; }) -
+      before.begin();
 
   ContainerSpec::Fields edited = presetById("iso_40hq")->fields();
   edited.name = "40HQ edited";

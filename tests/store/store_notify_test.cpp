@@ -45,8 +45,7 @@ struct TimingCase {
 
 TEST_F(TimingTest, EachOperationNotifiesAtOnceOrAfterItsSave) {
   const TimingCase cases[] = {
-      {"toggleBoxSelection", [](AppStore& s) { s.toggleBoxSelection("a"); }, true,
-       "settings.json"},
+      {"toggleBoxSelection", [](AppStore& s) { s.toggleBoxSelection("a"); }, true, "settings.json"},
       {"setPriority", [](AppStore& s) { s.setPriority("a", 2); }, true, "settings.json"},
       {"setQuantity", [](AppStore& s) { s.setQuantity("a", 2); }, true, ""},
       {"setVolumeRatio", [](AppStore& s) { s.setVolumeRatio("a", 2); }, true, ""},
@@ -58,8 +57,7 @@ TEST_F(TimingTest, EachOperationNotifiesAtOnceOrAfterItsSave) {
       {"replaceBox", [](AppStore& s) { s.replaceBox(makeBox("a", "A2")); }, false, "boxes.json"},
       {"deleteBox", [](AppStore& s) { s.deleteBox("b"); }, false, "boxes.json"},
       {"restoreSampleBoxes", [](AppStore& s) { s.restoreSampleBoxes(); }, false, "boxes.json"},
-      {"clearAllBoxes", [](AppStore& s) { s.clearAllBoxes(); }, false,
-       "boxes.json settings.json"},
+      {"clearAllBoxes", [](AppStore& s) { s.clearAllBoxes(); }, false, "boxes.json settings.json"},
       {"addContainer", [](AppStore& s) { s.addContainer(makeContainer("ctn_1", "X")); }, false,
        "containers.json"},
       {"saveContainer", [](AppStore& s) { s.saveContainer(makeContainer("ctn_1", "X")); }, false,
@@ -85,8 +83,8 @@ TEST_F(TimingTest, EachOperationNotifiesAtOnceOrAfterItsSave) {
     EXPECT_TRUE(files.filesStartingWith("").empty()) << "nothing written yet";
     io.runAll();
     std::string written;
-    for (const char* name : {"boxes.json", "settings.json", "containers.json", "options.json",
-                             "telemetry.json"}) {
+    for (const char* name :
+         {"boxes.json", "settings.json", "containers.json", "options.json", "telemetry.json"}) {
       if (files.get(name)) written += (written.empty() ? "" : " ") + std::string(name);
     }
     // clearAllBoxes writes boxes.json first; both are there when it notifies.

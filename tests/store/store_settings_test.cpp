@@ -29,8 +29,11 @@ TEST_F(SettingsTest, PanelWidthIsClampedAndAnUnchangedWidthWritesNothing) {
     double stored;
     bool writes;
   };
-  const Case cases[] = {{700, 620, true}, {900, 620, false}, {100, 320, true},
-                        {320, 320, false}, {455.5, 455.5, true}};
+  const Case cases[] = {{700, 620, true},
+                        {900, 620, false},
+                        {100, 320, true},
+                        {320, 320, false},
+                        {455.5, 455.5, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     std::filesystem::remove(f.files.file("settings.json"));

@@ -33,24 +33,42 @@ TEST(UsageFileLoad, TakesOverWhatItCan) {
       {"enabled true", R"({"enabled":true})", true, {}, false},
       {"enabled as a string is off", R"({"enabled":"true"})", false, {}, false},
       {"events not an array", R"({"enabled":true,"events":{}})", true, {}, false},
-      {"real at is truncated", R"({"events":[{"name":"a","at":1.7e12},{"name":"b","at":-1.5}]})",
-       false, {{"a", 1700000000000, "{}"}, {"b", -1, "{}"}}, false},
-      {"absent at is the epoch", R"({"events":[{"name":"a","props":{"n":1}}]})", false,
-       {{"a", 0, R"({"n":1})"}}, false},
-      {"props that are not an object", R"({"events":[{"name":"a","at":5,"props":[1,2]}]})", false,
-       {{"a", 5, "{}"}}, false},
+      {"real at is truncated",
+       R"({"events":[{"name":"a","at":1.7e12},{"name":"b","at":-1.5}]})",
+       false,
+       {{"a", 1700000000000, "{}"}, {"b", -1, "{}"}},
+       false},
+      {"absent at is the epoch",
+       R"({"events":[{"name":"a","props":{"n":1}}]})",
+       false,
+       {{"a", 0, R"({"n":1})"}},
+       false},
+      {"props that are not an object",
+       R"({"events":[{"name":"a","at":5,"props":[1,2]}]})",
+       false,
+       {{"a", 5, "{}"}},
+       false},
       {"props copied in order",
        R"({"events":[{"name":"a","at":5,"props":{"z":1,"mode":"maxLoad","x":null,"ok":true}}]})",
-       false, {{"a", 5, R"({"z":1,"mode":"maxLoad","x":null,"ok":true})"}}, false},
+       false,
+       {{"a", 5, R"({"z":1,"mode":"maxLoad","x":null,"ok":true})"}},
+       false},
       {"without a name, a numeric name, not an object, a text at: skipped",
        R"({"events":[{"at":1},{"name":5},7,{"name":"t","at":"noon"},{"name":"kept","at":2}]})",
-       false, {{"kept", 2, "{}"}}, false},
+       false,
+       {{"kept", 2, "{}"}},
+       false},
       {"at beyond the representable range ends the load",
        R"({"events":[{"name":"a","at":1},{"name":"b","at":8640000000000001},{"name":"c"}]})",
-       false, {{"a", 1, "{}"}}, true},
+       false,
+       {{"a", 1, "{}"}},
+       true},
       {"real at beyond the range", R"({"events":[{"name":"a","at":-9e15}]})", false, {}, true},
-      {"the range's edge itself loads", R"({"events":[{"name":"a","at":-8640000000000000}]})",
-       false, {{"a", -8640000000000000, "{}"}}, false},
+      {"the range's edge itself loads",
+       R"({"events":[{"name":"a","at":-8640000000000000}]})",
+       false,
+       {{"a", -8640000000000000, "{}"}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -85,9 +103,8 @@ TEST(UsageFileSave, FixedKeyOrderCompact) {
   f.events.emplace_back(e);
   const UsageLog log(f);
   const std::string text = usageFileText(log);
-  EXPECT_EQ(text,
-            R"({"enabled":true,"events":[{"name":"plan_computed","at":1766222105123,)"
-            R"("props":{"mode":"multiCargo","kinds":2,"utilization":81.5}}]})");
+  EXPECT_EQ(text, R"({"enabled":true,"events":[{"name":"plan_computed","at":1766222105123,)"
+                  R"("props":{"mode":"multiCargo","kinds":2,"utilization":81.5}}]})");
   EXPECT_EQ(usageLogFromText(text).log, log);
   EXPECT_EQ(usageFileText(UsageLog()), R"({"enabled":false,"events":[]})");
 }

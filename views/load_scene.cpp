@@ -19,6 +19,7 @@ LoadScene::LoadScene(const ContainerLoad& load)
                               box.z() + box.dz() - cz, box.z() + box.dz(), box.sequence(),
                               it->second, box.colorValue()});
   }
+  covers_ = findFaceCovers(boxes_);
 }
 
 bool LoadScene::isEmpty() const {

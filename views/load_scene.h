@@ -2,10 +2,12 @@
 // Geometry of one container load prepared once, so that repainting at another
 // yaw or zoom only projects and sorts.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "model/packing_plan.h"
+#include "views/face_cover.h"
 #include "views/hsl_colour.h"
 
 namespace boxvane::views {
@@ -34,11 +36,15 @@ class LoadScene {
   const std::vector<SceneBox>& boxes() const { return boxes_; }
   // Distinct boxIds in order of first appearance in the plan.
   const std::vector<std::string>& typeIds() const { return typeIds_; }
+  // Per box and painted side (BoxSide order): the box lying flush against
+  // that face and spanning it, or -1.
+  const std::vector<std::array<int, kPaintedSides>>& faceCovers() const { return covers_; }
 
  private:
   double l_, w_, h_;
   std::vector<SceneBox> boxes_;
   std::vector<std::string> typeIds_;
+  std::vector<std::array<int, kPaintedSides>> covers_;
 };
 
 }  // namespace boxvane::views

@@ -16,6 +16,7 @@ Shades shadesOf(Argb base) {
 }
 
 struct FaceRule {
+  BoxSide side;
   std::array<int, 4> corners;  // indices into P0..P7
   Axis axis;
   int sign;
@@ -24,11 +25,11 @@ struct FaceRule {
 
 // Painting order of the faces of one box; the bottom is never seen.
 constexpr std::array<FaceRule, 5> kFaceRules{{
-    {{0, 1, 5, 4}, Axis::y, -1, &Shades::sideY},
-    {{3, 2, 6, 7}, Axis::y, +1, &Shades::sideY},
-    {{1, 2, 6, 5}, Axis::x, +1, &Shades::sideX},
-    {{0, 3, 7, 4}, Axis::x, -1, &Shades::sideX},
-    {{4, 5, 6, 7}, Axis::z, +1, &Shades::top},
+    {BoxSide::yLow, {0, 1, 5, 4}, Axis::y, -1, &Shades::sideY},
+    {BoxSide::yHigh, {3, 2, 6, 7}, Axis::y, +1, &Shades::sideY},
+    {BoxSide::xHigh, {1, 2, 6, 5}, Axis::x, +1, &Shades::sideX},
+    {BoxSide::xLow, {0, 3, 7, 4}, Axis::x, -1, &Shades::sideX},
+    {BoxSide::zHigh, {4, 5, 6, 7}, Axis::z, +1, &Shades::top},
 }};
 
 struct Ranked {
@@ -109,10 +110,27 @@ SceneDrawing drawScene(const LoadScene& scene, const SceneInputs& in, double wid
   const std::vector<Shades> shades = typeShades(scene, kept);
   const Shades greyed = shadesOf(out.colours.greyedBox);
   const SequenceSet* visible = in.visibleSequences.get();
+  const auto inSetOf = [visible](const SceneBox& box) {
+    return !visible || visible->count(box.sequence) > 0;
+  };
+
+  // Drawing position of each kept box, -1 for boxes not drawn.
+  const SceneBox* first = scene.boxes().data();
+  std::vector<int> rankOf(scene.boxes().size(), -1);
+  for (std::size_t k = 0; k < kept.size(); ++k) rankOf[kept[k].box - first] = static_cast<int>(k);
+  // A face is left out when a box painted later lies flush on it: that box
+  // paints over all of it. Only with the same edges, so no stroke shows
+  // differently along the shared outline.
+  const auto hidden = [&](int boxIndex, BoxSide side, bool inSet) {
+    const int cover = scene.faceCovers()[boxIndex][static_cast<int>(side)];
+    return cover >= 0 && rankOf[cover] > rankOf[boxIndex] &&
+           inSetOf(scene.boxes()[cover]) == inSet;
+  };
 
   out.faces.reserve(kept.size() * 3);
   for (const Ranked& r : kept) {
     const SceneBox& b = *r.box;
+    const int boxIndex = static_cast<int>(r.box - first);
     const std::array<Point2, 8> p{
         proj.projectCentred(b.lowX, b.lowY, b.lowZ),
         proj.projectCentred(b.highX, b.lowY, b.lowZ),
@@ -123,12 +141,13 @@ SceneDrawing drawScene(const LoadScene& scene, const SceneInputs& in, double wid
         proj.projectCentred(b.highX, b.highY, b.highZ),
         proj.projectCentred(b.lowX, b.highY, b.highZ),
     };
-    const bool inSet = !visible || visible->count(b.sequence) > 0;
+    const bool inSet = inSetOf(b);
     const Shades& boxShades = inSet ? shades[b.typeIndex] : greyed;
     const EdgeStyle edge = inSet && visible ? EdgeStyle::highlighted : EdgeStyle::thin;
     for (std::size_t f = 0; f < kFaceRules.size(); ++f) {
       if (!faceShown[f]) continue;
       const FaceRule& rule = kFaceRules[f];
+      if (hidden(boxIndex, rule.side, inSet)) continue;
       out.faces.push_back(DrawnFace{
           BoxFace{{p[rule.corners[0]], p[rule.corners[1]], p[rule.corners[2]],
                    p[rule.corners[3]]},

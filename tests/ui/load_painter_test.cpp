@@ -23,14 +23,10 @@ QImage render(const std::shared_ptr<const ContainerLoad>& load, SceneInputs inpu
   LoadPainter(load, std::make_shared<const LoadScene>(*load), std::move(inputs))
       .paint(painter, QSizeF(kW, kH));
   painter.end();
-  // Set BOXVANE_SNAPSHOT_DIR to look at the pictures.
-  const QByteArray dir = qgetenv("BOXVANE_SNAPSHOT_DIR");
-  if (!dir.isEmpty()) {
-    QImage onWhite(image.size(), QImage::Format_ARGB32);
-    onWhite.fill(inputs.darkTheme ? QColor(0x10, 0x14, 0x18) : Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, image);
-    onWhite.save(QString::fromLocal8Bit(dir) + "/" + snapshotName + ".png");
-  }
+  QImage onWhite(image.size(), QImage::Format_ARGB32);
+  onWhite.fill(Qt::white);
+  QPainter(&onWhite).drawImage(0, 0, image);
+  saveSnapshot(onWhite, snapshotName);
   return image;
 }
 

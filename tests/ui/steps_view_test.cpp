@@ -108,6 +108,7 @@ void StepsViewTest::laterStepsAreMarkedAndHidden() {
   QVERIFY(shown);
   QCOMPARE(*shown, (SequenceSet{1, 2, 3, 4, 5, 6}));
   QVERIFY(s.view.loadView()->canvas()->painter()->inputs().hideOthers);
+  saveSnapshot(s.view, "steps_view_step3");
 }
 
 void StepsViewTest::tappingATileTogglesIt() {
@@ -168,6 +169,7 @@ void StepsViewTest::arrangesByWindowWidth() {
   QVERIFY(QTest::qWaitForWindowExposed(&narrow.view));
   QVERIFY(!narrow.view.isSideBySide());
   QCOMPARE(child<QWidget>(narrow.view, "stepsViewCard")->height(), 260);
+  saveSnapshot(narrow.view, "steps_view_narrow");
   narrow.view.resize(1200, 700);
   QTRY_VERIFY(narrow.view.isSideBySide());
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QWidget>
+
 #include "model/packing_plan.h"
 
 namespace boxvane::views::uitest {
@@ -55,6 +58,18 @@ inline std::shared_ptr<const ContainerLoad> fiveStepLoad() {
     }
   }
   return makeLoad(6000, 2400, 2400, boxes);
+}
+
+// Set BOXVANE_SNAPSHOT_DIR to look at what the tests render.
+inline void saveSnapshot(const QImage& image, const char* name) {
+  const QByteArray dir = qgetenv("BOXVANE_SNAPSHOT_DIR");
+  if (!dir.isEmpty()) image.save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+inline void saveSnapshot(QWidget& widget, const char* name) {
+  if (!qEnvironmentVariableIsEmpty("BOXVANE_SNAPSHOT_DIR")) {
+    saveSnapshot(widget.grab().toImage(), name);
+  }
 }
 
 }  // namespace boxvane::views::uitest

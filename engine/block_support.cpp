@@ -15,8 +15,8 @@ ColumnBearing bearingOf(const BlockOrientation& column, std::int64_t y, const Bl
     if (overlap < 1) continue;
     bearing.touched = true;
     if (run.orientation.rule.supportStackClass < stackClass) bearing.weakClass = true;
-    const std::int64_t along =
-        std::min(column.rowLength(), run.orientation.rowLength()) - std::max<std::int64_t>(front, 0);
+    const std::int64_t along = std::min(column.rowLength(), run.orientation.rowLength()) -
+                               std::max<std::int64_t>(front, 0);
     if (along > 0) bearing.frontArea += along * overlap;
   }
   return bearing;
@@ -24,8 +24,7 @@ ColumnBearing bearingOf(const BlockOrientation& column, std::int64_t y, const Bl
 
 bool lacksSupport(const BlockOrientation& column, const ColumnBearing& bearing,
                   double minSupportRatio) {
-  const double needed =
-      static_cast<double>(column.depth) * column.across * minSupportRatio - 1e-6;
+  const double needed = static_cast<double>(column.depth) * column.across * minSupportRatio - 1e-6;
   return static_cast<double>(bearing.frontArea) < needed;
 }
 
@@ -46,8 +45,7 @@ bool canRestOn(const BlockLayer& upper, const BlockLayer& lower, int stackClass,
   return true;
 }
 
-RestTable::RestTable(std::span<const BlockLayer> layers, int stackClass,
-                     const PackOptions& options)
+RestTable::RestTable(std::span<const BlockLayer> layers, int stackClass, const PackOptions& options)
     : n_(layers.size()), table_(n_ * n_, false) {
   for (std::size_t j = 0; j < n_; ++j) {
     for (std::size_t i = 0; i < n_; ++i) {

@@ -38,9 +38,7 @@ std::vector<IdCount> countsById(const UnitList& units, std::span<const PlanItem>
   return counts;
 }
 
-int saturatedInt(std::int64_t value) {
-  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
+int saturatedInt(std::int64_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
 
 }  // namespace
 

@@ -130,7 +130,8 @@ ContainerLoad searchContainer(const ContainerSpec& container, std::span<const Pl
 
   phase.clear();
   for (S strategy : {S::groupedVolume, S::volumeDesc}) {
-    phase.push_back({with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}), {}});
+    phase.push_back(
+        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}), {}});
   }
   runPhase(best, phase, watch, budget);
   return best.take();

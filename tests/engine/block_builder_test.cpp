@@ -52,9 +52,10 @@ std::vector<SizeCase> sizeCases() {
   const BoxType all = makeBox("all", {600, 400, 400});
   OrientationRule floorOnly;
   floorOnly.maxPlaceVert = 1;
-  const BoxType flat = makeBox("flat", {600, 400, 400}, 10, 100,
-                               onlyOrientations({O::A, O::C}, floorOnly));
-  const BoxType heavy = makeBox("heavy", {600, 400, 400}, 1000, 100, onlyOrientations({O::A, O::C}));
+  const BoxType flat =
+      makeBox("flat", {600, 400, 400}, 10, 100, onlyOrientations({O::A, O::C}, floorOnly));
+  const BoxType heavy =
+      makeBox("heavy", {600, 400, 400}, 1000, 100, onlyOrientations({O::A, O::C}));
   const BoxType wide = makeBox("wide", {1000, 2400, 500}, 10, 100, onlyOrientations({O::A}));
   const ContainerSpec wideDoor =
       makeContainer({.length = 5000, .width = 2500, .height = 2000, .doorWidth = 2340});
@@ -85,13 +86,25 @@ std::vector<SizeCase> sizeCases() {
       {"door unchecked", wide, wideDoor, {.enableDoorCheck = false}, 100, {{O::A, 20}}},
       // Stack class 120 on rules carrying 100: a single layer.
       {"stack class", proud, gp20, {}, 1000, {{O::A, 9}, {O::C, 42}}},
-      {"stack class unchecked", proud, gp20, {.enableStackClassCheck = false}, 1000,
+      {"stack class unchecked",
+       proud,
+       gp20,
+       {.enableStackClassCheck = false},
+       1000,
        {{O::A, 45}, {O::C, 210}}},
       {"nothing wanted", ac, gp20, {}, 0, {}},
       {"flat box", makeBox("zero", {600, 400, 0}), gp20, {}, 10, {}},
-      {"container too long", ac, makeContainer({.length = 100001, .width = 2352, .height = 2393}),
-       {}, 10, {}},
-      {"empty container", ac, makeContainer({.length = 0, .width = 2352, .height = 2393}), {}, 10,
+      {"container too long",
+       ac,
+       makeContainer({.length = 100001, .width = 2352, .height = 2393}),
+       {},
+       10,
+       {}},
+      {"empty container",
+       ac,
+       makeContainer({.length = 0, .width = 2352, .height = 2393}),
+       {},
+       10,
        {}},
       {"no orientation fits", makeBox("big", {3000, 3000, 3000}), gp20, {}, 10, {}},
   };
@@ -110,7 +123,8 @@ TEST(BlockBuilder, BlockSizeAndOrientations) {
 TEST(BlockBuilder, FloorOnlyBlockStandsOnTheFloor) {
   OrientationRule floorOnly;
   floorOnly.maxPlaceVert = 1;
-  const BoxType box = makeBox("flat", {600, 400, 400}, 10, 100, engine_test::everyOrientation(floorOnly));
+  const BoxType box =
+      makeBox("flat", {600, 400, 400}, 10, 100, engine_test::everyOrientation(floorOnly));
   const auto block = buildBlock(box, preset("iso_20gp"), options(), 1000);
   ASSERT_FALSE(block.empty());
   for (const auto& b : block) {
@@ -132,10 +146,10 @@ TEST(BlockBuilder, LoadingOrderTakesColumnsOneAtATime) {
     int stackLevel, deepIndex, horzIndex;
   };
   const Expected expected[] = {
-      {1, 0, 0, 0, O::A, 0, 0, 0},       {9, 4800, 0, 0, O::A, 0, 8, 0},
-      {10, 0, 0, 400, O::A, 1, 0, 0},    {45, 4800, 0, 1600, O::A, 4, 8, 0},
-      {46, 0, 400, 0, O::C, 0, 0, 0},    {60, 0, 400, 400, O::C, 1, 0, 0},
-      {116, 0, 1000, 0, O::C, 0, 0, 1},  {255, 5200, 1600, 1600, O::C, 4, 13, 2},
+      {1, 0, 0, 0, O::A, 0, 0, 0},      {9, 4800, 0, 0, O::A, 0, 8, 0},
+      {10, 0, 0, 400, O::A, 1, 0, 0},   {45, 4800, 0, 1600, O::A, 4, 8, 0},
+      {46, 0, 400, 0, O::C, 0, 0, 0},   {60, 0, 400, 400, O::C, 1, 0, 0},
+      {116, 0, 1000, 0, O::C, 0, 0, 1}, {255, 5200, 1600, 1600, O::C, 4, 13, 2},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.sequence);
@@ -183,9 +197,8 @@ TEST(BlockBuilder, PartialBlockKeepsTheFrontmostPlaces) {
 // Clearance is added on both sides and the block works in whole millimetres.
 TEST(BlockBuilder, ClearanceWidensEveryCell) {
   const BoxType box = makeBox("ac", {600, 400, 400}, 10, 100, onlyOrientations({O::A}));
-  const auto block =
-      buildBlock(box, makeContainer({.length = 1220, .width = 410, .height = 410}),
-                 options({.marginMm = 5}), 10);
+  const auto block = buildBlock(box, makeContainer({.length = 1220, .width = 410, .height = 410}),
+                                options({.marginMm = 5}), 10);
   ASSERT_EQ(block.size(), 2u);
   EXPECT_EQ(block[1].x(), 610);
   EXPECT_EQ(block[1].dx(), 610);
@@ -213,8 +226,7 @@ TEST(BlockBuilder, PlacedLimitOfOneComputation) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.expectedBoxes < 0) {
-      EXPECT_THROW(buildBlock(cube, hq, options(), c.wanted),
-                   CapacityError);
+      EXPECT_THROW(buildBlock(cube, hq, options(), c.wanted), CapacityError);
     } else {
       EXPECT_EQ(buildBlock(cube, hq, options(), c.wanted).size(),
                 static_cast<std::size_t>(c.expectedBoxes));

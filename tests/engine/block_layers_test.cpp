@@ -1,13 +1,14 @@
 // The width rule and the height programme against brute force on small
 // seeded cases, and the placed-box limit of one-by-one placement.
 
+#include "engine/block_layers.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 #include <vector>
 
-#include "engine/block_layers.h"
 #include "engine/block_stack.h"
 #include "engine/block_support.h"
 #include "engine/container_pack_state.h"
@@ -38,7 +39,8 @@ std::vector<int> bruteColumns(const std::vector<BlockOrientation>& group, int wi
   std::function<void(std::size_t, int)> walk = [&](std::size_t i, int left) {
     if (i == group.size()) {
       std::int64_t boxes = 0;
-      for (std::size_t k = 0; k < group.size(); ++k) boxes += std::int64_t{counts[k]} * group[k].perRow;
+      for (std::size_t k = 0; k < group.size(); ++k)
+        boxes += std::int64_t{counts[k]} * group[k].perRow;
       if (boxes > bestBoxes) {
         bestBoxes = boxes;
         best = counts;
@@ -89,15 +91,15 @@ BlockLayer layer(int height, int boxes) {
 std::int64_t bruteBestCount(const std::vector<BlockLayer>& layers, const RestTable& rests,
                             int height, int maxLayers) {
   std::int64_t best = 0;
-  std::function<void(std::size_t, int, int, std::int64_t)> walk = [&](std::size_t top, int used,
-                                                                       int count, std::int64_t boxes) {
-    best = std::max(best, boxes);
-    if (count == maxLayers) return;
-    for (std::size_t j = 0; j < layers.size(); ++j) {
-      if (used + layers[j].height > height || !rests.rests(j, top)) continue;
-      walk(j, used + layers[j].height, count + 1, boxes + layers[j].boxCount());
-    }
-  };
+  std::function<void(std::size_t, int, int, std::int64_t)> walk =
+      [&](std::size_t top, int used, int count, std::int64_t boxes) {
+        best = std::max(best, boxes);
+        if (count == maxLayers) return;
+        for (std::size_t j = 0; j < layers.size(); ++j) {
+          if (used + layers[j].height > height || !rests.rests(j, top)) continue;
+          walk(j, used + layers[j].height, count + 1, boxes + layers[j].boxCount());
+        }
+      };
   for (std::size_t j = 0; j < layers.size(); ++j) {
     if (layers[j].height <= height) walk(j, layers[j].height, 1, layers[j].boxCount());
   }

@@ -105,10 +105,9 @@ std::string describe(const Job& job) {
   Json items = Json::array();
   for (const auto& item : job.items) items.push_back(toJson(item));
   std::ostringstream text;
-  text << "container " << toJson(job.container).dump() << "\noptions "
-       << toJson(job.options).dump() << "\nblock " << job.switches.block << " first unit "
-       << job.switches.blockFromFirstUnit << " search " << job.search << "\nitems "
-       << items.dump();
+  text << "container " << toJson(job.container).dump() << "\noptions " << toJson(job.options).dump()
+       << "\nblock " << job.switches.block << " first unit " << job.switches.blockFromFirstUnit
+       << " search " << job.search << "\nitems " << items.dump();
   return text.str();
 }
 

@@ -115,7 +115,11 @@ TEST(FillRun, UnplacedCargoWithRequestedRemainderAndReason) {
       makeContainer({.length = 5898, .width = 2352, .height = 2393, .payloadKg = 26700});
   const std::string noRoom(kReasonNoRoom);
   const LeftoverCase cases[] = {
-      {"8 of 30 fit", {PlanItem(metre, 30)}, cube2m, 8, {UnplacedEntry("m", metre.name(), 30, 22, noRoom)}},
+      {"8 of 30 fit",
+       {PlanItem(metre, 30)},
+       cube2m,
+       8,
+       {UnplacedEntry("m", metre.name(), 30, 22, noRoom)}},
       {"requested is the first line's quantity",
        {PlanItem(metre, 6), PlanItem(metre, 4)},
        cube2m,
@@ -129,7 +133,11 @@ TEST(FillRun, UnplacedCargoWithRequestedRemainderAndReason) {
         UnplacedEntry("huge", huge.name(), 2, 2, std::string(kReasonTooLarge)),
         UnplacedEntry("banned", banned.name(), 3, 3, std::string(kReasonNoOrientation))}},
       // 26 700 kg carries 26 boxes of 1000 kg; the reason ignores the payload.
-      {"payload", {PlanItem(heavy, 100)}, payload, 26, {UnplacedEntry("heavy", heavy.name(), 100, 74, noRoom)}},
+      {"payload",
+       {PlanItem(heavy, 100)},
+       payload,
+       26,
+       {UnplacedEntry("heavy", heavy.name(), 100, 74, noRoom)}},
       {"nothing to load", {PlanItem(metre, 0)}, cube2m, 0, {}},
   };
   for (const auto& c : cases) {
@@ -178,7 +186,9 @@ TEST(LoadScore, MoreBoxesThenFullerThenNearerTheFarEnd) {
       // 12.5 % full: round(87.5) = 88; depth 1000 / 2000 * 999 = 499.5 -> 500.
       {"one metre cube", cube2m, {boxAt(0, 1000, 1000, 1000)}, -1000000 + 88000 + 500},
       {"reaching the door", cube2m, {boxAt(1000, 1000, 1000, 1000)}, -1000000 + 88000 + 999},
-      {"no volume", makeContainer({.length = 0, .width = 0, .height = 0}), {boxAt(0, 1, 1, 1)},
+      {"no volume",
+       makeContainer({.length = 0, .width = 0, .height = 0}),
+       {boxAt(0, 1, 1, 1)},
        -1000000 + 100000},
   };
   for (const auto& c : cases) {

@@ -1,14 +1,13 @@
 // The one-container search: which fill runs it makes, in which order, how the
 // time budget ends its phases, and which load it keeps.
 
-#include "engine/load_search.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "engine/load_score.h"
+#include "engine/load_search.h"
 #include "tests/engine/fill_test_support.h"
 
 namespace boxvane::engine {
@@ -74,7 +73,8 @@ TEST(Search, SingleItemIsOneRunAsGiven) {
   for (S strategy : {S::groupedVolume, S::weightDesc, S::priorityThenVolume}) {
     SCOPED_TRACE(memberName(strategy));
     Recorder recorder;
-    const PackOptions opts = options({.sortStrategy = strategy, .loadPriority = LoadPriority::custom});
+    const PackOptions opts =
+        options({.sortStrategy = strategy, .loadPriority = LoadPriority::custom});
     searchContainer(kRoom, items, opts, Stopwatch(), recorder.observer());
     ASSERT_EQ(recorder.trials.size(), 1u);
     EXPECT_EQ(recorder.trials[0],
@@ -195,8 +195,8 @@ TEST(Search, KeepsTheLowestScoreEarliestFirst) {
   for (std::size_t j = 0; j < jobs.size(); ++j) {
     SCOPED_TRACE(j);
     Recorder recorder;
-    const ContainerLoad best = searchContainer(kRoom, jobs[j], options(), Stopwatch(SteppingClock(0)),
-                                               recorder.observer());
+    const ContainerLoad best = searchContainer(kRoom, jobs[j], options(),
+                                               Stopwatch(SteppingClock(0)), recorder.observer());
     ASSERT_FALSE(recorder.loads.empty());
     std::size_t expected = 0;
     for (std::size_t i = 1; i < recorder.loads.size(); ++i) {
@@ -208,8 +208,8 @@ TEST(Search, KeepsTheLowestScoreEarliestFirst) {
 
 TEST(Search, ItemOrdersAreStable) {
   const BoxType box = makeBox("same", {500, 500, 500}, 5);
-  const std::vector<PlanItem> items{PlanItem(box, 2), PlanItem(makeBox("other", {500, 500, 500}, 5), 2),
-                                    PlanItem(box, 3)};
+  const std::vector<PlanItem> items{
+      PlanItem(box, 2), PlanItem(makeBox("other", {500, 500, 500}, 5), 2), PlanItem(box, 3)};
   const auto orders = searchItemOrders(items);
   ASSERT_EQ(orders.size(), 3u);
   for (const auto& order : orders) EXPECT_EQ(order, (std::vector<std::size_t>{2, 0, 1}));

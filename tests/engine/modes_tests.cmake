@@ -11,3 +11,18 @@ boxvane_core_test(engine_worker_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/worker_test.cpp
   DEPS boxvane_engine)
+
+boxvane_core_test(cli_command_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/modes_cli_test.cpp
+  DEPS boxvane_cli)
+
+# The built program itself: a bad job file ends in one "error: " line and a
+# failing exit, not a crash.
+add_test(NAME boxvane_exe_missing_job_fails
+  COMMAND $<TARGET_FILE:boxvane> plan ${CMAKE_CURRENT_BINARY_DIR}/no_such_job.json)
+set_tests_properties(boxvane_exe_missing_job_fails PROPERTIES WILL_FAIL TRUE LABELS core)
+add_test(NAME boxvane_exe_missing_job_message
+  COMMAND $<TARGET_FILE:boxvane> plan ${CMAKE_CURRENT_BINARY_DIR}/no_such_job.json)
+set_tests_properties(boxvane_exe_missing_job_message PROPERTIES
+  PASS_REGULAR_EXPRESSION "^error: cannot read [^\n]*no_such_job.json: [^\n]*\n$" LABELS core)

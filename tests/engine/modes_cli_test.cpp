@@ -1,0 +1,182 @@
+// The boxvane command driven in process: help, answers identical to the
+// worker entry's, and one "error: " line per kind of bad input.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/boxvane_command.h"
+#include "engine/engine_limits.h"
+#include "engine/worker.h"
+#include "tests/engine/modes_test_support.h"
+
+namespace boxvane::cli {
+namespace {
+
+using modes_test::box;
+using modes_test::builtIn;
+
+struct CommandRun {
+  int code = 0;
+  std::string out;
+  std::string err;
+};
+
+CommandRun boxvane(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliIo io{.in = in, .out = out, .err = err, .errIsTerminal = terminal};
+  const int code = runBoxvane(args, io);
+  return {code, out.str(), err.str()};
+}
+
+std::string jobText(int quantity = 30, PackingMode mode = PackingMode::multiCargo) {
+  const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp"), builtIn("iso_40hq")};
+  const std::vector<PlanItem> items = {PlanItem(box("cube", 1000, 1000, 1000), quantity),
+                                       PlanItem(box("small", 500, 500, 500), 4)};
+  return engine::buildJobMessage(candidates, items, modes_test::options(mode));
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class TempDir {
+ public:
+  TempDir() : path_(std::filesystem::temp_directory_path() / ("boxvane_cli_" + unique())) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  // Each test runs in a process of its own under CTest; its name keeps the
+  // folders of parallel runs apart.
+  static std::string unique() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  std::filesystem::path path_;
+};
+
+TEST(BoxvaneCommand, HelpForTheCommandAndEachSubcommand) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"}, {"-h"}, {"plan", "--help"}, {"presets", "-h"}};
+  for (const auto& args : cases) {
+    const CommandRun run = boxvane(args);
+    EXPECT_EQ(run.code, 0) << args.front();
+    EXPECT_EQ(run.out.rfind("usage: boxvane", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_NE(boxvane({"plan", "--help"}).out.find("--pretty"), std::string::npos);
+}
+
+TEST(BoxvaneCommand, PlanAnswersExactlyAsTheWorkerEntry) {
+  const modes_test::FrozenClock clock;
+  const ScopedClock scoped(clock);
+  const std::string job = jobText();
+  const std::string expected = engine::runWorkerJob(job) + "\n";
+
+  EXPECT_EQ(boxvane({"plan"}, job).out, expected);
+  EXPECT_EQ(boxvane({"plan", "-"}, job).out, expected);
+
+  TempDir dir;
+  std::ofstream(dir.file("job.json"), std::ios::binary) << job;
+  const CommandRun toFile = boxvane({"plan", dir.file("job.json"), "-o", dir.file("answer.json")});
+  EXPECT_EQ(toFile.code, 0);
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(readFile(dir.file("answer.json")), expected);
+
+  const CommandRun pretty = boxvane({"plan", "--pretty"}, job);
+  EXPECT_EQ(pretty.out, Json::parse(expected).dump(2) + "\n");
+}
+
+TEST(BoxvaneCommand, NormalisedTimesForAnswersComparedAsText) {
+  const CommandRun run = boxvane({"plan", "--normalize-times"}, jobText());
+  ASSERT_EQ(run.code, 0) << run.err;
+  const Json answer = Json::parse(run.out);
+  EXPECT_EQ(answer["plan"]["createdAt"], "2000-01-01T00:00:00.000");
+  EXPECT_EQ(answer["plan"]["computeMs"], 0);
+  ASSERT_EQ(answer["alternatives"].size(), 1u);
+  EXPECT_EQ(answer["alternatives"][0]["createdAt"], "2000-01-01T00:00:00.000");
+  EXPECT_EQ(answer["alternatives"][0]["computeMs"], 0);
+}
+
+TEST(BoxvaneCommand, PresetsListsTheBuiltInContainers) {
+  const CommandRun run = boxvane({"presets"});
+  ASSERT_EQ(run.code, 0);
+  const Json list = Json::parse(run.out);
+  ASSERT_EQ(list.size(), 17u);
+  EXPECT_EQ(list[0]["id"], "iso_20gp");
+  EXPECT_EQ(list[16]["id"], "air_pmc");
+  EXPECT_EQ(boxvane({"presets", "--pretty"}).out, list.dump(2) + "\n");
+}
+
+TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
+  TempDir dir;
+  Json wrongType = Json::parse(jobText());
+  wrongType["items"][1]["quantity"] = "4";
+  Json overCap = Json::parse(jobText());
+  overCap["items"][0]["quantity"] = engine::kMaxPlacedBoxes;
+  const std::string missing = dir.file("missing.json");
+  const std::string unwritable = dir.file("no/such/dir/answer.json");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int code;
+    std::string error;  // the start of the line on standard error
+  };
+  const std::vector<Case> cases = {
+      {"unreadable file", {"plan", missing}, "", 1, "error: cannot read " + missing + ": "},
+      {"a directory", {"plan", dir.file("")}, "", 1, "error: cannot read "},
+      {"invalid JSON", {"plan", "-"}, "{\"candidates\": [", 1, "error: <stdin>: job: invalid JSON: "},
+      {"empty input", {"plan"}, "", 1, "error: <stdin>: job: invalid JSON: "},
+      {"not an object", {"plan"}, "[]", 1, "error: <stdin>: job: expected an object"},
+      {"wrong type", {"plan"}, wrongType.dump(), 1,
+       "error: <stdin>: items[1].quantity: expected an integer"},
+      {"over the box cap", {"plan"}, overCap.dump(), 1,
+       "error: <stdin>: items: the job would place more than 200000 boxes"},
+      {"unwritable answer", {"plan", "-", "-o", unwritable}, jobText(), 1,
+       "error: cannot write " + unwritable + ": "},
+      {"unknown option", {"plan", "--fast"}, "", 2, "error: plan: unknown option '--fast'"},
+      {"-o without a file", {"plan", "-o"}, "", 2, "error: plan: -o needs a file name"},
+      {"two job files", {"plan", "a.json", "b.json"}, "", 2, "error: plan: more than one job"},
+      {"unknown command", {"pack"}, "", 2, "error: unknown command 'pack'"},
+      {"presets argument", {"presets", "all"}, "", 2, "error: presets: unknown argument 'all'"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = boxvane(c.args, c.input);
+    EXPECT_EQ(run.code, c.code) << c.what;
+    EXPECT_EQ(run.err.rfind(c.error, 0), 0u) << c.what << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.what << ": one line";
+    EXPECT_EQ(run.out, "") << c.what;
+  }
+}
+
+TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
+  const CommandRun quiet = boxvane({"plan"}, jobText(8), false);
+  EXPECT_EQ(quiet.code, 0);
+  EXPECT_EQ(quiet.err, "");
+
+  const CommandRun shown = boxvane({"plan"}, jobText(8), true);
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_NE(shown.err.find("searching: 1 trials; 20'GP 标准干货箱: best 1 container(s)"),
+            std::string::npos)
+      << shown.err;
+  // The line is wiped at the end, so the shell prompt starts clean.
+  const std::string wipe = "\r\x1b[K";
+  ASSERT_GE(shown.err.size(), wipe.size());
+  EXPECT_EQ(shown.err.substr(shown.err.size() - wipe.size()), wipe);
+  EXPECT_EQ(Json::parse(shown.out)["plan"]["name"], Json::parse(quiet.out)["plan"]["name"]);
+}
+
+}  // namespace
+}  // namespace boxvane::cli

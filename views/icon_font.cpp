@@ -42,9 +42,10 @@ constexpr const char* kFamily = "Material Icons";
 }  // namespace
 
 IconFont IconFont::fromFolder(const QString& folder) {
-  if (QFontDatabase::families().contains(kFamily)) return IconFont(kFamily);
   const QString path = QDir(folder).filePath(kIconFontFile);
   if (!QFileInfo::exists(path)) return IconFont({});
+  // Qt's font database outlives views; a font added once is reused.
+  if (QFontDatabase::families().contains(kFamily)) return IconFont(kFamily);
   const int id = QFontDatabase::addApplicationFont(path);
   if (id < 0) return IconFont({});
   const QStringList families = QFontDatabase::applicationFontFamilies(id);

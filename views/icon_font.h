@@ -31,8 +31,8 @@ inline constexpr const char* kIconFontFile = "fonts/MaterialIcons-Regular.ttf";
 
 class IconFont {
  public:
-  // Loads <folder>/fonts/MaterialIcons-Regular.ttf once per process (Qt's
-  // font database remembers it); an empty family when it cannot be read.
+  // Loads <folder>/fonts/MaterialIcons-Regular.ttf (once per process: Qt's
+  // font database remembers it); no family when the file is missing or bad.
   static IconFont fromFolder(const QString& folder);
   // The folder of the module (app library or program) holding this code,
   // then its data subfolder, where the program keeps the app library.

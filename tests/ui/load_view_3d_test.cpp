@@ -148,6 +148,17 @@ void LoadView3DTest::emptyLoadHasNoControlsBar() {
   QVERIFY(!s.view.controlsBar()->isHidden());
 }
 
+void LoadView3DTest::flatLoadKeepsTheSliderUsable() {
+  // Boxes of no height: the highest top is 0, so the slider has no range.
+  ShownView s(makeLoad(6000, 2400, 2400, {{"a", 0, 0, 0, 500, 500, 0}}));
+  auto* slider = child<QSlider>(s.view, "heightSlider");
+  QCOMPARE(slider->value(), 20);
+  QCOMPARE(child<QLabel>(s.view, "viewCaption")->text(),
+           QString("显示 0.00 m 以下 · 缩放 1.0× · 拖动旋转"));
+  slider->setValue(3);
+  QVERIFY(!s.view.camera().heightLimitMm());
+}
+
 void LoadView3DTest::newLoadDropsTheFilterOnly() {
   ShownView s(fiveStepLoad());
   QTest::mouseClick(child<QToolButton>(s.view, "rotateRightButton"), Qt::LeftButton);

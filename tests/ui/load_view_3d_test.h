@@ -16,6 +16,7 @@ class LoadView3DTest : public QObject {
   void sliderRightEndRemovesTheFilter();
   void captionShowsHeightAndZoom();
   void emptyLoadHasNoControlsBar();
+  void flatLoadKeepsTheSliderUsable();
   void newLoadDropsTheFilterOnly();
 };
 

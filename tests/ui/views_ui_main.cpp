@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "icon_font_test.h"
 #include "load_painter_test.h"
 #include "load_view_3d_test.h"
 #include "steps_view_test.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   int failures = 0;
+  {
+    boxvane::views::uitest::IconFontTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
   {
     boxvane::views::uitest::LoadPainterTest t;
     failures += QTest::qExec(&t, argc, argv);

@@ -10,6 +10,7 @@
 #include "screens/containers/dialog_geometry.h"
 #include "screens/containers/number_text.h"
 #include "tests/storage/test_folder.h"
+#include "tests/ui/containers/runtime_dir.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -32,6 +33,8 @@ class ContainerTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { testing::prepareRuntimeDir(); }
+
   void parsesDecimals_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");

@@ -1,0 +1,50 @@
+#pragma once
+// Small painted pieces of the container cards.
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+namespace boxvane::screens {
+
+// A 4 x 38 px rounded bar in a container family's colour.
+class TypeBar : public QWidget {
+ public:
+  explicit TypeBar(QColor colour, QWidget* parent = nullptr);
+  QColor colour() const { return colour_; }
+  QSize sizeHint() const override { return {4, 38}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+};
+
+// One line of text cut with an ellipsis when it does not fit.
+class ElidedLabel : public QLabel {
+ public:
+  explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
+  QString fullText() const { return full_; }
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void elide();
+  QString full_;
+};
+
+// A small tinted label (the primary container colour of the theme).
+class Badge : public QLabel {
+ public:
+  explicit Badge(const QString& text, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace boxvane::screens

@@ -114,6 +114,38 @@ void LoadView3DTest::dragTurnsByHorizontalMovement() {
   QVERIFY(qAbs(s.view.camera().yaw() - (-0.62 + 100 * 0.009)) < 1e-12);
 }
 
+void LoadView3DTest::pinchZoomsFromTheGestureStart() {
+  ShownView s(fiveStepLoad());
+  QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+  LoadCanvas* canvas = s.view.canvas();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const QPoint centre(200, 200);
+  const auto pinch = [&](int startSpread, int endSpread) {
+    QTest::touchEvent(canvas, screen)
+        .press(0, centre - QPoint(startSpread, 0))
+        .press(1, centre + QPoint(startSpread, 0));
+    QTest::touchEvent(canvas, screen)
+        .move(0, centre - QPoint(endSpread, 0))
+        .move(1, centre + QPoint(endSpread, 0));
+    QTest::touchEvent(canvas, screen)
+        .release(0, centre - QPoint(endSpread, 0))
+        .release(1, centre + QPoint(endSpread, 0));
+  };
+  pinch(10, 100);  // scale 10
+  QVERIFY2(qAbs(s.view.camera().zoom() - 4.0) < 1e-9,
+           qPrintable(QString::number(s.view.camera().zoom())));
+  pinch(100, 50);  // a new pinch starts from the zoom in force
+  QVERIFY(qAbs(s.view.camera().zoom() - 2.0) < 1e-9);
+  QVERIFY(qAbs(s.view.camera().yaw() - (-0.62)) < 1e-12);
+  QVERIFY(!s.view.camera().lastFocalPoint());
+
+  // One finger turns the view like a mouse drag.
+  QTest::touchEvent(canvas, screen).press(0, centre);
+  QTest::touchEvent(canvas, screen).move(0, centre + QPoint(50, 30));
+  QTest::touchEvent(canvas, screen).release(0, centre + QPoint(50, 30));
+  QVERIFY(qAbs(s.view.camera().yaw() - (-0.62 + 50 * 0.009)) < 1e-9);
+}
+
 void LoadView3DTest::sliderRightEndRemovesTheFilter() {
   ShownView s(fiveStepLoad());  // highest top 2400 mm
   auto* slider = child<QSlider>(s.view, "heightSlider");

@@ -13,6 +13,7 @@ class LoadView3DTest : public QObject {
   void wheelZoomsAndClamps_data();
   void wheelZoomsAndClamps();
   void dragTurnsByHorizontalMovement();
+  void pinchZoomsFromTheGestureStart();
   void sliderRightEndRemovesTheFilter();
   void captionShowsHeightAndZoom();
   void emptyLoadHasNoControlsBar();

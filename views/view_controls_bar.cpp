@@ -83,9 +83,10 @@ ViewControlsBar::ViewControlsBar(const IconFont& icons, QWidget* parent) : QWidg
 
 void ViewControlsBar::showState(double sliderValueMm, double maxTopMm, double zoom) {
   maxTopMm_ = maxTopMm;
-  const int position =
-      maxTopMm > 0 ? static_cast<int>(std::lround(sliderValueMm / maxTopMm * kHeightSliderDivisions))
-                   : kHeightSliderDivisions;
+  // A load without height has no range to divide: the slider sits at its end.
+  const int position = maxTopMm > 0 ? static_cast<int>(std::lround(
+                                          sliderValueMm / maxTopMm * kHeightSliderDivisions))
+                                    : kHeightSliderDivisions;
   {
     const QSignalBlocker block(slider_);
     slider_->setValue(position);

@@ -145,6 +145,19 @@ TEST(StartUp, ABadEntryIsSkippedAndTheRestKept) {
   EXPECT_EQ(Json::parse(*f.files.get("boxes.json"))["items"].size(), 2u);
 }
 
+TEST(StartUp, SettingsOfAnEarlierGenerationNeverCostTheUsersCargo) {
+  for (const char* settings : {"{}", R"({"presetVer":1})", R"({"presetVer":"x"})"}) {
+    SCOPED_TRACE(settings);
+    StoreFixture f;
+    f.files.put("settings.json", settings);
+    f.startWithBoxes({makeBox("mine", "Mine"), makeBox("old", "标准纸箱 60×40×40")});
+    ASSERT_EQ(f.store->boxes().size(), 2u);
+    EXPECT_EQ(f.store->boxes()[0].id(), "mine");
+    EXPECT_EQ(f.store->boxes()[1].id(), "old");
+    EXPECT_EQ(Json::parse(*f.files.get("boxes.json"))["items"].size(), 2u);
+  }
+}
+
 TEST(StartUp, ReadOnlyDataFolderStaysSilentAndKeepsChangesInMemory) {
   StoreFixture f;
   // The profile "folder" is a regular file, so Boxvane cannot be made in it.

@@ -162,6 +162,20 @@ TEST(SerialExecutor, RunsInOrderOnOneThreadAndDrainsOnDestruction) {
   EXPECT_NE(worker, std::this_thread::get_id());
 }
 
+TEST(SerialExecutor, WritesOfOneFileLandInTheOrderStarted) {
+  boxvane::testing::ProfileFolder files;
+  ManualExecutor ui;
+  {
+    SerialExecutor io;
+    AppStore store(files.folder, io, ui);
+    startUp(store);
+    for (int w = 321; w <= 620; ++w) store.setSetupPanelWidth(w);
+  }  // the io thread drains here
+  ui.runAll();
+  EXPECT_EQ(Json::parse(*files.get("settings.json"))["setupPanelWidth"], 620.0);
+  EXPECT_TRUE(files.filesStartingWith(".").empty());
+}
+
 // A runner that does what the compute operation's seam allows, to show the
 // state transitions it relies on.
 class ScriptedRunner final : public ComputeRunner {

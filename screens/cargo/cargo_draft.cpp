@@ -1,5 +1,7 @@
 #include "screens/cargo/cargo_draft.h"
 
+#include <vector>
+
 #include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/number_text.h"
 
@@ -20,6 +22,15 @@ double numberOr(const std::string& text, double fallback) {
 }  // namespace
 
 CargoDraft newCargoDraft() { return CargoDraft{}; }
+
+OrientationRules withRule(const OrientationRules& rules, const OrientationRule& rule) {
+  const auto& inOrder = rules.inOrder();
+  std::vector<OrientationRule> list(inOrder.begin(), inOrder.end());
+  for (auto& entry : list) {
+    if (entry.id == rule.id) entry = rule;
+  }
+  return OrientationRules::fromList(list);
+}
 
 CargoDraft draftOf(const BoxType& box) {
   CargoDraft draft;

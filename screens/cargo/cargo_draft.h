@@ -35,6 +35,10 @@ struct CargoDraft {
 };
 
 CargoDraft newCargoDraft();
+
+// The rule set with `rule` in place of the one for its orientation; the
+// order of the set is kept.
+OrientationRules withRule(const OrientationRules& rules, const OrientationRule& rule);
 CargoDraft draftOf(const BoxType& box);
 
 // A refusal is the message to show; the dialog then stays open as typed.

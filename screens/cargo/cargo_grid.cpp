@@ -13,8 +13,8 @@ int cargoGridColumns(int width) {
 
 double cargoCardAspect(int columns) { return columns == 1 ? 3.4 : 2.1; }
 
-CardSize cargoCardSize(int width) {
-  const int columns = cargoGridColumns(width);
+CardSize cargoCardSize(int width, int columns) {
+  columns = std::max(columns, 1);
   const double cardWidth =
       std::max(0.0, static_cast<double>(width - kCargoGridSpacing * (columns - 1)) / columns);
   return {static_cast<int>(std::floor(cardWidth)),

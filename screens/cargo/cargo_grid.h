@@ -14,7 +14,7 @@ struct CardSize {
   int width = 0;
   int height = 0;
 };
-// The cards of one row share the width less the gaps between them.
-CardSize cargoCardSize(int width);
+// The cards of a row of `columns` share `width` less the gaps between them.
+CardSize cargoCardSize(int width, int columns);
 
 }  // namespace boxvane::screens::cargo

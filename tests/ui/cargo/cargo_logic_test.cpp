@@ -319,7 +319,7 @@ class CargoLogicTest : public QObject {
     QFETCH(double, aspect);
     QCOMPARE(cargoGridColumns(width), columns);
     QCOMPARE(cargoCardAspect(columns), aspect);
-    const CardSize size = cargoCardSize(width);
+    const CardSize size = cargoCardSize(width, columns);
     QVERIFY(size.width * columns + kCargoGridSpacing * (columns - 1) <= width);
     QVERIFY(qAbs(size.width / aspect - size.height) <= 1.0);
   }

@@ -1,0 +1,168 @@
+// Whole-plan benchmarks: the golden jobs, a large multiCargo job and the
+// Bischoff–Ratcliff instances BR1..BR10, each set reporting its mean
+// utilisation and the time per instance.
+//
+//   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [benchmark flags]
+//
+// The BR files are read at run time from --br-dir, else $BOXVANE_BR_DIR,
+// else ../shared/bench/br beside the repository. --br-first-only runs one
+// instance per set (for a quick smoke run).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/plans/br_instances.h"
+#include "bench/plans/large_job.h"
+#include "engine/plan_job.h"
+#include "engine/worker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using boxvane::PackingPlan;
+
+struct Settings {
+  fs::path brDir;
+  bool brFirstOnly = false;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// One instance of a set: computes a plan and gives its utilisation.
+using Instance = std::function<double()>;
+
+// Runs every instance once per iteration; reports the mean utilisation and
+// the wall time per instance.
+void runSet(benchmark::State& state, const std::vector<Instance>& instances) {
+  double utilisation = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    utilisation = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& instance : instances) utilisation += instance();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const auto n = static_cast<double>(instances.size());
+  state.counters["instances"] = n;
+  state.counters["util_pct"] = n > 0 ? utilisation / n : 0;
+  state.counters["ms_per_instance"] =
+      n > 0 ? seconds * 1000 / (n * static_cast<double>(state.iterations())) : 0;
+}
+
+void registerSet(const std::string& name, std::vector<Instance> instances) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [instances = std::move(instances)](benchmark::State& state) {
+                                 runSet(state, instances);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->UseRealTime();
+}
+
+void registerGolden() {
+  const fs::path dir = fs::path(BOXVANE_SOURCE_DIR) / "tests" / "golden" / "jobs";
+  std::vector<Instance> instances;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    instances.push_back([job = readFile(entry.path())] {
+      return boxvane::engine::readAnswer(boxvane::engine::runWorkerJob(job)).plan.utilization();
+    });
+  }
+  registerSet("golden_jobs", std::move(instances));
+}
+
+void registerLarge() {
+  const boxvane::bench::BenchJob job = boxvane::bench::largeMultiCargoJob();
+  registerSet("multiCargo_6000_boxes", {[job] {
+                return boxvane::engine::Plan(job.candidates, job.items, job.options).utilization();
+              }});
+}
+
+double brUtilisation(const boxvane::bench::BrInstance& instance, bool supportCheck) {
+  boxvane::PackOptions::Changes changes;
+  changes.mode = boxvane::PackingMode::maxLoad;
+  changes.enableSupportCheck = supportCheck;
+  const auto options = boxvane::PackOptions::initial().copyWith(changes);
+  const std::vector<boxvane::ContainerSpec> candidates = {instance.container};
+  const PackingPlan plan = boxvane::engine::Plan(candidates, instance.items, options);
+  return plan.containers().empty() ? 0 : plan.containers().front().utilization();
+}
+
+void registerBr(const Settings& settings) {
+  for (int set = 1; set <= 10; ++set) {
+    const std::string name = "BR" + std::to_string(set);
+    const fs::path file = settings.brDir / ("br" + std::to_string(set) + ".txt");
+    std::vector<boxvane::bench::BrInstance> all;
+    try {
+      all = boxvane::bench::parseBrInstances(readFile(file), name);
+    } catch (const std::exception& e) {
+      std::cerr << "skipping " << name << ": " << e.what() << "\n";
+      continue;
+    }
+    if (settings.brFirstOnly && all.size() > 1) all.erase(all.begin() + 1, all.end());
+    for (const bool support : {true, false}) {
+      std::vector<Instance> instances;
+      for (const auto& instance : all) {
+        instances.push_back([instance, support] { return brUtilisation(instance, support); });
+      }
+      registerSet(name + (support ? "/support_on" : "/support_off"), std::move(instances));
+    }
+  }
+}
+
+// Takes our own flags out of argv, leaving the benchmark library's.
+Settings takeSettings(int& argc, char** argv) {
+  Settings settings;
+  if (const char* env = std::getenv("BOXVANE_BR_DIR"); env != nullptr && *env != '\0') {
+    settings.brDir = env;
+  } else {
+    settings.brDir = fs::path(BOXVANE_SOURCE_DIR) / ".." / "shared" / "bench" / "br";
+  }
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--br-dir=", 0) == 0) {
+      settings.brDir = arg.substr(9);
+    } else if (arg == "--br-first-only") {
+      settings.brFirstOnly = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Settings settings = takeSettings(argc, argv);
+    registerGolden();
+    registerLarge();
+    registerBr(settings);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+}

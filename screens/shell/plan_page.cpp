@@ -1,0 +1,151 @@
+#include "screens/shell/plan_page.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QToolButton>
+
+#include "screens/shell/panel_splitter.h"
+#include "screens/shell/panel_width.h"
+#include "screens/shell/result_area.h"
+#include "screens/widgets/busy_indicator.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/card.h"
+
+namespace boxvane::screens {
+namespace {
+
+constexpr int kBodyPadding = 12;
+constexpr double kStackedSetupShare = 0.42;
+
+QWidget* progressPage(QWidget* parent) {
+  auto* page = new QWidget(parent);
+  page->setObjectName(QStringLiteral("startupProgress"));
+  auto* column = new QVBoxLayout(page);
+  column->addStretch(1);
+  column->addWidget(new BusyIndicator(40, page), 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  return page;
+}
+
+}  // namespace
+
+PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      makeSetupPanel_(std::move(makeSetupPanel)),
+      panelWidth_(store.setupPanelWidth()) {
+  setObjectName(QStringLiteral("planPage"));
+  setProperty("page", true);
+  setAttribute(Qt::WA_StyledBackground, true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* appBar = new QWidget(this);
+  appBar->setObjectName(QStringLiteral("planAppBar"));
+  appBar->setFixedHeight(56);
+  auto* barRow = new QHBoxLayout(appBar);
+  barRow->setContentsMargins(20, 0, 12, 0);
+  auto* title = new QLabel(QStringLiteral("装柜方案"), appBar);
+  title->setObjectName(QStringLiteral("planPageTitle"));
+  QFont titleFont = title->font();
+  titleFont.setPixelSize(20);
+  titleFont.setWeight(QFont::DemiBold);
+  title->setFont(titleFont);
+  barRow->addWidget(title);
+  barRow->addStretch(1);
+  clear_ = iconButton(Glyph::clearResult, QStringLiteral("清除结果"), appBar);
+  clear_->setObjectName(QStringLiteral("clearResultButton"));
+  connect(clear_, &QToolButton::clicked, this, [this] { store_.clearResult(); });
+  barRow->addWidget(clear_);
+  column->addWidget(appBar);
+
+  body_ = new QWidget(this);
+  body_->setObjectName(QStringLiteral("planBody"));
+  body_->installEventFilter(this);
+  bodyPages_ = new QStackedLayout(body_);
+  bodyPages_->addWidget(progressPage(body_));
+  content_ = new QWidget(body_);
+  contentLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, content_);
+  contentLayout_->setContentsMargins(kBodyPadding, 0, kBodyPadding, kBodyPadding);
+  contentLayout_->setSpacing(0);
+  setupCard_ = new Card(content_);
+  setupCard_->setObjectName(QStringLiteral("setupCard"));
+  auto* setupSlot = new QVBoxLayout(setupCard_);
+  setupSlot->setContentsMargins(0, 0, 0, 0);
+  splitter_ = new PanelSplitter([this](double dx) { dragBy(dx); }, [this] { dragEnded(); },
+                                content_);
+  resultCard_ = new Card(content_);
+  resultCard_->setObjectName(QStringLiteral("resultCard"));
+  auto* resultSlot = new QVBoxLayout(resultCard_);
+  resultSlot->setContentsMargins(14, 14, 14, 14);
+  contentLayout_->addWidget(setupCard_);
+  contentLayout_->addWidget(splitter_);
+  contentLayout_->addWidget(resultCard_, 1);
+  bodyPages_->addWidget(content_);
+  column->addWidget(body_, 1);
+
+  subscription_ = store_.subscribe([this] { rebuild(); });
+  rebuild();
+}
+
+void PlanPage::rebuild() {
+  clear_->setVisible(store_.plan().has_value());
+  if (!store_.loaded()) {
+    bodyPages_->setCurrentIndex(0);
+    return;
+  }
+  if (!built_) {
+    built_ = true;
+    // The stored width arrives with loading; a page made before that showed
+    // the default until now.
+    if (!dragged_) panelWidth_ = store_.setupPanelWidth();
+    if (makeSetupPanel_) {
+      QWidget* panel = makeSetupPanel_(store_, setupCard_);
+      setupCard_->layout()->addWidget(panel);
+    }
+    resultArea_ = new ResultArea(store_, resultCard_);
+    resultCard_->layout()->addWidget(resultArea_);
+    bodyPages_->setCurrentIndex(1);
+    arrange();
+  }
+}
+
+bool PlanPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == body_ && event->type() == QEvent::Resize) arrange();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlanPage::arrange() {
+  const int width = body_->width();
+  const int height = body_->height();
+  sideBySide_ = width >= kSideBySideMinBodyWidth;
+  if (sideBySide_) {
+    contentLayout_->setDirection(QBoxLayout::LeftToRight);
+    contentLayout_->setSpacing(0);
+    splitter_->setVisible(true);
+    setupCard_->setMinimumHeight(0);
+    setupCard_->setMaximumHeight(QWIDGETSIZE_MAX);
+    setupCard_->setFixedWidth(static_cast<int>(std::lround(panelWidth_)));
+  } else {
+    contentLayout_->setDirection(QBoxLayout::TopToBottom);
+    contentLayout_->setSpacing(10);
+    splitter_->setVisible(false);
+    setupCard_->setMinimumWidth(0);
+    setupCard_->setMaximumWidth(QWIDGETSIZE_MAX);
+    setupCard_->setFixedHeight(static_cast<int>(std::lround(kStackedSetupShare * height)));
+  }
+}
+
+void PlanPage::dragBy(double dx) {
+  dragged_ = true;
+  panelWidth_ = draggedPanelWidth(panelWidth_, dx, body_->width());
+  setupCard_->setFixedWidth(static_cast<int>(std::lround(panelWidth_)));
+  contentLayout_->activate();
+}
+
+void PlanPage::dragEnded() { store_.setSetupPanelWidth(panelWidth_); }
+
+}  // namespace boxvane::screens

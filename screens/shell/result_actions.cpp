@@ -1,0 +1,40 @@
+#include "screens/shell/result_actions.h"
+
+#include <QPushButton>
+
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/flow_layout.h"
+#include "screens/widgets/segmented_buttons.h"
+
+namespace boxvane::screens {
+
+ResultActions::ResultActions(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("resultActions"));
+  auto* flow = new FlowLayout(this, 8, true);
+  modes_ = new SegmentedButtons(
+      {QStringLiteral("3D"), QStringLiteral("清单"), QStringLiteral("步骤")}, this);
+  modes_->setObjectName(QStringLiteral("viewModeSelector"));
+  flow->addWidget(modes_);
+  connect(modes_, &SegmentedButtons::chosen, this,
+          [this](int index) { emit viewModeChosen(static_cast<ViewMode>(index)); });
+
+  const struct {
+    const char* name;
+    const char* text;
+    void (ResultActions::*signal)();
+  } buttons[] = {
+      {"exportPackingListButton", "装箱单 CSV", &ResultActions::exportPackingList},
+      {"exportStepTableButton", "步骤 CSV", &ResultActions::exportStepTable},
+      {"exportPlanFileButton", "保存方案", &ResultActions::exportPlanFile},
+  };
+  for (const auto& b : buttons) {
+    QPushButton* button = outlinedButton(QString::fromUtf8(b.text), this);
+    button->setObjectName(QString::fromLatin1(b.name));
+    flow->addWidget(button);
+    connect(button, &QPushButton::clicked, this, b.signal);
+  }
+}
+
+void ResultActions::setViewMode(ViewMode mode) { modes_->setSelected(static_cast<int>(mode)); }
+
+}  // namespace boxvane::screens

@@ -1,0 +1,278 @@
+#include "screens/shell/result_panel.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "export/open_with_system.h"
+#include "screens/shell/container_pager.h"
+#include "screens/shell/item_list.h"
+#include "screens/shell/result_figures.h"
+#include "screens/shell/summary_card.h"
+#include "screens/shell/usage_bar.h"
+#include "screens/widgets/card.h"
+#include "screens/widgets/chip.h"
+#include "views/load_view_3d.h"
+#include "views/steps_view.h"
+#include "views/view_texts.h"
+
+namespace boxvane::screens {
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+enum Export { packingList, stepTable, planFile };
+
+}  // namespace
+
+ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, store::Executor& io,
+                         QWidget* parent)
+    : QWidget(parent),
+      folder_(std::move(folder)),
+      io_(io),
+      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+  setObjectName(QStringLiteral("resultPanel"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+
+  auto* summary = new QHBoxLayout;
+  summary->setSpacing(8);
+  const struct {
+    Glyph glyph;
+    const char* label;
+    const char* unit;
+  } cards[] = {
+      {Glyph::container, "用柜", "个"},
+      {Glyph::boxes, "已装", "件"},
+      {Glyph::percent, "利用率", "%"},
+      {Glyph::weight, "总重", "kg"},
+  };
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i] = new SummaryCard(cards[i].glyph, QString::fromUtf8(cards[i].label),
+                                QString::fromUtf8(cards[i].unit), this);
+    cards_[i]->setObjectName(QStringLiteral("summaryCard_%1").arg(i));
+    summary->addWidget(cards_[i], 1);
+  }
+  column->addLayout(summary);
+
+  chipRow_ = new QScrollArea(this);
+  chipRow_->setObjectName(QStringLiteral("planChips"));
+  chipRow_->setWidgetResizable(true);
+  chipRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chipRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  chipRow_->setFrameShape(QFrame::NoFrame);
+  chipRow_->setFixedHeight(44);
+  chipRow_->setVisible(false);
+  column->addWidget(chipRow_);
+
+  pager_ = new ContainerPager(this);
+  pager_->setVisible(false);
+  connect(pager_, &ContainerPager::back, this, [this] { showContainer(containerIndex_ - 1); });
+  connect(pager_, &ContainerPager::forward, this, [this] { showContainer(containerIndex_ + 1); });
+  column->addWidget(pager_);
+
+  auto* viewCard = new Card(this);
+  viewCard->setObjectName(QStringLiteral("resultViewCard"));
+  views_ = new QStackedLayout(viewCard);
+  // A few pixels inside the outline keep the rounded corners visible around
+  // the square-cornered views.
+  views_->setContentsMargins(4, 4, 4, 4);
+  view3d_ = new views::LoadView3D(viewCard);
+  view3d_->setObjectName(QStringLiteral("resultLoadView"));
+  itemList_ = new ItemList(viewCard);
+  stepsView_ = new views::StepsView(viewCard);
+  stepsView_->setObjectName(QStringLiteral("resultStepsView"));
+  views_->addWidget(view3d_);
+  views_->addWidget(itemList_);
+  views_->addWidget(stepsView_);
+  column->addWidget(viewCard, 1);
+
+  volumeBar_ = new UsageBar(QStringLiteral("体积"), this);
+  volumeBar_->setObjectName(QStringLiteral("volumeBar"));
+  weightBar_ = new UsageBar(QStringLiteral("载重"), this);
+  weightBar_->setObjectName(QStringLiteral("weightBar"));
+  column->addWidget(volumeBar_);
+  column->addWidget(weightBar_);
+
+  actions_ = new ResultActions(this);
+  column->addWidget(actions_);
+  connect(actions_, &ResultActions::viewModeChosen, this, &ResultPanel::setViewMode);
+  connect(actions_, &ResultActions::exportPackingList, this, [this] { exportNow(packingList); });
+  connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
+  connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
+}
+
+void ResultPanel::setInputs(const PackingPlan& plan,
+                            const std::vector<PackingPlan>& alternatives) {
+  if (!plans_.empty() && *plans_.front() == plan) return;
+  plans_.clear();
+  plans_.push_back(std::make_shared<const PackingPlan>(plan));
+  for (const PackingPlan& other : alternatives) {
+    plans_.push_back(std::make_shared<const PackingPlan>(other));
+  }
+  planIndex_ = 0;
+  containerIndex_ = 0;
+  rebuildChips();
+  refresh();
+}
+
+const PackingPlan* ResultPanel::shownPlan() const {
+  if (plans_.empty()) return nullptr;
+  const int last = static_cast<int>(plans_.size()) - 1;
+  return plans_[static_cast<std::size_t>(std::clamp(planIndex_, 0, last))].get();
+}
+
+std::shared_ptr<const ContainerLoad> ResultPanel::shownLoad() const {
+  const PackingPlan* plan = shownPlan();
+  if (!plan || plan->containers().empty()) return nullptr;
+  const int last = static_cast<int>(plan->containers().size()) - 1;
+  const ContainerLoad& load =
+      plan->containers()[static_cast<std::size_t>(std::clamp(containerIndex_, 0, last))];
+  // Shares ownership with the plan, and is the same pointer for the same
+  // container, so the views can tell a change of container from a repaint.
+  const auto& owner = plans_[static_cast<std::size_t>(
+      std::clamp(planIndex_, 0, static_cast<int>(plans_.size()) - 1))];
+  return std::shared_ptr<const ContainerLoad>(owner, &load);
+}
+
+ChoiceChip* ResultPanel::planChip(int index) const {
+  return index >= 0 && index < static_cast<int>(chips_.size())
+             ? chips_[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+
+void ResultPanel::rebuildChips() {
+  chips_.clear();
+  auto* strip = new QWidget;
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 2, 0, 2);
+  row->setSpacing(6);
+  for (std::size_t i = 0; i < plans_.size(); ++i) {
+    auto* chip = new ChoiceChip(fromUtf8(plans_[i]->name()), strip);
+    chip->setObjectName(QStringLiteral("planChip_%1").arg(i));
+    const int index = static_cast<int>(i);
+    connect(chip, &ChoiceChip::clicked, this, [this, index] { choosePlan(index); });
+    row->addWidget(chip);
+    chips_.push_back(chip);
+  }
+  row->addStretch(1);
+  chipRow_->setWidget(strip);  // deletes the previous strip
+  chipRow_->setVisible(plans_.size() >= 2);
+}
+
+void ResultPanel::choosePlan(int index) {
+  planIndex_ = std::clamp(index, 0, std::max(0, planCount() - 1));
+  containerIndex_ = 0;
+  refresh();
+}
+
+void ResultPanel::showContainer(int index) {
+  const PackingPlan* plan = shownPlan();
+  const int count = plan ? static_cast<int>(plan->containers().size()) : 0;
+  containerIndex_ = std::clamp(index, 0, std::max(0, count - 1));
+  refresh();
+}
+
+void ResultPanel::setViewMode(ViewMode mode) {
+  viewMode_ = mode;
+  actions_->setViewMode(mode);
+  refreshView();
+}
+
+void ResultPanel::refresh() {
+  const PackingPlan* plan = shownPlan();
+  if (!plan) return;
+  for (std::size_t i = 0; i < chips_.size(); ++i) {
+    chips_[i]->setChecked(static_cast<int>(i) == planIndex_);
+  }
+  const auto load = shownLoad();
+  const int count = static_cast<int>(plan->containers().size());
+  const LoadFigures figures = load ? loadFigures(*load) : LoadFigures{};
+
+  cards_[0]->setValue(QString::number(count));
+  cards_[0]->setNote(load ? fromUtf8(load->container().name()) : QString(), Meaning::muted);
+  cards_[1]->setValue(QString::number(load ? load->placed().size() : 0));
+  cards_[1]->setNote(load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver))
+                                                       : QString(),
+                     Meaning::error);
+  cards_[2]->setValue(fromUtf8(views::formatFixed(figures.utilisation, 1)));
+  cards_[3]->setValue(fromUtf8(views::formatFixed(figures.totalWeightKg, 0)));
+
+  pager_->setVisible(count >= 2);
+  if (load) {
+    pager_->showPosition(std::clamp(containerIndex_, 0, count - 1), count,
+                         fromUtf8(load->container().name()));
+  }
+
+  volumeBar_->setVisible(load != nullptr);
+  if (load) {
+    volumeBar_->setValue(figures.volumeFill(), UsageBar::Tone::primary,
+                         fromUtf8(volumeBarText(*load, figures)));
+  }
+  const bool hasPayload = load && load->container().maxPayloadKg() > 0;
+  weightBar_->setVisible(hasPayload);
+  if (hasPayload) {
+    weightBar_->setValue(figures.weightFill(),
+                         figures.overweight ? UsageBar::Tone::error : UsageBar::Tone::ok,
+                         fromUtf8(weightBarText(*load, figures)));
+  }
+  if (QWidget* stepButton = actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
+    stepButton->setEnabled(load != nullptr);
+  }
+  refreshView();
+}
+
+void ResultPanel::refreshView() {
+  const auto load = shownLoad();
+  if (!load) {
+    // A plan without containers: the item list's empty state says it all.
+    itemList_->setLoad(nullptr);
+    views_->setCurrentWidget(itemList_);
+    return;
+  }
+  switch (viewMode_) {
+    case ViewMode::view3d:
+      view3d_->setLoad(load);
+      views_->setCurrentWidget(view3d_);
+      break;
+    case ViewMode::list:
+      itemList_->setLoad(load);
+      views_->setCurrentWidget(itemList_);
+      break;
+    case ViewMode::steps:
+      stepsView_->setLoad(load);
+      views_->setCurrentWidget(stepsView_);
+      break;
+  }
+}
+
+void ResultPanel::exportNow(int which) {
+  if (plans_.empty()) return;
+  // The io thread gets shared ownership of what it writes, never a reference
+  // into the panel.
+  const std::shared_ptr<const PackingPlan> plan = plans_[static_cast<std::size_t>(
+      std::clamp(planIndex_, 0, static_cast<int>(plans_.size()) - 1))];
+  const std::shared_ptr<const storage::DataFolder> folder = folder_;
+  ExportJob job;
+  switch (which) {
+    case packingList:
+      job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
+      break;
+    case stepTable: {
+      const auto load = shownLoad();
+      if (!load) return;
+      job = [folder, load] { return exports::exportStepTable(*folder, *load); };
+      break;
+    }
+    default:
+      job = [folder, plan] { return exports::exportPlanFile(*folder, *plan); };
+      break;
+  }
+  runExport(this, io_, std::move(job), open_);
+}
+
+}  // namespace boxvane::screens

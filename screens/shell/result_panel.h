@@ -1,0 +1,98 @@
+#pragma once
+// The shown result: one plan of the last run (chips choose among the plan and
+// its alternatives), one container of it (the pager), its summary, the view
+// of the chosen mode, the usage bars and the exports. It only reads plans.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "model/packing_plan.h"
+#include "screens/shell/export_runner.h"
+#include "screens/shell/result_actions.h"
+#include "storage/files.h"
+#include "store/executor.h"
+
+class QScrollArea;
+class QStackedLayout;
+
+namespace boxvane::views {
+class LoadView3D;
+class StepsView;
+}  // namespace boxvane::views
+
+namespace boxvane::screens {
+
+class ChoiceChip;
+class ContainerPager;
+class ItemList;
+class SummaryCard;
+class UsageBar;
+
+class ResultPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Exports write into `folder` on `io`, which outlives the panel.
+  ResultPanel(std::shared_ptr<const storage::DataFolder> folder, store::Executor& io,
+              QWidget* parent = nullptr);
+
+  // Called by the host on every rebuild. A plan equal to the one on show
+  // keeps the panel's choices; a different one starts again at its first
+  // plan and container, keeping the view mode.
+  void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
+  void setFileOpener(FileOpener open) { open_ = std::move(open); }
+
+  int planIndex() const { return planIndex_; }
+  int containerIndex() const { return containerIndex_; }
+  ViewMode viewMode() const { return viewMode_; }
+  int planCount() const { return static_cast<int>(plans_.size()); }
+
+  void choosePlan(int index);
+  void showContainer(int index);
+  void setViewMode(ViewMode mode);
+
+  SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
+  ChoiceChip* planChip(int index) const;
+  QScrollArea* chipRow() const { return chipRow_; }
+  ContainerPager* pager() const { return pager_; }
+  UsageBar* volumeBar() const { return volumeBar_; }
+  UsageBar* weightBar() const { return weightBar_; }
+  ItemList* itemList() const { return itemList_; }
+  views::LoadView3D* loadView() const { return view3d_; }
+  views::StepsView* stepsView() const { return stepsView_; }
+  ResultActions* actions() const { return actions_; }
+
+ private:
+  const PackingPlan* shownPlan() const;
+  std::shared_ptr<const ContainerLoad> shownLoad() const;
+  void rebuildChips();
+  void refresh();
+  void refreshView();
+  void exportNow(int which);
+
+  std::shared_ptr<const storage::DataFolder> folder_;
+  store::Executor& io_;
+  FileOpener open_;
+
+  std::vector<std::shared_ptr<const PackingPlan>> plans_;
+  int planIndex_ = 0;
+  int containerIndex_ = 0;
+  ViewMode viewMode_ = ViewMode::view3d;
+
+  std::array<SummaryCard*, 4> cards_{};
+  QScrollArea* chipRow_;
+  std::vector<ChoiceChip*> chips_;
+  ContainerPager* pager_;
+  QStackedLayout* views_;
+  views::LoadView3D* view3d_;
+  ItemList* itemList_;
+  views::StepsView* stepsView_;
+  UsageBar* volumeBar_;
+  UsageBar* weightBar_;
+  ResultActions* actions_;
+};
+
+}  // namespace boxvane::screens

@@ -1,0 +1,36 @@
+#pragma once
+// One summary card: icon and small label, a large bold value with a small
+// unit (shrunk to fit, never wrapped), and an optional third line.
+
+#include <QWidget>
+
+#include "screens/widgets/card.h"
+#include "screens/widgets/icons.h"
+#include "screens/widgets/meaning.h"
+
+class QLabel;
+
+namespace boxvane::screens {
+
+class SummaryCard : public Card {
+  Q_OBJECT
+
+ public:
+  SummaryCard(Glyph glyph, const QString& label, const QString& unit, QWidget* parent = nullptr);
+
+  void setValue(const QString& value);
+  // An empty note hides the third line.
+  void setNote(const QString& note, Meaning meaning);
+
+  QString value() const;
+  QString note() const;
+  bool noteShown() const;
+
+ private:
+  class ValueLine;
+
+  ValueLine* value_;
+  QLabel* note_;
+};
+
+}  // namespace boxvane::screens

@@ -21,11 +21,21 @@ class TypeBar : public QWidget {
   QColor colour_;
 };
 
+// A 1-px horizontal rule in the theme's outline colour.
+class Divider : public QWidget {
+ public:
+  explicit Divider(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // One line of text cut with an ellipsis when it does not fit.
 class ElidedLabel : public QLabel {
  public:
   explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
   QString fullText() const { return full_; }
+  QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:

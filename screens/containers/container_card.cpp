@@ -48,12 +48,13 @@ ContainerCard::ContainerCard(CardEntry entry, QWidget* parent)
   QFont semiBold = name->font();
   semiBold.setWeight(QFont::DemiBold);
   name->setFont(semiBold);
-  nameRow->addWidget(name, 1);
+  nameRow->addWidget(name);
   if (entry_.modified) {
     auto* badge = new Badge(kModifiedBadge, this);
     badge->setObjectName("modifiedBadge");
     nameRow->addWidget(badge);
   }
+  nameRow->addStretch(1);
   texts->addLayout(nameRow);
 
   auto* size = new QLabel(qs(sizeLine(spec)), this);

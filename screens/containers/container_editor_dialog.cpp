@@ -12,8 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "screens/containers/card_parts.h"
 #include "screens/containers/container_texts.h"
 #include "screens/containers/dialog_geometry.h"
+#include "screens/containers/glyph_icon.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/icons.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/snack_bar.h"
 
@@ -22,13 +26,6 @@ namespace {
 
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QFrame* divider(QWidget* parent) {
-  auto* line = new QFrame(parent);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Plain);
-  return line;
 }
 
 QLabel* sectionTitle(const QString& text, QWidget* parent) {
@@ -59,9 +56,9 @@ ContainerEditorDialog::ContainerEditorDialog(std::optional<ContainerSpec> editin
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(buildHeader());
-  layout->addWidget(divider(this));
+  layout->addWidget(new Divider(this));
   layout->addWidget(buildForm(), 1);
-  layout->addWidget(divider(this));
+  layout->addWidget(new Divider(this));
   layout->addWidget(buildFooter());
   refreshVolume();
 }
@@ -70,17 +67,19 @@ QWidget* ContainerEditorDialog::buildHeader() {
   auto* header = new QWidget(this);
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(20, 14, 10, 14);
+  row->setSpacing(10);
+  QLabel* icon = glyphLabel(editing_ ? Glyph::edit : Glyph::add, 22, header);
+  icon->setObjectName("editorIcon");
+  setTextMeaning(icon, Meaning::primary);
+  row->addWidget(icon);
   auto* title = sectionTitle(editing_ ? "编辑箱型" : "新增箱型", header);
   title->setObjectName("editorTitle");
   QFont font = title->font();
   font.setPixelSize(18);
   title->setFont(font);
   row->addWidget(title, 1);
-  auto* close = new QToolButton(header);
+  QToolButton* close = iconButton(Glyph::close, "关闭", header);
   close->setObjectName("editorClose");
-  close->setProperty("variant", "icon");
-  close->setText("✕");
-  close->setToolTip("关闭");
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
   row->addWidget(close);
   return header;
@@ -175,14 +174,13 @@ QWidget* ContainerEditorDialog::buildFooter() {
   auto* row = new QHBoxLayout(footer);
   row->setContentsMargins(20, 12, 20, 12);
   row->addStretch(1);
-  auto* cancel = new QPushButton(kCancelLabel, footer);
+  QPushButton* cancel = textButton(kCancelLabel, footer);
   cancel->setObjectName("editorCancel");
-  cancel->setProperty("variant", "text");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   row->addWidget(cancel);
-  auto* save = new QPushButton(editing_ ? "保存" : "添加", footer);
+  QPushButton* save = filledButton(editing_ ? "保存" : "添加", footer);
   save->setObjectName("editorSave");
-  save->setProperty("variant", "filled");
+  setLeadingGlyph(save, editing_ ? Glyph::save : Glyph::add, ButtonInk::onPrimary);
   save->setDefault(true);
   connect(save, &QPushButton::clicked, this, &ContainerEditorDialog::save);
   row->addWidget(save);

@@ -1,10 +1,10 @@
 #include "screens/settings/about_section.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "screens/containers/card_parts.h"
 #include "screens/settings/settings_texts.h"
 #include "screens/widgets/meaning.h"
 
@@ -58,10 +58,7 @@ AboutSection::AboutSection(AppPlatform platform, QWidget* parent)
     : SectionCard("关于", Glyph::info, parent) {
   setObjectName("aboutSection");
   addChild(productRow(this));
-  auto* divider = new QFrame(this);
-  divider->setFrameShape(QFrame::HLine);
-  divider->setFrameShadow(QFrame::Plain);
-  addChild(divider);
+  addChild(new Divider(this));
   const PlatformTexts texts = platformTexts(platform);
   addChild(factRow("versionFact", "版本", kAppVersion, this));
   addChild(factRow("platformFact", "当前平台", qs(info(platform).label), this));

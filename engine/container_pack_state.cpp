@@ -20,17 +20,20 @@ int supportClassOf(const BoxType& box, OrientationId o) {
   return box.rules().rule(o).supportStackClass;
 }
 
-ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options)
+ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
+                                       GeometryKind geometry)
     : container_(std::move(container)),
       options_(std::move(options)),
       limits_(pointLimitsFor(options_.computeLevel())),
       points_{CandidatePoint{0, 0, 0}},
       freeVolume_(container_.innerVolumeMm3()),
-      geometry_(makeScanGeometry()) {}
+      geometryKind_(geometry),
+      geometry_(makeGeometry(geometry, container_)) {}
 
 ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
-                                       const BoxType& seedBox, std::span<const PlacedBox> seed)
-    : ContainerPackState(std::move(container), std::move(options)) {
+                                       const BoxType& seedBox, std::span<const PlacedBox> seed,
+                                       GeometryKind geometry)
+    : ContainerPackState(std::move(container), std::move(options), geometry) {
   for (const PlacedBox& box : seed) store(box, supportClassOf(seedBox, box.orientation()));
 }
 
@@ -43,6 +46,7 @@ ContainerPackState::ContainerPackState(const ContainerPackState& other)
       points_(other.points_),
       loadedKg_(other.loadedKg_),
       freeVolume_(other.freeVolume_),
+      geometryKind_(other.geometryKind_),
       geometry_(other.geometry_->clone()) {}
 
 ContainerPackState& ContainerPackState::operator=(const ContainerPackState& other) {

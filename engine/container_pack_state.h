@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/geometry_kind.h"
 #include "engine/orientations.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
@@ -44,12 +45,14 @@ int supportClassOf(const BoxType& box, OrientationId o);
 
 class ContainerPackState {
  public:
-  // A fresh state: nothing placed, the single point (0, 0, 0).
-  ContainerPackState(ContainerSpec container, PackOptions options);
+  // A fresh state: nothing placed, the single point (0, 0, 0). The geometry
+  // kind changes the speed of the queries, never their answers.
+  ContainerPackState(ContainerSpec container, PackOptions options,
+                     GeometryKind geometry = kDefaultGeometry);
   // Seeded with already-made placements of one box type (a block), each stored
   // like a normal placement with the class of that type's rule for its orientation.
   ContainerPackState(ContainerSpec container, PackOptions options, const BoxType& seedBox,
-                     std::span<const PlacedBox> seed);
+                     std::span<const PlacedBox> seed, GeometryKind geometry = kDefaultGeometry);
 
   ContainerPackState(const ContainerPackState& other);
   ContainerPackState& operator=(const ContainerPackState& other);
@@ -72,6 +75,7 @@ class ContainerPackState {
   // Inner volume minus the extents of the placed boxes, cubic millimetres.
   double freeVolume() const { return freeVolume_; }
   const PlacedGeometry& geometry() const { return *geometry_; }
+  GeometryKind geometryKind() const { return geometryKind_; }
 
   // Store an accepted placement: record it, drop the points it covers, add
   // its three corner points, prune when the list is over its limit.
@@ -105,6 +109,7 @@ class ContainerPackState {
   std::vector<CandidatePoint> points_;
   double loadedKg_ = 0;
   double freeVolume_ = 0;
+  GeometryKind geometryKind_;
   std::unique_ptr<PlacedGeometry> geometry_;
 };
 

@@ -2,6 +2,8 @@
 set(BOXVANE_ENGINE_PLACEMENT_SOURCES
   orientations.cpp
   scan_geometry.cpp
+  grid_geometry.cpp
+  geometry_kind.cpp
   container_pack_state.cpp
   candidate_points.cpp
   settle.cpp

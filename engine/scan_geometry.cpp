@@ -1,28 +1,18 @@
 // The plain-scan geometry: every query walks the placed boxes, except the
 // support query, which only looks at boxes filed under three top heights.
+// It is the reference the spatial index is checked against.
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <vector>
 
+#include "engine/box_relations.h"
 #include "engine/geometry.h"
 
 namespace boxvane::engine {
 namespace {
 
-// a .. a + ad and b .. b + bd overlap by more than the tolerance.
-bool overlaps(double a, double ad, double b, double bd) {
-  return a < b + bd - kTolerance && a + ad - kTolerance > b;
-}
-
-bool near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
-
-double sharedLength(double a, double ad, double b, double bd) {
-  return std::min(a + ad, b + bd) - std::max(a, b);
-}
-
-long long topKey(double top) { return std::llround(top); }
+namespace rel = relations;
 
 class ScanGeometry final : public PlacedGeometry {
  public:
@@ -31,7 +21,7 @@ class ScanGeometry final : public PlacedGeometry {
   }
 
   void add(const GeometryBox& box) override {
-    topIndex_[topKey(box.space.z + box.space.dz)].push_back(boxes_.size());
+    topIndex_[rel::topKey(box.space.z + box.space.dz)].push_back(boxes_.size());
     boxes_.push_back(box);
   }
 
@@ -39,28 +29,20 @@ class ScanGeometry final : public PlacedGeometry {
   const GeometryBox& at(std::size_t index) const override { return boxes_.at(index); }
 
   bool overlapsAny(const Cuboid& c) const override {
-    return std::any_of(boxes_.begin(), boxes_.end(), [&](const GeometryBox& g) {
-      const Cuboid& b = g.space;
-      return overlaps(c.x, c.dx, b.x, b.dx) && overlaps(c.y, c.dy, b.y, b.dy) &&
-             overlaps(c.z, c.dz, b.z, b.dz);
-    });
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&](const GeometryBox& g) { return rel::overlapsBox(c, g.space); });
   }
 
   bool containsPoint(const Point3& p) const override {
-    const auto within = [](double v, double b, double bd) {
-      return v >= b - kTolerance && v < b + bd - kTolerance;
-    };
-    return std::any_of(boxes_.begin(), boxes_.end(), [&](const GeometryBox& g) {
-      const Cuboid& b = g.space;
-      return within(p.x, b.x, b.dx) && within(p.y, b.y, b.dy) && within(p.z, b.z, b.dz);
-    });
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&](const GeometryBox& g) { return rel::containsPoint(g.space, p); });
   }
 
   double dropHeight(double x, double y, double dx, double dy) const override {
     double top = 0;
     for (const GeometryBox& g : boxes_) {
       const Cuboid& b = g.space;
-      if (overlaps(x, dx, b.x, b.dx) && overlaps(y, dy, b.y, b.dy)) top = std::max(top, b.z + b.dz);
+      if (rel::overFootprint(x, y, dx, dy, b)) top = std::max(top, b.z + b.dz);
     }
     return top;
   }
@@ -68,12 +50,7 @@ class ScanGeometry final : public PlacedGeometry {
   double slideStopY(const Cuboid& c) const override {
     double stop = 0;
     for (const GeometryBox& g : boxes_) {
-      const Cuboid& b = g.space;
-      const double face = b.y + b.dy;
-      if (face <= c.y + kTolerance && overlaps(c.x, c.dx, b.x, b.dx) &&
-          overlaps(c.z, c.dz, b.z, b.dz)) {
-        stop = std::max(stop, face);
-      }
+      if (rel::stopsSlideY(c, g.space)) stop = std::max(stop, g.space.y + g.space.dy);
     }
     return stop;
   }
@@ -81,31 +58,22 @@ class ScanGeometry final : public PlacedGeometry {
   double slideStopX(const Cuboid& c) const override {
     double stop = 0;
     for (const GeometryBox& g : boxes_) {
-      const Cuboid& b = g.space;
-      const double face = b.x + b.dx;
-      if (face <= c.x + kTolerance && overlaps(c.y, c.dy, b.y, b.dy) &&
-          overlaps(c.z, c.dz, b.z, b.dz)) {
-        stop = std::max(stop, face);
-      }
+      if (rel::stopsSlideX(c, g.space)) stop = std::max(stop, g.space.x + g.space.dx);
     }
     return stop;
   }
 
   SupportSummary support(const Cuboid& c) const override {
     SupportSummary summary;
-    const long long key = topKey(c.z);
+    const long long key = rel::topKey(c.z);
     for (long long k = key - 1; k <= key + 1; ++k) {
       const auto found = topIndex_.find(k);
       if (found == topIndex_.end()) continue;
       for (std::size_t index : found->second) {
         const GeometryBox& g = boxes_[index];
-        const Cuboid& b = g.space;
-        if (!near(b.z + b.dz, c.z)) continue;
-        const double ox = sharedLength(c.x, c.dx, b.x, b.dx);
-        const double oy = sharedLength(c.y, c.dy, b.y, b.dy);
-        if (ox <= kTolerance || oy <= kTolerance) continue;
+        if (!rel::carries(g.space, c)) continue;
         ++summary.count;
-        summary.area += ox * oy;
+        summary.area += rel::supportAreaOf(g.space, c);
         summary.maxStackLevel = std::max(summary.maxStackLevel, g.stackLevel);
         summary.minSupportClass = std::min(summary.minSupportClass, g.supportClass);
       }
@@ -116,11 +84,7 @@ class ScanGeometry final : public PlacedGeometry {
   int maxDeepIndexBehind(const Cuboid& c) const override {
     int deepest = -1;
     for (const GeometryBox& g : boxes_) {
-      const Cuboid& b = g.space;
-      if (near(b.x + b.dx, c.x) && overlaps(c.y, c.dy, b.y, b.dy) &&
-          overlaps(c.z, c.dz, b.z, b.dz)) {
-        deepest = std::max(deepest, g.deepIndex);
-      }
+      if (rel::touchesBehind(g.space, c)) deepest = std::max(deepest, g.deepIndex);
     }
     return deepest;
   }
@@ -128,30 +92,14 @@ class ScanGeometry final : public PlacedGeometry {
   int maxHorzIndexBeside(const Cuboid& c) const override {
     int widest = -1;
     for (const GeometryBox& g : boxes_) {
-      const Cuboid& b = g.space;
-      if (near(b.y + b.dy, c.y) && overlaps(c.x, c.dx, b.x, b.dx) &&
-          overlaps(c.z, c.dz, b.z, b.dz)) {
-        widest = std::max(widest, g.horzIndex);
-      }
+      if (rel::touchesBeside(g.space, c)) widest = std::max(widest, g.horzIndex);
     }
     return widest;
   }
 
   double addBoxContacts(const Cuboid& c, double area) const override {
     for (const GeometryBox& g : boxes_) {
-      const Cuboid& b = g.space;
-      const bool alongX = overlaps(c.x, c.dx, b.x, b.dx);
-      const bool alongY = overlaps(c.y, c.dy, b.y, b.dy);
-      const bool alongZ = overlaps(c.z, c.dz, b.z, b.dz);
-      if (alongY && alongZ && (near(b.x + b.dx, c.x) || near(c.x + c.dx, b.x))) {
-        area += std::min(c.dy, b.dy) * std::min(c.dz, b.dz);
-      }
-      if (alongX && alongZ && (near(b.y + b.dy, c.y) || near(c.y + c.dy, b.y))) {
-        area += std::min(c.dx, b.dx) * std::min(c.dz, b.dz);
-      }
-      if (alongX && alongY && near(b.z + b.dz, c.z)) {
-        area += std::min(c.dx, b.dx) * std::min(c.dy, b.dy);
-      }
+      area = rel::addContacts(c, g.space, rel::contactsOf(c, g.space), area);
     }
     return area;
   }

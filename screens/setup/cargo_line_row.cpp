@@ -1,0 +1,195 @@
+#include "screens/setup/cargo_line_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "screens/cargo/cargo_editor_dialog.h"
+#include "screens/cargo/colour_dot.h"
+#include "screens/cargo/elided_label.h"
+#include "screens/setup/quantity_box.h"
+#include "screens/setup/quantity_dialog.h"
+#include "screens/setup/setup_texts.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/meaning.h"
+#include "screens/widgets/modal_seam.h"
+#include "screens/widgets/theme.h"
+#include "store/app_store.h"
+
+namespace boxvane::screens {
+namespace {
+
+const BoxType* findBox(const store::AppStore& store, const std::string& id) {
+  for (const BoxType& box : store.boxes()) {
+    if (box.id() == id) return &box;
+  }
+  return nullptr;
+}
+
+QToolButton* stepButton(const QString& symbol, const QString& tip, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setProperty("variant", QStringLiteral("icon"));
+  button->setAutoRaise(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setText(symbol);
+  button->setToolTip(tip);
+  return button;
+}
+
+}  // namespace
+
+CargoLineRow::CargoLineRow(store::AppStore& store, std::string boxId, QWidget* parent)
+    : QWidget(parent), store_(store), boxId_(std::move(boxId)) {
+  setObjectName(QStringLiteral("cargoLine"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(12, 8, 8, 8);
+  column->setSpacing(6);
+
+  auto* first = new QHBoxLayout;
+  first->setSpacing(4);
+  dot_ = new ColourDot(0, 10, 3, this);
+  first->addWidget(dot_);
+  first->addSpacing(6);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(0);
+  name_ = new ElidedLabel({}, 1, this);
+  name_->setObjectName(QStringLiteral("lineName"));
+  size_ = new QLabel(this);
+  size_->setObjectName(QStringLiteral("lineSize"));
+  QFont small = size_->font();
+  small.setPixelSize(11);
+  size_->setFont(small);
+  setTextMeaning(size_, Meaning::muted);
+  texts->addWidget(name_);
+  texts->addWidget(size_);
+  first->addLayout(texts, 1);
+
+  QToolButton* edit = iconButton(Glyph::edit, QStringLiteral("编辑货物规格"), this);
+  edit->setObjectName(QStringLiteral("editCargo"));
+  connect(edit, &QToolButton::clicked, this, &CargoLineRow::editCargo);
+  decrease_ = stepButton(QStringLiteral("−"), QStringLiteral("减少 1 件"), this);
+  decrease_->setObjectName(QStringLiteral("decreaseQuantity"));
+  connect(decrease_, &QToolButton::clicked, this, [this] {
+    store_.setQuantity(boxId_, setup::quantityAfterDecrease(quantity()));
+  });
+  quantity_ = new QuantityBox(this);
+  connect(quantity_, &QuantityBox::clicked, this, &CargoLineRow::askQuantity);
+  QToolButton* increase = iconButton(Glyph::add, QStringLiteral("增加 1 件"), this);
+  increase->setObjectName(QStringLiteral("increaseQuantity"));
+  connect(increase, &QToolButton::clicked, this, [this] {
+    store_.setQuantity(boxId_, setup::quantityAfterIncrease(quantity()));
+  });
+  QToolButton* remove = iconButton(Glyph::close, QStringLiteral("移出本方案"), this);
+  remove->setObjectName(QStringLiteral("removeLine"));
+  connect(remove, &QToolButton::clicked, this, [this] { store_.toggleBoxSelection(boxId_); });
+  for (QWidget* w : std::initializer_list<QWidget*>{edit, decrease_, quantity_, increase, remove}) {
+    first->addWidget(w);
+  }
+  column->addLayout(first);
+
+  ratioLine_ = smallFieldLine(QStringLiteral("体积比"), QStringLiteral("按此比例分摊柜内容积"),
+                              "ratioLine", "ratioField", &ratioField_);
+  connect(ratioField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    store_.setVolumeRatio(boxId_, setup::typedVolumeRatio(text.toStdString()));
+  });
+  column->addWidget(ratioLine_);
+
+  priorityLine_ = smallFieldLine(QStringLiteral("优先级"), QStringLiteral("数值越大越先装入"),
+                                 "priorityLine", "priorityField", &priorityField_);
+  connect(priorityField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    store_.setPriority(boxId_, setup::typedPriority(text.toStdString()));
+  });
+  // Kept while being typed in (see refresh); leaving the field settles it.
+  connect(priorityField_, &QLineEdit::editingFinished, this, &CargoLineRow::refresh);
+  column->addWidget(priorityLine_);
+  ratioLine_->hide();
+  priorityLine_->hide();
+}
+
+QWidget* CargoLineRow::smallFieldLine(const QString& label, const QString& hint,
+                                      const char* lineName, const char* fieldName,
+                                      QLineEdit** field) {
+  auto* line = new QWidget(this);
+  line->setObjectName(QString::fromLatin1(lineName));
+  auto* row = new QHBoxLayout(line);
+  row->setContentsMargins(16, 0, 0, 0);
+  row->setSpacing(8);
+  auto* caption = new QLabel(label, line);
+  setTextMeaning(caption, Meaning::muted);
+  *field = new QLineEdit(line);
+  (*field)->setObjectName(QString::fromLatin1(fieldName));
+  (*field)->setFixedSize(64, 30);
+  (*field)->setInputMethodHints(Qt::ImhDigitsOnly);
+  auto* note = new QLabel(hint, line);
+  QFont small = note->font();
+  small.setPixelSize(11);
+  note->setFont(small);
+  setTextMeaning(note, Meaning::muted);
+  row->addWidget(caption);
+  row->addWidget(*field);
+  row->addWidget(note, 1);
+  return line;
+}
+
+void CargoLineRow::setDividerAbove(bool divider) {
+  if (divider == dividerAbove_) return;
+  dividerAbove_ = divider;
+  update();
+}
+
+void CargoLineRow::paintEvent(QPaintEvent*) {
+  if (!dividerAbove_) return;
+  QPainter painter(this);
+  painter.fillRect(QRect(12, 0, width() - 24, 1), coloursOf(this).cardOutline);
+}
+
+int CargoLineRow::quantity() const { return store_.quantityOf(boxId_); }
+
+void CargoLineRow::refresh() {
+  const BoxType* box = findBox(store_, boxId_);
+  if (box == nullptr) return;  // about to be removed by the section
+  const PackingMode mode = store_.mode();
+  const int q = quantity();
+
+  dot_->setColour(box->colorValue());
+  name_->setText(QString::fromStdString(box->name()));
+  size_->setText(QString::fromStdString(setup::cargoLineSubtitle(*box)));
+  decrease_->setEnabled(q > 0);
+  quantity_->setTexts(QString::fromStdString(setup::quantityMainText(mode, q)),
+                      QString::fromStdString(setup::quantityCaption(mode, q)), q > 0);
+
+  // A line that appears is filled from the store; one on show keeps its text.
+  const bool showRatio = mode == PackingMode::volumeRatio;
+  if (showRatio && ratioLine_->isHidden()) {
+    ratioField_->setText(QString::number(store_.volumeRatioOf(boxId_)));
+  }
+  ratioLine_->setVisible(showRatio);
+
+  // The priority line also stays while its field has the focus, so clearing
+  // the field to type a new number does not take it away mid-entry.
+  const bool showPriority = store_.options().loadPriority() == LoadPriority::custom ||
+                            store_.priorityOf(boxId_) > 0 || priorityField_->hasFocus();
+  if (showPriority && priorityLine_->isHidden()) {
+    priorityField_->setText(QString::number(store_.priorityOf(boxId_)));
+  }
+  priorityLine_->setVisible(showPriority);
+}
+
+void CargoLineRow::editCargo() {
+  const BoxType* box = findBox(store_, boxId_);
+  if (box == nullptr) return;
+  if (auto edited = openCargoEditor(this, *box)) store_.replaceBox(*edited);
+}
+
+void CargoLineRow::askQuantity() {
+  const BoxType* box = findBox(store_, boxId_);
+  if (box == nullptr) return;
+  QuantityDialog dialog(QString::fromStdString(box->name()), quantity(), this);
+  execModal(dialog);
+  if (dialog.value()) store_.setQuantity(boxId_, *dialog.value());
+}
+
+}  // namespace boxvane::screens

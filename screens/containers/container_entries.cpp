@@ -16,8 +16,9 @@ LibraryListing listLibrary(const std::vector<ContainerSpec>& presets,
       listing.groups.push_back({preset.type(), {}});
       group = std::prev(listing.groups.end());
     }
-    const auto version = std::find_if(userContainers.begin(), userContainers.end(),
-                                      [&](const ContainerSpec& s) { return s.id() == preset.id(); });
+    const auto version =
+        std::find_if(userContainers.begin(), userContainers.end(),
+                     [&](const ContainerSpec& s) { return s.id() == preset.id(); });
     if (version != userContainers.end()) {
       group->cards.push_back({*version, true, true});
     } else {

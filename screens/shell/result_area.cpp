@@ -1,6 +1,7 @@
 #include "screens/shell/result_area.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -79,18 +80,27 @@ void ResultArea::rebuild() {
   const auto& plan = store_.plan();
   if (plan) {
     if (!panel_) {
-      panel_ = new ResultPanel(store_.dataFolder(), store_.ioExecutor(), this);
-      pages_->addWidget(panel_);
+      // Scrolls when the window is too short for it, rather than forcing
+      // the window to grow.
+      scroll_ = new QScrollArea(this);
+      scroll_->setObjectName(QStringLiteral("resultScroll"));
+      scroll_->setWidgetResizable(true);
+      scroll_->setFrameShape(QFrame::NoFrame);
+      scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      panel_ = new ResultPanel(store_.dataFolder(), store_.ioExecutor());
+      scroll_->setWidget(panel_);
+      pages_->addWidget(scroll_);
     }
     panel_->setInputs(*plan, store_.alternatives());
-    pages_->setCurrentWidget(panel_);
+    pages_->setCurrentWidget(scroll_);
     state_ = State::plan;
     return;
   }
   if (panel_) {
     // A dropped plan takes the panel's choices with it.
-    pages_->removeWidget(panel_);
-    panel_->deleteLater();
+    pages_->removeWidget(scroll_);
+    scroll_->deleteLater();
+    scroll_ = nullptr;
     panel_ = nullptr;
   }
   state_ = store_.computing() ? State::busy : State::empty;

@@ -7,6 +7,7 @@
 
 #include "store/app_store.h"
 
+class QScrollArea;
 class QStackedLayout;
 
 namespace boxvane::screens {
@@ -33,6 +34,7 @@ class ResultArea : public QWidget {
   QStackedLayout* pages_;
   QWidget* busy_;
   QWidget* empty_;
+  QScrollArea* scroll_ = nullptr;
   ResultPanel* panel_ = nullptr;
   State state_ = State::empty;
 };

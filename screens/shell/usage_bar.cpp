@@ -50,6 +50,9 @@ UsageBar::UsageBar(const QString& label, QWidget* parent) : QWidget(parent) {
   QFont small = text_->font();
   small.setPixelSize(12);
   text_->setFont(small);
+  // Room for the longest figures, so the bars of one panel line up.
+  text_->setMinimumWidth(QFontMetrics(small).horizontalAdvance(
+      QStringLiteral("100.0%（100.00 / 100.00 m³）")));
   name->setFont(small);
   row->addWidget(name);
   row->addWidget(track_, 1, Qt::AlignVCenter);

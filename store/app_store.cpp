@@ -10,7 +10,8 @@ namespace boxvane::store {
 AppStore::AppStore(std::shared_ptr<const storage::DataFolder> folder, Executor& io, Executor& ui)
     : folder_(std::move(folder)), io_(io), ui_(ui), listeners_(std::make_shared<ListenerSet>()) {}
 
-AppStore::~AppStore() = default;
+// The runner goes first, so a worker it joins finds the rest of the store whole.
+AppStore::~AppStore() { runner_.reset(); }
 
 Subscription AppStore::subscribe(Listener listener) { return listeners_->add(std::move(listener)); }
 

@@ -1,0 +1,426 @@
+// compute() on a real worker thread. Answers come back through a UI executor
+// that the test thread pumps, so every store change happens on this thread.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/engine_limits.h"
+#include "engine/worker.h"
+#include "storage/library_files.h"
+#include "store/worker_compute_runner.h"
+#include "tests/model/fake_clock.h"
+#include "tests/store/store_fixture.h"
+
+namespace boxvane::store {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto kPatience = 60s;  // generous: a stalled worker fails the test, not the run
+
+// Tasks posted from any thread wait here until the test thread runs them.
+class PumpedExecutor final : public Executor {
+ public:
+  void post(std::function<void()> task) override {
+    {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    posted_.notify_all();
+  }
+
+  // Runs tasks as they arrive until `done` holds; false when it still does
+  // not after the timeout.
+  bool runUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+      std::unique_lock lock(mutex_);
+      if (!posted_.wait_until(lock, deadline, [this] { return !tasks_.empty(); })) return done();
+      auto task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+    }
+    return true;
+  }
+
+  void runPending() {
+    runUntil([this] {
+      std::lock_guard lock(mutex_);
+      return tasks_.empty();
+    });
+  }
+
+  std::size_t pending() {
+    std::lock_guard lock(mutex_);
+    return tasks_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::deque<std::function<void()>> tasks_;
+};
+
+// A worker entry that holds the job until the test releases it or a stop is
+// requested, then answers with the engine's own answer.
+class HeldEntry {
+ public:
+  WorkerEntry entry() {
+    return [this](const std::string& job, std::stop_token stop) {
+      {
+        std::unique_lock lock(mutex_);
+        ++calls_;
+        changed_.notify_all();
+        changed_.wait_for(lock, stop, kPatience, [this] { return released_; });
+        sawStop_ = stop.stop_requested();
+      }
+      if (sawStop_) throw ComputationStopped();
+      return engine::runWorkerJob(job);
+    };
+  }
+  bool waitForCalls(int n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return calls_ >= n; });
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  int calls() {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+  bool sawStop() {
+    std::lock_guard lock(mutex_);
+    return sawStop_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  int calls_ = 0;
+  bool released_ = false;
+  bool sawStop_ = false;
+};
+
+// Keeps every job text the worker was given, then runs the engine.
+struct RecordingEntry {
+  std::mutex mutex;
+  std::vector<std::string> jobs;
+
+  WorkerEntry entry() {
+    return [this](const std::string& job, std::stop_token stop) {
+      {
+        std::lock_guard lock(mutex);
+        jobs.push_back(job);
+      }
+      return runEngineJob(job, std::move(stop));
+    };
+  }
+};
+
+struct ComputeFixture {
+  boxvane::testing::ProfileFolder files;
+  InlineExecutor io;
+  PumpedExecutor ui;
+  std::unique_ptr<AppStore> store;
+  std::vector<bool> computingAtNotify;
+  Subscription subscription;
+
+  // Over the sample library when `boxes` is empty.
+  void start(const std::vector<BoxType>& boxes = {}) {
+    if (!boxes.empty()) files.put("boxes.json", storage::boxesFileText(boxes));
+    store = std::make_unique<AppStore>(files.folder, io, ui);
+    startUp(*store);
+    ASSERT_TRUE(ui.runUntil([this] { return store->loaded(); }));
+    ui.runPending();
+    subscription = store->subscribe([this] { computingAtNotify.push_back(store->computing()); });
+  }
+  bool waitForEnd() {
+    return ui.runUntil([this] { return !store->computing(); });
+  }
+  const BoxType& firstBox() const { return store->boxes().front(); }
+};
+
+BoxType cube(const std::string& id, double edgeMm) {
+  BoxType::Fields f = testing::makeBox(id, id).fields();
+  f.realLengthMm = f.realWidthMm = f.realHeightMm = edgeMm;
+  f.grossWeightKg = 0.01;
+  return BoxType(f);
+}
+
+std::vector<std::string> keysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+TEST(Compute, SampleBoxIsPlannedAndTheRunLogged) {
+  struct Case {
+    bool logEnabled;
+    std::size_t events;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.logEnabled ? "log on" : "log off");
+    ComputeFixture f;
+    f.start();
+    ASSERT_EQ(f.store->boxes().size(), 1u) << "a fresh library holds the sample box";
+    const std::string id = f.firstBox().id();
+    f.store->setUsageLogEnabled(c.logEnabled);
+    f.ui.runPending();
+    std::filesystem::remove(f.files.file("telemetry.json"));
+    f.store->toggleBoxSelection(id);  // quantity 10
+    boxvane::testing::FakeClock clock;
+    installWorkerComputeRunner(
+        *f.store,
+        [&clock](const std::string& job, std::stop_token stop) {
+          clock.monotonic += 1'234'567;  // the run takes 1.234567 s on the stopwatch
+          return runEngineJob(job, std::move(stop));
+        },
+        clock);
+
+    f.store->compute();
+    EXPECT_TRUE(f.store->computing());
+    // Changed while the worker runs: the event takes the run's mode but the
+    // quantity as it is when recorded.
+    f.store->setQuantity(id, 7);
+    ASSERT_TRUE(f.waitForEnd());
+
+    EXPECT_FALSE(f.store->error().has_value()) << *f.store->error();
+    ASSERT_TRUE(f.store->plan().has_value());
+    const PackingPlan& plan = *f.store->plan();
+    // One load per candidate, each with the quantity the job was sent with.
+    ASSERT_EQ(plan.containers().size(), 3u);
+    EXPECT_TRUE(plan.alternatives().empty()) << "alternatives travel beside the plan";
+    for (const auto& load : plan.containers()) {
+      EXPECT_EQ(load.placed().size(), 10u);
+      for (const auto& box : load.placed()) EXPECT_EQ(box.boxId(), id);
+    }
+
+    const auto& events = f.store->usageLog().events();
+    ASSERT_EQ(events.size(), c.events);
+    EXPECT_EQ(f.files.get("telemetry.json").has_value(), c.logEnabled);
+    if (!c.logEnabled) continue;
+    EXPECT_EQ(events[0].name(), "plan_computed");
+    const Json& props = events[0].props();
+    EXPECT_EQ(keysOf(props), (std::vector<std::string>{"mode", "kinds", "quantity", "containers",
+                                                       "utilization", "unplaced", "ms"}));
+    EXPECT_EQ(props["mode"], "singleCargo");
+    EXPECT_EQ(props["kinds"], 1);
+    EXPECT_EQ(props["quantity"], 7);
+    EXPECT_EQ(props["containers"], plan.containers().size());
+    EXPECT_TRUE(props["utilization"].is_number_float());
+    EXPECT_EQ(props["utilization"].get<double>(), plan.utilization());
+    EXPECT_GT(plan.utilization(), 0);
+    EXPECT_EQ(props["unplaced"], plan.unplacedCount());
+    EXPECT_EQ(props["ms"], 1234);
+    EXPECT_NE(f.files.get("telemetry.json")->find("plan_computed"), std::string::npos);
+  }
+}
+
+TEST(Compute, NotifiesComputingThenDone) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  f.store->failComputation("earlier");
+  installWorkerComputeRunner(*f.store);
+  f.computingAtNotify.clear();
+
+  f.store->compute();
+  EXPECT_EQ(f.computingAtNotify, std::vector<bool>{true});
+  EXPECT_FALSE(f.store->error().has_value()) << "a new run clears the last error";
+  ASSERT_TRUE(f.waitForEnd());
+  EXPECT_EQ(f.computingAtNotify, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(f.store->plan().has_value());
+}
+
+TEST(Compute, SingleCargoWithoutQuantitiesPacksTheFirstSelectedInLibraryOrder) {
+  ComputeFixture f;
+  f.start({testing::makeBox("A", "Alpha"), testing::makeBox("B", "Beta")});
+  f.store->toggleBoxSelection("B");  // selected first, but later in the library
+  f.store->toggleBoxSelection("A");
+  f.store->clearQuantities();
+  ASSERT_EQ(f.store->mode(), PackingMode::singleCargo);
+  RecordingEntry worker;
+  installWorkerComputeRunner(*f.store, worker.entry());
+
+  f.store->compute();
+  ASSERT_TRUE(f.waitForEnd());
+
+  ASSERT_EQ(worker.jobs.size(), 1u);
+  const engine::Job job = engine::decodeJob(worker.jobs[0]);
+  ASSERT_EQ(job.items.size(), 1u);
+  EXPECT_EQ(job.items[0].box().id(), "A");
+  EXPECT_EQ(job.items[0].quantity(), 0);
+  EXPECT_EQ(job.items[0].priority(), 0);
+  EXPECT_EQ(job.items[0].volumeRatio(), 1);
+  EXPECT_EQ(job.candidates, f.store->candidateContainers());
+  ASSERT_TRUE(f.store->plan().has_value()) << f.store->error().value_or("");
+  EXPECT_GT(f.store->plan()->placedCount(), 0) << "quantity 0 fills as far as it goes";
+}
+
+TEST(Compute, NothingToComputeChangesNothing) {
+  struct Case {
+    const char* name;
+    PackingMode mode;
+    std::vector<std::string> select;
+  };
+  const Case cases[] = {
+      {"one-type mode, nothing selected", PackingMode::singleCargo, {}},
+      {"fleet mode, selected without quantities", PackingMode::multiCargo, {"A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComputeFixture f;
+    f.start({testing::makeBox("A", "Alpha")});
+    f.store->setMode(c.mode);
+    for (const auto& id : c.select) f.store->toggleBoxSelection(id);
+    f.store->clearQuantities();
+    f.ui.runPending();
+    RecordingEntry worker;
+    installWorkerComputeRunner(*f.store, worker.entry());
+    f.computingAtNotify.clear();
+
+    f.store->compute();
+    EXPECT_FALSE(f.store->computing());
+    EXPECT_TRUE(f.computingAtNotify.empty());
+    EXPECT_EQ(f.ui.pending(), 0u);
+    EXPECT_TRUE(worker.jobs.empty());
+  }
+}
+
+TEST(Compute, ASecondComputeWhileOneRunsDoesNothing) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  HeldEntry worker;
+  installWorkerComputeRunner(*f.store, worker.entry());
+  f.computingAtNotify.clear();
+
+  f.store->compute();
+  ASSERT_TRUE(worker.waitForCalls(1));
+  const auto notifiedBefore = f.computingAtNotify.size();
+  f.store->compute();
+  EXPECT_EQ(f.computingAtNotify.size(), notifiedBefore);
+  EXPECT_TRUE(f.store->computing());
+
+  worker.release();
+  ASSERT_TRUE(f.waitForEnd());
+  EXPECT_EQ(worker.calls(), 1);
+  EXPECT_EQ(f.computingAtNotify, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(f.store->plan().has_value());
+
+  f.store->compute();  // and once it has ended, the next run starts
+  ASSERT_TRUE(f.waitForEnd());
+  EXPECT_EQ(worker.calls(), 2);
+}
+
+std::string decodeFailure(const std::string& answer) {
+  try {
+    engine::readAnswer(answer);
+  } catch (const DecodeError& e) {
+    return e.what();
+  }
+  return "(decoded)";
+}
+
+TEST(Compute, AFailedRunReportsItsReasonAndDropsThePlan) {
+  struct Case {
+    const char* name;
+    BoxType box;
+    PackingMode mode;
+    int quantity;
+    WorkerEntry entry;  // the engine's when empty
+    std::string reason;
+  };
+  const BoxType carton = testing::makeBox("B", "Carton");
+  const std::string truncated = R"({"plan":{"name":"P")";
+  const std::string wrongType = R"({"plan":{"name":5}})";
+  const Case cases[] = {
+      {"too many boxes", cube("C", 10), PackingMode::multiCargo, 1'000'000, {},
+       engine::CapacityError().what()},
+      {"worker throws", carton, PackingMode::multiCargo, 5,
+       [](const std::string&, std::stop_token) -> std::string {
+         throw std::runtime_error("磁盘已满");
+       },
+       "磁盘已满"},
+      {"worker throws a non-exception", carton, PackingMode::multiCargo, 5,
+       [](const std::string&, std::stop_token) -> std::string { throw 42; },
+       std::string(kUnknownWorkerFailure)},
+      {"answer is not JSON", carton, PackingMode::maxLoad, 5,
+       [&](const std::string&, std::stop_token) { return truncated; }, decodeFailure(truncated)},
+      {"plan of the wrong type", carton, PackingMode::maxLoad, 5,
+       [&](const std::string&, std::stop_token) { return wrongType; }, decodeFailure(wrongType)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.reason, "(decoded)");
+    ComputeFixture f;
+    f.start({c.box});
+    f.store->setMode(c.mode);
+    f.store->setUsageLogEnabled(true);
+    f.store->toggleBoxSelection(c.box.id());
+    f.store->setQuantity(c.box.id(), c.quantity);
+    f.ui.runPending();
+    f.store->takeOverPlan(testing::makePlan("Earlier"), {testing::makePlan("Alt")});
+    installWorkerComputeRunner(*f.store, c.entry ? c.entry : WorkerEntry(runEngineJob));
+    f.computingAtNotify.clear();
+
+    f.store->compute();
+    ASSERT_TRUE(f.waitForEnd());
+    EXPECT_EQ(f.store->error(), "计算失败：" + c.reason);
+    EXPECT_FALSE(f.store->plan().has_value());
+    EXPECT_TRUE(f.store->alternatives().empty());
+    EXPECT_EQ(f.computingAtNotify, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(f.store->usageLog().events().empty()) << "only finished runs are logged";
+  }
+}
+
+TEST(Compute, AStoreDestroyedMidRunStopsTheWorkerAndDropsItsAnswer) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  HeldEntry worker;
+  installWorkerComputeRunner(*f.store, worker.entry());
+  f.store->compute();
+  ASSERT_TRUE(worker.waitForCalls(1));
+  f.computingAtNotify.clear();
+
+  f.store.reset();  // joins the worker, which is told to stop
+  EXPECT_TRUE(worker.sawStop());
+  EXPECT_EQ(f.ui.pending(), 1u) << "the worker still answered";
+  f.ui.runPending();  // the answer finds no store and is dropped
+  EXPECT_TRUE(f.computingAtNotify.empty());
+}
+
+TEST(RunEngineJob, AnswersAJobAndGivesUpWhenStopped) {
+  const ContainerSpec container = testing::makeContainer("c", "C");
+  const PlanItem item(testing::makeBox("A", "Alpha"), 20);
+  for (const PackingMode mode : {PackingMode::multiCargo, PackingMode::singleCargo,
+                                 PackingMode::volumeRatio, PackingMode::maxLoad}) {
+    SCOPED_TRACE(std::string(memberName(mode)));
+    const PackOptions options = PackOptions::initial().copyWith({.mode = mode});
+    const std::string job = engine::buildJobMessage({&container, 1}, {&item, 1}, options);
+
+    const engine::PlanAnswer answer = engine::readAnswer(runEngineJob(job, {}));
+    EXPECT_GT(answer.plan.placedCount(), 0);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(runEngineJob(job, stop.get_token()), ComputationStopped);
+  }
+}
+
+}  // namespace
+}  // namespace boxvane::store

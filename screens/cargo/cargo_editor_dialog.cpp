@@ -1,6 +1,5 @@
 #include "screens/cargo/cargo_editor_dialog.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,21 +12,12 @@
 #include "screens/cargo/cargo_editor_form.h"
 #include "screens/cargo/editor_geometry.h"
 #include "screens/cargo/glyph_icon.h"
+#include "screens/cargo/thin_divider.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 
 namespace boxvane::screens {
-namespace {
-
-QFrame* divider(QWidget* parent) {
-  auto* line = new QFrame(parent);
-  line->setFrameShape(QFrame::HLine);
-  return line;
-}
-
-}  // namespace
-
 CargoEditorDialog::CargoEditorDialog(const std::optional<BoxType>& box, int colorIndex,
                                      QWidget* parent)
     : QDialog(parent), colorIndex_(colorIndex) {
@@ -56,7 +46,7 @@ CargoEditorDialog::CargoEditorDialog(const std::optional<BoxType>& box, int colo
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
   header->addWidget(close);
   column->addLayout(header);
-  column->addWidget(divider(this));
+  column->addWidget(new ThinDivider(this));
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -64,7 +54,7 @@ CargoEditorDialog::CargoEditorDialog(const std::optional<BoxType>& box, int colo
   form_ = new CargoEditorForm(box ? cargo::draftOf(*box) : cargo::newCargoDraft(), scroll);
   scroll->setWidget(form_);
   column->addWidget(scroll, 1);
-  column->addWidget(divider(this));
+  column->addWidget(new ThinDivider(this));
 
   auto* footer = new QHBoxLayout;
   footer->setContentsMargins(20, 10, 20, 12);

@@ -1,5 +1,8 @@
 #include "screens/cargo/elided_label.h"
 
+#include <cmath>
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -57,7 +60,9 @@ int ElidedLabel::heightForWidth(int width) const {
 }
 
 QSize ElidedLabel::sizeHint() const {
-  const int oneLine = fontMetrics().horizontalAdvance(text_);
+  // Rounded up: a width cut to the whole pixel below would elide the text.
+  const int oneLine =
+      static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_))) + 1;
   const int width = maxLines_ > 1 ? std::min(oneLine, 320) : oneLine;
   return {width, heightForWidth(std::max(width, 1))};
 }
@@ -72,8 +77,10 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
   painter.setPen(meaning_ ? meaningColour(this, *meaning_) : coloursOf(this).text);
   painter.setFont(font());
   const int spacing = fontMetrics().lineSpacing();
-  int y = 0;
-  for (const QString& line : linesFor(width())) {
+  const QStringList lines = linesFor(width());
+  // A single line sits in the middle of whatever height the layout gave.
+  int y = maxLines_ == 1 ? std::max(0, (height() - spacing) / 2) : 0;
+  for (const QString& line : lines) {
     painter.drawText(QRect(0, y, width(), spacing), Qt::AlignLeft | Qt::AlignVCenter, line);
     y += spacing;
   }

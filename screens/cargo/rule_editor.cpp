@@ -1,6 +1,5 @@
 #include "screens/cargo/rule_editor.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 
 #include "screens/cargo/cargo_draft.h"
 #include "screens/cargo/orientation_rule_row.h"
+#include "screens/cargo/thin_divider.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
 
@@ -42,9 +42,7 @@ RuleEditor::RuleEditor(const OrientationRules& rules, OnChanged onChanged, QWidg
   presets->addStretch(1);
   column->addLayout(presets);
 
-  auto* divider = new QFrame(this);
-  divider->setFrameShape(QFrame::HLine);
-  column->addWidget(divider);
+  column->addWidget(new ThinDivider(this));
 
   for (const auto& orientation : kOrientations) {
     auto* row = new OrientationRuleRow(rules_.rule(orientation.member),

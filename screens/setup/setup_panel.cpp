@@ -1,31 +1,15 @@
 #include "screens/setup/setup_panel.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
+#include "screens/cargo/thin_divider.h"
 #include "screens/setup/candidate_section.h"
 #include "screens/setup/cargo_section.h"
 #include "screens/setup/compute_section.h"
 #include "screens/setup/mode_section.h"
-#include "screens/widgets/theme.h"
 #include "store/app_store.h"
 
 namespace boxvane::screens {
-namespace {
-
-// The 1-px rule between sections, in the card outline colour.
-class SectionDivider : public QWidget {
- public:
-  explicit SectionDivider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), coloursOf(this).cardOutline);
-  }
-};
-
-}  // namespace
 
 SetupPanel::SetupPanel(store::AppStore& store, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("setupPanel"));
@@ -37,11 +21,11 @@ SetupPanel::SetupPanel(store::AppStore& store, QWidget* parent) : QWidget(parent
   cargo_ = new CargoSection(store, this);
   compute_ = new ComputeSection(store, this);
   column->addWidget(mode_);
-  column->addWidget(new SectionDivider(this));
+  column->addWidget(new ThinDivider(this));
   column->addWidget(candidates_);
-  column->addWidget(new SectionDivider(this));
+  column->addWidget(new ThinDivider(this));
   column->addWidget(cargo_, 1);
-  column->addWidget(new SectionDivider(this));
+  column->addWidget(new ThinDivider(this));
   column->addWidget(compute_);
 
   subscription_ = store.subscribe([this] { refresh(); });

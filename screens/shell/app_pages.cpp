@@ -1,12 +1,13 @@
 #include "screens/shell/app_pages.h"
 
+#include "screens/cargo/cargo_library_page.h"
+#include "screens/setup/setup_panel.h"
 #include "screens/shell/page_index.h"
 
 namespace boxvane::screens {
 
 SetupPanelMaker appSetupPanel() {
-  // Filled in once the setup panel is built.
-  return {};
+  return [](store::AppStore& store, QWidget* parent) { return new SetupPanel(store, parent); };
 }
 
 ShellPages appPages(store::AppStore& store) {
@@ -14,7 +15,9 @@ ShellPages appPages(store::AppStore& store) {
   pages[kPlanPage] = [&store](QWidget* parent) {
     return new PlanPage(store, appSetupPanel(), parent);
   };
-  // The cargo library, container library and settings pages join here.
+  pages[kCargoPage] = [&store](QWidget* parent) { return new CargoLibraryPage(store, parent); };
+  // The container library and settings pages join once their libraries link
+  // beside the cargo library's (both define screens::ElidedLabel).
   return pages;
 }
 

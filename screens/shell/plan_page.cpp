@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -103,8 +104,14 @@ void PlanPage::rebuild() {
     // the default until now.
     if (!dragged_) panelWidth_ = store_.setupPanelWidth();
     if (makeSetupPanel_) {
-      QWidget* panel = makeSetupPanel_(store_, setupCard_);
-      setupCard_->layout()->addWidget(panel);
+      // The card scrolls, so a long job never makes the window taller.
+      auto* scroll = new QScrollArea(setupCard_);
+      scroll->setObjectName(QStringLiteral("setupScroll"));
+      scroll->setWidgetResizable(true);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setWidget(makeSetupPanel_(store_, scroll));
+      setupCard_->layout()->addWidget(scroll);
     }
     resultArea_ = new ResultArea(store_, resultCard_);
     resultCard_->layout()->addWidget(resultArea_);

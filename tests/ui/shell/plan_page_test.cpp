@@ -189,7 +189,8 @@ class PlanPageTest : public QObject {
     QCOMPARE(made, 1);
     QWidget* panel = page.findChild<QWidget*>(QStringLiteral("fakeSetupPanel"));
     QVERIFY(panel);
-    QCOMPARE(panel->parentWidget(), page.setupCard());
+    QVERIFY(page.setupCard()->isAncestorOf(panel));
+    QVERIFY(panel->isVisible());
     s.store->clearResult();  // notifications do not make it again
     QCOMPARE(made, 1);
   }

@@ -64,6 +64,8 @@ CargoCard::CargoCard(const BoxType& box, Actions actions, QWidget* parent)
   more->setProperty("variant", QStringLiteral("icon"));
   more->setText(QStringLiteral("⋮"));
   more->setPopupMode(QToolButton::InstantPopup);
+  // The three dots already say "menu"; no arrow beside them.
+  more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
   more->setAutoRaise(true);
   menu_ = new QMenu(more);
   const struct {

@@ -1,6 +1,9 @@
 // The result panel over fixture plans: summary, plan chips, pager, bars, the
 // item list, view modes and the exports.
 
+#include <filesystem>
+#include <fstream>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -301,6 +304,22 @@ class ResultPanelTest : public QObject {
       QCOMPARE(f.opened.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(f.opened.front()), detail->toolTip());
     }
+  }
+
+  void aFailedWriteShowsItsReasonWithoutOpen() {
+    PanelFixture f;
+    // A file where the data folder should be: the folder cannot be made.
+    std::filesystem::create_directories(f.s.files.dataDir().parent_path());
+    std::ofstream(f.s.files.dataDir()) << "in the way";
+    f.panel.setInputs(threeContainerPlan(), {});
+    QTest::mouseClick(f.panel.findChild<QPushButton*>(QStringLiteral("exportPlanFileButton")),
+                      Qt::LeftButton);
+    SnackBarHost* host = SnackBarHost::of(&f.panel);
+    QTRY_VERIFY(host->current());
+    QVERIFY2(host->currentText().startsWith(QStringLiteral("写入失败：")),
+             qPrintable(host->currentText()));
+    QVERIFY(!host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction")));
+    QVERIFY(!host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail")));
   }
 
   void anExportFinishingAfterThePanelIsGoneShowsNothing() {

@@ -70,7 +70,8 @@ void NavItem::paintEvent(QPaintEvent*) {
       p.setPen(selected_ ? c.onPrimaryContainer : c.text);
       const QRectF text(kRailIconColumn, 0, width() - kRailIconColumn - 8, height());
       p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                 QFontMetrics(labelFont).elidedText(label_, Qt::ElideRight, static_cast<int>(text.width())));
+                 QFontMetrics(labelFont).elidedText(label_, Qt::ElideRight,
+                                                    static_cast<int>(text.width())));
     }
     return;
   }
@@ -88,8 +89,7 @@ void NavItem::paintEvent(QPaintEvent*) {
   labelFont.setPixelSize(12);
   p.setFont(labelFont);
   p.setPen(selected_ ? c.text : c.secondaryText);
-  p.drawText(QRectF(0, pill.bottom() + 2, width(), 18), Qt::AlignHCenter | Qt::AlignTop,
-             label_);
+  p.drawText(QRectF(0, pill.bottom() + 2, width(), 18), Qt::AlignHCenter | Qt::AlignTop, label_);
 }
 
 void NavItem::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,11 +1,10 @@
 #include "screens/shell/result_panel.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "export/open_with_system.h"
 #include "screens/shell/container_pager.h"
@@ -106,8 +105,7 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
 }
 
-void ResultPanel::setInputs(const PackingPlan& plan,
-                            const std::vector<PackingPlan>& alternatives) {
+void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
   if (!plans_.empty() && *plans_.front() == plan) return;
   plans_.clear();
   plans_.push_back(std::make_shared<const PackingPlan>(plan));
@@ -196,9 +194,9 @@ void ResultPanel::refresh() {
   cards_[0]->setValue(QString::number(count));
   cards_[0]->setNote(load ? fromUtf8(load->container().name()) : QString(), Meaning::muted);
   cards_[1]->setValue(QString::number(load ? load->placed().size() : 0));
-  cards_[1]->setNote(load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver))
-                                                       : QString(),
-                     Meaning::error);
+  cards_[1]->setNote(
+      load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
+      Meaning::error);
   cards_[2]->setValue(fromUtf8(views::formatFixed(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(views::formatFixed(figures.totalWeightKg, 0)));
 
@@ -220,7 +218,8 @@ void ResultPanel::refresh() {
                          figures.overweight ? UsageBar::Tone::error : UsageBar::Tone::ok,
                          fromUtf8(weightBarText(*load, figures)));
   }
-  if (QWidget* stepButton = actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
+  if (QWidget* stepButton =
+          actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
     stepButton->setEnabled(load != nullptr);
   }
   refreshView();

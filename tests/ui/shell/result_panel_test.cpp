@@ -1,8 +1,7 @@
 // The result panel over fixture plans: summary, plan chips, pager, bars, the
 // item list, view modes and the exports.
 
-#include <filesystem>
-#include <fstream>
+#include "screens/shell/result_panel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,12 +9,13 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_area.h"
 #include "screens/shell/result_figures.h"
-#include "screens/shell/result_panel.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
 #include "screens/widgets/chip.h"
@@ -65,9 +65,7 @@ class ResultPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    applyTheme(*qApp, false);
-  }
+  void initTestCase() { applyTheme(*qApp, false); }
 
   void summaryShowsTheShownContainer() {
     PanelFixture f;
@@ -90,8 +88,8 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.planCount(), 1);
 
     PanelFixture g;
-    g.panel.setInputs(threeContainerPlan(), {plan("备选一", {simpleLoad("B", 2)}),
-                                             plan("备选二", {simpleLoad("C", 3)})});
+    g.panel.setInputs(threeContainerPlan(),
+                      {plan("备选一", {simpleLoad("B", 2)}), plan("备选二", {simpleLoad("C", 3)})});
     QVERIFY(g.panel.chipRow()->isVisible());
     QCOMPARE(g.panel.planCount(), 3);
     const QStringList names{"多柜方案", "备选一", "备选二"};
@@ -175,9 +173,9 @@ class ResultPanelTest : public QObject {
   void utilisationIsRoundedBeforeItIsShownOrDrawn() {
     // 6666 of 10000 cubic units: 66.66 %.
     PanelFixture f;
-    f.panel.setInputs(
-        plan("p", {load(container("C", 10000, 1000, 1000), {{"a", "A", 0, 0, 0, 6666, 1000, 1000}})}),
-        {});
+    f.panel.setInputs(plan("p", {load(container("C", 10000, 1000, 1000),
+                                      {{"a", "A", 0, 0, 0, 6666, 1000, 1000}})}),
+                      {});
     QCOMPARE(f.panel.summaryCard(2)->value(), QStringLiteral("66.7"));
     QCOMPARE(f.panel.volumeBar()->fill(), 0.667);
     QVERIFY(f.panel.volumeBar()->text().startsWith(QStringLiteral("66.7%（6.67 / 10.00 m³）")));
@@ -224,11 +222,11 @@ class ResultPanelTest : public QObject {
 
   void sharedColoursAreToldApart() {
     PanelFixture f;
-    f.panel.setInputs(plan("p", {load(k40hq, {{"a", "A", 0, 0, 0, 1, 1, 1, 1, 1, 0,
-                                              OrientationId::A, 0xFF123456},
-                                             {"b", "B", 1, 0, 0, 1, 1, 1, 1, 2, 0,
-                                              OrientationId::A, 0xFF123456}})}),
-                      {});
+    f.panel.setInputs(
+        plan("p",
+             {load(k40hq, {{"a", "A", 0, 0, 0, 1, 1, 1, 1, 1, 0, OrientationId::A, 0xFF123456},
+                           {"b", "B", 1, 0, 0, 1, 1, 1, 1, 2, 0, OrientationId::A, 0xFF123456}})}),
+        {});
     f.panel.setViewMode(ViewMode::list);
     QCOMPARE(f.panel.itemList()->rowCount(), 2);
     QVERIFY(f.panel.itemList()->swatch(0) != f.panel.itemList()->swatch(1));

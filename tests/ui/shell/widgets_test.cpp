@@ -1,8 +1,6 @@
 // The common widgets: theme contrast, snack bar timing and queueing, the
 // modal seam and segmented buttons.
 
-#include <cmath>
-
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
@@ -10,7 +8,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
+#include <set>
 
+#include "screens/widgets/flow_layout.h"
+#include "screens/widgets/icons.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/segmented_buttons.h"
@@ -26,8 +28,7 @@ double luminance(const QColor& c) {
   auto channel = [](double v) {
     return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-         0.0722 * channel(c.blueF());
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrast(const QColor& a, const QColor& b) {
@@ -71,8 +72,7 @@ class WidgetsTest : public QObject {
         {"muted text on card", &ThemeColours::secondaryText, &ThemeColours::surface, 4.5},
         {"muted text on page", &ThemeColours::secondaryText, &ThemeColours::background, 4.5},
         {"label on filled button", &ThemeColours::onPrimary, &ThemeColours::primary, 4.5},
-        {"selected chip", &ThemeColours::onPrimaryContainer, &ThemeColours::primaryContainer,
-         4.5},
+        {"selected chip", &ThemeColours::onPrimaryContainer, &ThemeColours::primaryContainer, 4.5},
         {"error text on card", &ThemeColours::error, &ThemeColours::surface, 4.5},
         {"snack bar", &ThemeColours::onInverseSurface, &ThemeColours::inverseSurface, 7.0},
         {"footer text", &ThemeColours::onErrorContainer, &ThemeColours::errorContainer, 4.5},
@@ -136,7 +136,8 @@ class WidgetsTest : public QObject {
     w.timer->fire();
     QCOMPARE(w.host->currentText(), QStringLiteral("二"));
 
-    for (int i = 0; i < 3; ++i) w.host->showReplacing({QStringLiteral("请填写货物名称"), {}, {}, {}});
+    for (int i = 0; i < 3; ++i)
+      w.host->showReplacing({QStringLiteral("请填写货物名称"), {}, {}, {}});
     QCOMPARE(w.host->currentText(), QStringLiteral("请填写货物名称"));
     QCOMPARE(w.host->queued(), 0);
     w.timer->fire();
@@ -148,8 +149,8 @@ class WidgetsTest : public QObject {
     w.window.show();
     int opened = 0;
     const QString longPath = QStringLiteral("/home/user/Documents/Boxvane/") + QString(200, 'x');
-    w.host->show({QStringLiteral("方案已保存"), longPath, QStringLiteral("打开"),
-                  [&opened] { ++opened; }});
+    w.host->show(
+        {QStringLiteral("方案已保存"), longPath, QStringLiteral("打开"), [&opened] { ++opened; }});
     auto* detail = w.host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail"));
     QVERIFY(detail);
     QVERIFY(detail->text().count(QLatin1Char('\n')) <= 1);
@@ -194,15 +195,55 @@ class WidgetsTest : public QObject {
       seenTitle = dialog.windowTitle();
       auto* accept = dialog.findChild<QPushButton*>(QStringLiteral("confirmAccept"));
       return accept && accept->text() == QStringLiteral("恢复默认") ? QDialog::Accepted
-                                                                 : QDialog::Rejected;
+                                                                    : QDialog::Rejected;
     });
     QVERIFY(confirmAction(&window, QStringLiteral("恢复默认规格"), QStringLiteral("确定吗？"),
                           QStringLiteral("恢复默认")));
     QCOMPARE(seenTitle, QStringLiteral("恢复默认规格"));
   }
 
+  void flowLayoutWrapsAndCentres() {
+    // Three 100-px items with 8-px gaps: one line needs 316 px.
+    const struct {
+      int width;
+      int lines;
+    } cases[] = {{400, 1}, {316, 1}, {315, 2}, {150, 3}};
+    for (const auto& c : cases) {
+      QWidget host;
+      auto* flow = new FlowLayout(&host, 8, true);
+      std::vector<QWidget*> items;
+      for (int i = 0; i < 3; ++i) {
+        auto* item = new QWidget(&host);
+        item->setFixedSize(100, 30);
+        flow->addWidget(item);
+        items.push_back(item);
+      }
+      QCOMPARE(flow->heightForWidth(c.width), c.lines * 30 + (c.lines - 1) * 8);
+      flow->setGeometry(QRect(0, 0, c.width, 200));
+      std::set<int> rows;
+      for (QWidget* item : items) rows.insert(item->geometry().top());
+      QCOMPARE(static_cast<int>(rows.size()), c.lines);
+      if (c.lines == 1) {
+        // Centred: the free space is split on both sides.
+        QCOMPARE(items.front()->geometry().left(), (c.width - 316) / 2);
+      }
+    }
+  }
+
+  void iconsAlwaysSaySomething() {
+    const IconFont& icons = IconFont::instance();
+    for (const Glyph glyph : {Glyph::plan, Glyph::cargo, Glyph::container, Glyph::settings,
+                              Glyph::chevronLeft, Glyph::clearResult}) {
+      QVERIFY(!icons.text(glyph).isEmpty());
+      // Either the font's glyph or a stand-in in an ordinary text face.
+      QCOMPARE(icons.hasGlyph(glyph), icons.text(glyph).at(0).unicode() >= 0xE000 &&
+                                          icons.text(glyph).at(0).unicode() < 0xF900);
+    }
+  }
+
   void segmentedButtonsKeepOneSelected() {
-    SegmentedButtons segments({QStringLiteral("3D"), QStringLiteral("清单"), QStringLiteral("步骤")});
+    SegmentedButtons segments(
+        {QStringLiteral("3D"), QStringLiteral("清单"), QStringLiteral("步骤")});
     segments.setObjectName(QStringLiteral("modes"));
     QSignalSpy spy(&segments, &SegmentedButtons::chosen);
     QCOMPARE(segments.selected(), 0);

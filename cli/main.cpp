@@ -28,10 +28,8 @@ bool stderrIsTerminal() {
 int main(int argc, char** argv) {
   try {
     std::vector<std::string> args(argv + 1, argv + argc);
-    boxvane::cli::CliIo io{.in = std::cin,
-                           .out = std::cout,
-                           .err = std::cerr,
-                           .errIsTerminal = stderrIsTerminal()};
+    boxvane::cli::CliIo io{
+        .in = std::cin, .out = std::cout, .err = std::cerr, .errIsTerminal = stderrIsTerminal()};
     return boxvane::cli::runBoxvane(args, io);
   } catch (...) {
     // runBoxvane reports its own failures; this only guards the set-up.

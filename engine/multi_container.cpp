@@ -97,8 +97,8 @@ std::vector<FillTrial> strategyTrials(const PackOptions& options,
   return trials;
 }
 
-std::vector<FillTrial> itemOrderTrials(const PackOptions& options,
-                                       std::span<const PlanItem> items, bool fromFirst) {
+std::vector<FillTrial> itemOrderTrials(const PackOptions& options, std::span<const PlanItem> items,
+                                       bool fromFirst) {
   std::vector<FillTrial> trials;
   for (auto& order : searchItemOrders(items)) {
     FillSwitches switches{.itemOrder = std::move(order), .blockFromFirstUnit = fromFirst};
@@ -107,9 +107,9 @@ std::vector<FillTrial> itemOrderTrials(const PackOptions& options,
   return trials;
 }
 
-constexpr SortStrategy kAllStrategies[] = {
-    SortStrategy::groupedVolume, SortStrategy::volumeDesc,      SortStrategy::baseAreaDesc,
-    SortStrategy::heightDesc,    SortStrategy::longestEdgeDesc, SortStrategy::weightDesc};
+constexpr SortStrategy kAllStrategies[] = {SortStrategy::groupedVolume,   SortStrategy::volumeDesc,
+                                           SortStrategy::baseAreaDesc,    SortStrategy::heightDesc,
+                                           SortStrategy::longestEdgeDesc, SortStrategy::weightDesc};
 constexpr SortStrategy kTwoStrategies[] = {SortStrategy::groupedVolume, SortStrategy::volumeDesc};
 constexpr SortStrategy kThreeStrategies[] = {SortStrategy::groupedVolume, SortStrategy::volumeDesc,
                                              SortStrategy::baseAreaDesc};

@@ -71,8 +71,8 @@ struct FleetCandidate {
 std::string fleetName(const FleetCandidate& c, bool cheapest) {
   const std::string& type = c.container->name();
   if (c.cost.leavesCargo()) return type + std::string(kSeparator) + "装不完";
-  std::string name = type + std::string(kSeparator) + std::to_string(c.plan.containers().size()) +
-                     " 柜";
+  std::string name =
+      type + std::string(kSeparator) + std::to_string(c.plan.containers().size()) + " 柜";
   if (cheapest) name += std::string(kSeparator) + "最省";
   return name;
 }
@@ -95,9 +95,8 @@ std::vector<PlanItem> volumeRatioItems(const ContainerSpec& container,
     int quantity = 1;
     if (volume > 0) {
       const double share = std::max(item.volumeRatio(), 1) / ratioSum;
-      quantity = std::max(boundedQuantity(std::floor(share * container.innerVolumeMm3() * 0.88 /
-                                                     volume)),
-                          1);
+      quantity = std::max(
+          boundedQuantity(std::floor(share * container.innerVolumeMm3() * 0.88 / volume)), 1);
     }
     shares.emplace_back(item.box(), quantity, item.priority(), item.volumeRatio());
   }
@@ -114,8 +113,9 @@ PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
     const FreightCost cost = freightCost(plan, container);
     fleets.push_back({cost, std::move(plan), &container});
   }
-  std::stable_sort(fleets.begin(), fleets.end(),
-                   [](const FleetCandidate& a, const FleetCandidate& b) { return a.cost < b.cost; });
+  std::stable_sort(
+      fleets.begin(), fleets.end(),
+      [](const FleetCandidate& a, const FleetCandidate& b) { return a.cost < b.cost; });
 
   std::vector<PackingPlan> alternatives;
   for (std::size_t i = 1; i < fleets.size(); ++i) {

@@ -11,8 +11,8 @@ namespace {
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
 std::string describeParseError(const nlohmann::json::exception& e) {
   std::string_view text = e.what();
-  if (const auto close = text.find("] "); !text.empty() && text.front() == '[' &&
-                                          close != std::string_view::npos) {
+  if (const auto close = text.find("] ");
+      !text.empty() && text.front() == '[' && close != std::string_view::npos) {
     text.remove_prefix(close + 2);
   }
   return std::string(text);

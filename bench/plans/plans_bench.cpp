@@ -65,10 +65,9 @@ void runSet(benchmark::State& state, const std::vector<Instance>& instances) {
 }
 
 void registerSet(const std::string& name, std::vector<Instance> instances) {
-  benchmark::RegisterBenchmark(name.c_str(),
-                               [instances = std::move(instances)](benchmark::State& state) {
-                                 runSet(state, instances);
-                               })
+  benchmark::RegisterBenchmark(
+      name.c_str(),
+      [instances = std::move(instances)](benchmark::State& state) { runSet(state, instances); })
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
       ->UseRealTime();

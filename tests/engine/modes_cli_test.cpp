@@ -26,7 +26,8 @@ struct CommandRun {
   std::string err;
 };
 
-CommandRun boxvane(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
+CommandRun boxvane(std::vector<std::string> args, const std::string& input = "",
+                   bool terminal = false) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -137,14 +138,27 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
   const std::vector<Case> cases = {
       {"unreadable file", {"plan", missing}, "", 1, "error: cannot read " + missing + ": "},
       {"a directory", {"plan", dir.file("")}, "", 1, "error: cannot read "},
-      {"invalid JSON", {"plan", "-"}, "{\"candidates\": [", 1, "error: <stdin>: job: invalid JSON: "},
+      {"invalid JSON",
+       {"plan", "-"},
+       "{\"candidates\": [",
+       1,
+       "error: <stdin>: job: invalid JSON: "},
       {"empty input", {"plan"}, "", 1, "error: <stdin>: job: invalid JSON: "},
       {"not an object", {"plan"}, "[]", 1, "error: <stdin>: job: expected an object"},
-      {"wrong type", {"plan"}, wrongType.dump(), 1,
+      {"wrong type",
+       {"plan"},
+       wrongType.dump(),
+       1,
        "error: <stdin>: items[1].quantity: expected an integer"},
-      {"over the box cap", {"plan"}, overCap.dump(), 1,
+      {"over the box cap",
+       {"plan"},
+       overCap.dump(),
+       1,
        "error: <stdin>: items: the job would place more than 200000 boxes"},
-      {"unwritable answer", {"plan", "-", "-o", unwritable}, jobText(), 1,
+      {"unwritable answer",
+       {"plan", "-", "-o", unwritable},
+       jobText(),
+       1,
        "error: cannot write " + unwritable + ": "},
       {"unknown option", {"plan", "--fast"}, "", 2, "error: plan: unknown option '--fast'"},
       {"-o without a file", {"plan", "-o"}, "", 2, "error: plan: -o needs a file name"},

@@ -57,8 +57,8 @@ TEST(MultiCargo, FreeOfFreightCostsItsVolume) {
   const std::vector<Case> cases = {{17, "4.2 米厢式货车 · 1 柜 · 最省"},
                                    {16, "厢车 · 1 柜 · 最省"}};
   for (const auto& c : cases) {
-    const std::vector<ContainerSpec> candidates = {container("厢车", 4200, 2000, 2000, c.otherFreight),
-                                                   builtIn("truck_42")};
+    const std::vector<ContainerSpec> candidates = {
+        container("厢车", 4200, 2000, 2000, c.otherFreight), builtIn("truck_42")};
     const std::vector<PlanItem> items = {PlanItem(kCube, 8)};
     EXPECT_EQ(Plan(candidates, items, options(PackingMode::multiCargo)).name(), c.winner)
         << "other freight " << c.otherFreight;
@@ -82,7 +82,8 @@ TEST(MultiCargo, LeftoversBeyondMaxContainersGoToTheLastLoad) {
     const PackingPlan plan = Plan(candidates, items, options(PackingMode::multiCargo, f));
     SCOPED_TRACE("maxContainers " + std::to_string(c.maxContainers));
     ASSERT_EQ(plan.containers().size(), c.loads);
-    for (std::size_t i = 0; i + 1 < c.loads; ++i) EXPECT_TRUE(plan.containers()[i].unplaced().empty());
+    for (std::size_t i = 0; i + 1 < c.loads; ++i)
+      EXPECT_TRUE(plan.containers()[i].unplaced().empty());
     const ContainerLoad& last = plan.containers().back();
     EXPECT_EQ(last.unplacedCount(), c.leftover);
     if (c.leftover > 0) {
@@ -180,8 +181,8 @@ TEST(FillFleet, LoadsAreValidAndCargoIsConserved) {
     std::vector<PlanItem> items;
     std::vector<BoxType> types;
     for (int t = 0; t < 3; ++t) {
-      types.push_back(box("t" + std::to_string(t), edge(rng) * 100, edge(rng) * 100,
-                          edge(rng) * 100, 25));
+      types.push_back(
+          box("t" + std::to_string(t), edge(rng) * 100, edge(rng) * 100, edge(rng) * 100, 25));
       items.emplace_back(types.back(), count(rng));
     }
     PackOptions::Fields f;

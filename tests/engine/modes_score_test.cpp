@@ -40,7 +40,8 @@ TEST(PlanScore, WeighsLeftoversThenCountThenDepthThenFullness) {
        {ContainerLoad(cube, {slab(0, 1000)}, {}), ContainerLoad(cube, {}, {twoLeft})},
        2'000'000'000'000 + 2'000'000'000 + 500'000'000 + 0 + 500},
       {"a box reaching past the door counts as the full depth",
-       {ContainerLoad(cube, {slab(600, 600)}, {})}, 1'999'000'000 + 400'000 + 400},
+       {ContainerLoad(cube, {slab(600, 600)}, {})},
+       1'999'000'000 + 400'000 + 400},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(planScore(c.loads, cube), c.expected) << c.what;
@@ -92,8 +93,10 @@ TEST(FreightCost, LeftoversRankLastWhateverTheRates) {
   const FreightCost leaves{.unplaced = 1, .fleet = 10};
   EXPECT_TRUE(complete < leaves);
   EXPECT_FALSE(leaves < complete);
-  EXPECT_TRUE((FreightCost{.unplaced = 0, .fleet = 4500} < FreightCost{.unplaced = 0, .fleet = 5600}));
-  EXPECT_TRUE((FreightCost{.unplaced = 1, .fleet = 9000} < FreightCost{.unplaced = 2, .fleet = 10}));
+  EXPECT_TRUE(
+      (FreightCost{.unplaced = 0, .fleet = 4500} < FreightCost{.unplaced = 0, .fleet = 5600}));
+  EXPECT_TRUE(
+      (FreightCost{.unplaced = 1, .fleet = 9000} < FreightCost{.unplaced = 2, .fleet = 10}));
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ std::vector<PlanItem> cheapJob(int oversized, int smallPriority = 0) {
 using TrialKey = std::tuple<PlacementPolicy, SortStrategy, LoadPriority, bool, bool, bool>;
 
 TrialKey keyOf(const FillTrial& t) {
-  return {t.options.placementPolicy(), t.options.sortStrategy(), t.options.loadPriority(),
-          t.switches.block, t.switches.blockFromFirstUnit, t.switches.itemOrder.has_value()};
+  return {t.options.placementPolicy(),   t.options.sortStrategy(),
+          t.options.loadPriority(),      t.switches.block,
+          t.switches.blockFromFirstUnit, t.switches.itemOrder.has_value()};
 }
 
 std::vector<TrialKey> trialsOf(const std::vector<PlanItem>& items, const PackOptions& opts) {
@@ -54,10 +55,13 @@ TEST(FleetSearch, JobsOverFourThousandBoxesRunTheReducedList) {
     std::vector<TrialKey> expected;
   };
   const std::vector<Case> cases = {
-      {"4001 boxes, unprioritised: two strategies with the options' policy", 4000, 0,
+      {"4001 boxes, unprioritised: two strategies with the options' policy",
+       4000,
+       0,
        {{kBbl, kGv, kMax, true, false, false}, {kBbl, kVol, kMax, true, false, false}}},
       {"4001 boxes, prioritised: backFirst only, two strategies, block from the first unit",
-       4000, 1,
+       4000,
+       1,
        {{kBack, kGv, kCustom, true, true, false}, {kBack, kVol, kCustom, true, true, false}}},
   };
   for (const auto& c : cases) {
@@ -86,9 +90,12 @@ TEST(FleetSearch, TrialCountsByJobSize) {
 TEST(FleetSearch, FullUnprioritisedListInOrder) {
   const std::vector<TrialKey> trials = trialsOf(cheapJob(10), PackOptions());
   ASSERT_EQ(trials.size(), 20u);
-  const std::vector<SortStrategy> firstPhase = {
-      kGv, kVol, SortStrategy::baseAreaDesc, SortStrategy::heightDesc,
-      SortStrategy::longestEdgeDesc, SortStrategy::weightDesc};
+  const std::vector<SortStrategy> firstPhase = {kGv,
+                                                kVol,
+                                                SortStrategy::baseAreaDesc,
+                                                SortStrategy::heightDesc,
+                                                SortStrategy::longestEdgeDesc,
+                                                SortStrategy::weightDesc};
   for (std::size_t i = 0; i < firstPhase.size(); ++i) {
     EXPECT_EQ(trials[i], TrialKey(kBbl, firstPhase[i], kMax, true, false, false)) << i;
   }
@@ -134,7 +141,10 @@ TEST(FleetSearch, ProgressHookReportsEachTrialPerContainerType) {
   }};
   Plan(candidates, cheapJob(4000), options(PackingMode::multiCargo), hooks);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"20'GP 标准干货箱", 1}, {"20'GP 标准干货箱", 2}, {"40'HQ 高柜", 1}, {"40'HQ 高柜", 2}};
+      {"20'GP 标准干货箱", 1},
+      {"20'GP 标准干货箱", 2},
+      {"40'HQ 高柜", 1},
+      {"40'HQ 高柜", 2}};
   EXPECT_EQ(reports, expected);
 }
 
@@ -144,9 +154,9 @@ TEST(FleetSearch, KeepsTheLowestScoreAndReportsTheRunningStopwatch) {
   const modes_test::RacingClock clock(5);
   const ScopedClock scoped(clock);
   std::vector<std::int64_t> readings;
-  const PackingPlan best =
-      searchFleet(builtIn("iso_20gp"), cheapJob(10), PackOptions(),
-                  [&](const FillTrial&, const PackingPlan& p) { readings.push_back(p.computeMs()); });
+  const PackingPlan best = searchFleet(
+      builtIn("iso_20gp"), cheapJob(10), PackOptions(),
+      [&](const FillTrial&, const PackingPlan& p) { readings.push_back(p.computeMs()); });
   ASSERT_EQ(readings.size(), 20u);
   for (std::size_t i = 1; i < readings.size(); ++i) EXPECT_GT(readings[i], readings[i - 1]);
   // All trials are equally good here: the first one is kept.

@@ -1,6 +1,8 @@
 // The worker hand-off: the job message, the worker entry, the answer and its
 // reading rule, and the background run.
 
+#include "engine/worker.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -9,7 +11,6 @@
 
 #include "engine/engine_limits.h"
 #include "engine/plan_job.h"
-#include "engine/worker.h"
 #include "tests/engine/modes_test_support.h"
 
 namespace boxvane::engine {
@@ -38,7 +39,8 @@ TEST(JobMessage, CarriesTheThreeRecordsInOrderAndDecodesBack) {
   const std::vector<PlanItem> items = {PlanItem(kCube, 7, 2, 3)};
   const PackOptions opts = PackOptions::initial();
   const std::string text = buildJobMessage(candidates, items, opts);
-  EXPECT_EQ(keysOf(Json::parse(text)), (std::vector<std::string>{"candidates", "items", "options"}));
+  EXPECT_EQ(keysOf(Json::parse(text)),
+            (std::vector<std::string>{"candidates", "items", "options"}));
   const Job job = decodeJob(text);
   EXPECT_EQ(job.candidates, candidates);
   EXPECT_EQ(job.items, items);
@@ -132,8 +134,8 @@ TEST(WorkerEntry, TextThatIsNoJobObjectFails) {
 }
 
 TEST(ReadAnswer, AcceptsABarePlanAndAFullAnswer) {
-  const std::string plan =
-      R"({"name":"旧方案","createdAt":"2024-01-02T03:04:05.006","computeMs":12,"containers":[]})";
+  const std::string plan = R"({"name":"旧方案","createdAt":"2024-01-02T03:04:05.006",)"
+                           R"("computeMs":12,"containers":[]})";
   struct Case {
     const char* what;
     std::string text;
@@ -161,9 +163,8 @@ WorkerOutcome runInBackground(std::string job) {
   std::promise<WorkerOutcome> done;
   auto result = done.get_future();
   {
-    std::jthread worker = startWorker(std::move(job), [&](WorkerOutcome outcome) {
-      done.set_value(std::move(outcome));
-    });
+    std::jthread worker = startWorker(
+        std::move(job), [&](WorkerOutcome outcome) { done.set_value(std::move(outcome)); });
   }
   return result.get();
 }

@@ -57,8 +57,8 @@ std::string firstDifference(const std::string& expected, const std::string& actu
     const bool moreA = static_cast<bool>(std::getline(a, la));
     if (!moreE && !moreA) return "texts differ only in their line ends";
     if (!moreE || !moreA || le != la) {
-      return "line " + std::to_string(line) + ": expected '" + (moreE ? le : "<end>") +
-             "', got '" + (moreA ? la : "<end>") + "'";
+      return "line " + std::to_string(line) + ": expected '" + (moreE ? le : "<end>") + "', got '" +
+             (moreA ? la : "<end>") + "'";
     }
   }
 }

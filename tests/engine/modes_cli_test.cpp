@@ -176,6 +176,8 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
 }
 
 TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
+  const modes_test::FrozenClock clock;
+  const ScopedClock scoped(clock);
   const CommandRun quiet = boxvane({"plan"}, jobText(8), false);
   EXPECT_EQ(quiet.code, 0);
   EXPECT_EQ(quiet.err, "");
@@ -189,7 +191,8 @@ TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
   const std::string wipe = "\r\x1b[K";
   ASSERT_GE(shown.err.size(), wipe.size());
   EXPECT_EQ(shown.err.substr(shown.err.size() - wipe.size()), wipe);
-  EXPECT_EQ(Json::parse(shown.out)["plan"]["name"], Json::parse(quiet.out)["plan"]["name"]);
+  // Watching the search does not change its answer.
+  EXPECT_EQ(shown.out, quiet.out);
 }
 
 }  // namespace

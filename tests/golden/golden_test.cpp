@@ -13,6 +13,7 @@
 
 #include "cli/answer_times.h"
 #include "engine/worker.h"
+#include "tests/engine/plan_validator.h"
 
 namespace boxvane::golden {
 namespace {
@@ -81,6 +82,27 @@ TEST_P(GoldenPlan, AnswerMatchesByteForByte) {
     std::ofstream(kActualDir / (name + ".json"), std::ios::binary) << actual;
     ADD_FAILURE() << name << ": " << firstDifference(expected, actual) << "\n(answer written to "
                   << (kActualDir / (name + ".json")).string() << ")";
+  }
+}
+
+// A blessed answer must still be a valid load in every container, so a
+// regeneration cannot enshrine a broken plan.
+TEST_P(GoldenPlan, EveryLoadIsValid) {
+  const std::string name = GetParam();
+  const engine::Job job = engine::decodeJob(readFile(kGoldenDir / "jobs" / (name + ".json")));
+  std::vector<BoxType> types;
+  for (const auto& item : job.items) types.push_back(item.box());
+  const engine::PlanAnswer answer =
+      engine::readAnswer(readFile(kGoldenDir / "answers" / (name + ".json")));
+  std::vector<PackingPlan> plans = answer.alternatives;
+  plans.insert(plans.begin(), answer.plan);
+  for (const auto& plan : plans) {
+    for (std::size_t i = 0; i < plan.containers().size(); ++i) {
+      EXPECT_EQ(engine_test::validateLoad(plan.containers()[i], job.options, types,
+                                          {.exactCounters = false}),
+                std::vector<std::string>{})
+          << plan.name() << ", container " << i + 1;
+    }
   }
 }
 

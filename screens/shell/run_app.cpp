@@ -8,12 +8,12 @@
 #include "screens/shell/app_root.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/qt_ui_executor.h"
-#include "screens/shell/worker_compute_runner.h"
 #include "screens/widgets/system_theme.h"
 #include "screens/widgets/theme.h"
 #include "store/app_store.h"
 #include "store/serial_executor.h"
 #include "store/start_up.h"
+#include "store/worker_compute_runner.h"
 
 namespace boxvane::screens {
 
@@ -30,7 +30,7 @@ int runApp(int argc, char** argv) {
   store::SerialExecutor io;
   auto folder = std::make_shared<const storage::DataFolder>(storage::DataFolder::forThisProcess());
   store::AppStore store(folder, io, ui);
-  store.setComputeRunner(std::make_shared<WorkerComputeRunner>(ui));
+  store::installWorkerComputeRunner(store);
 
   PageIndex page;
   AppRoot root(store, page, system, appPages(store));

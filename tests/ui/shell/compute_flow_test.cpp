@@ -1,6 +1,6 @@
-// A computation end to end through the real worker: the compute operation
-// hands the job to a background thread and the plan arrives in the result
-// area through Qt's event loop.
+// A computation end to end through the real worker, with the app's UI
+// executor: the job runs on a background thread and the plan arrives in the
+// result area through Qt's event loop.
 
 #include <QApplication>
 #include <QTest>
@@ -9,8 +9,8 @@
 #include "screens/shell/qt_ui_executor.h"
 #include "screens/shell/result_area.h"
 #include "screens/shell/result_panel.h"
-#include "screens/shell/worker_compute_runner.h"
 #include "store/app_store.h"
+#include "store/worker_compute_runner.h"
 #include "tests/storage/test_folder.h"
 
 using namespace boxvane;
@@ -37,7 +37,7 @@ struct LiveStore {
       std::make_unique<store::AppStore>(files.folder, io, ui);
 
   LiveStore() {
-    store->setComputeRunner(std::make_shared<WorkerComputeRunner>(ui));
+    store::installWorkerComputeRunner(*store);
     store::LoadedState state;
     state.boxes = {carton()};
     state.selectedIds = {"box_1"};

@@ -9,7 +9,7 @@
 
 #include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/colour_dot.h"
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/cargo/small_chip.h"
 #include "screens/widgets/flow_layout.h"
 #include "screens/widgets/meaning.h"

@@ -28,26 +28,6 @@ void Divider::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), coloursOf(this).cardOutline);
 }
 
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent), full_(text) {
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-// As wide as the whole text, but willing to shrink to nothing.
-QSize ElidedLabel::sizeHint() const {
-  return {fontMetrics().horizontalAdvance(full_) + 2, QLabel::sizeHint().height()};
-}
-
-QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
-
-void ElidedLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  elide();
-}
-
-void ElidedLabel::elide() {
-  setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
-}
-
 Badge::Badge(const QString& text, QWidget* parent) : QLabel(text, parent) {
   QFont small = font();
   small.setPixelSize(11);

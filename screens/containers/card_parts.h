@@ -31,21 +31,6 @@ class Divider : public QWidget {
 };
 
 // One line of text cut with an ellipsis when it does not fit.
-class ElidedLabel : public QLabel {
- public:
-  explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
-  QString fullText() const { return full_; }
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void elide();
-  QString full_;
-};
-
 // A small tinted label (the primary container colour of the theme).
 class Badge : public QLabel {
  public:

@@ -8,6 +8,7 @@
 
 #include "screens/containers/card_parts.h"
 #include "screens/containers/container_texts.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/widgets/meaning.h"
 
 namespace boxvane::screens {
@@ -43,7 +44,7 @@ ContainerCard::ContainerCard(CardEntry entry, QWidget* parent)
   texts->setSpacing(3);
   auto* nameRow = new QHBoxLayout;
   nameRow->setSpacing(8);
-  auto* name = new ElidedLabel(qs(spec.name()), this);
+  auto* name = new ElidedLabel(qs(spec.name()), 1, this);
   name->setObjectName("cardName");
   QFont semiBold = name->font();
   semiBold.setWeight(QFont::DemiBold);

@@ -1,6 +1,8 @@
 #include "screens/shell/app_pages.h"
 
 #include "screens/cargo/cargo_library_page.h"
+#include "screens/containers/container_library_page.h"
+#include "screens/settings/settings_page.h"
 #include "screens/setup/setup_panel.h"
 #include "screens/shell/page_index.h"
 
@@ -16,8 +18,12 @@ ShellPages appPages(store::AppStore& store) {
     return new PlanPage(store, appSetupPanel(), parent);
   };
   pages[kCargoPage] = [&store](QWidget* parent) { return new CargoLibraryPage(store, parent); };
-  // The container library and settings pages join once their libraries link
-  // beside the cargo library's (both define screens::ElidedLabel).
+  pages[kContainerPage] = [&store](QWidget* parent) {
+    return new ContainerLibraryPage(store, parent);
+  };
+  pages[kSettingsPage] = [&store](QWidget* parent) {
+    return new SettingsPage(store, SettingsServices{}, parent);
+  };
   return pages;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/containers/container_editor_dialog.h"
 #include "screens/containers/container_library_page.h"
 #include "screens/containers/group_header.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 #include "tests/ui/containers/runtime_dir.h"
@@ -136,7 +137,7 @@ class ContainerPageTest : public QObject {
   void cardShowsSizesDoorAndPresetMenu() {
     ContainerCard* gp = card("presetCard_iso_20gp");
     QVERIFY(gp);
-    QCOMPARE(gp->findChild<ElidedLabel*>("cardName")->fullText(), kStandardBox);
+    QCOMPARE(gp->findChild<ElidedLabel*>("cardName")->text(), kStandardBox);
     QCOMPARE(labelText(*gp, "cardSize"), QString("5.90 × 2.35 × 2.39 m · 33.2 m³ · 限重 28000 kg"));
     QCOMPARE(labelText(*gp, "cardDoor"), QString("门框 234 × 228 cm"));
     QVERIFY(gp->findChild<QWidget*>("modifiedBadge") == nullptr);

@@ -1,4 +1,4 @@
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/cargo/glyph_icon.h"
 #include "screens/setup/container_picker_dialog.h"
 #include "screens/widgets/buttons.h"

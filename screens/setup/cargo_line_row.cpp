@@ -9,7 +9,7 @@
 
 #include "screens/cargo/cargo_editor_dialog.h"
 #include "screens/cargo/colour_dot.h"
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/setup/quantity_box.h"
 #include "screens/setup/quantity_dialog.h"
 #include "screens/setup/setup_texts.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/setup/setup_texts.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/flow_layout.h"

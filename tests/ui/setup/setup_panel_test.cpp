@@ -11,7 +11,7 @@
 
 #include "screens/cargo/cargo_editor_dialog.h"
 #include "screens/cargo/cargo_editor_form.h"
-#include "screens/cargo/elided_label.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/setup/candidate_section.h"
 #include "screens/setup/cargo_line_row.h"
 #include "screens/setup/cargo_section.h"

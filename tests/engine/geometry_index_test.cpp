@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,37 @@ TEST(GridGeometryTest, AnswersEveryQueryLikeTheScan) {
       }
     }
   }
+}
+
+// Seen from the side, four carriers under a base at z = 999.8; the first two
+// end 0.4 above it (top key 1000), the last two 0.4 below (key 999):
+//
+//   base  |=================================================|  z 999.8
+//         [   b1 233.3   ][    b2 310.9    ]                   tops 1000.2
+//                                           [b3 100.1][b4]    tops 999.4
+// The support area is summed by top key first, so b3 and b4 come before b1
+// and b2, and with these widths the order shows in the last bit.
+TEST(GridGeometryTest, SumsTheSupportAreaByTopKeyThenArrival) {
+  const double widths[] = {233.3, 310.9, 100.1, 47.7};
+  const double tops[] = {1000.2, 1000.2, 999.4, 999.4};
+  auto scan = makeScanGeometry();
+  auto index = makeGridGeometry({1300, 1300, 1300});
+  double x = 0;
+  double areas[4];
+  for (int i = 0; i < 4; ++i) {
+    const GeometryBox box{{x, 0, 0, widths[i], 1000, tops[i]}, i, 0, 0, 100};
+    areas[i] = (std::min(1000.0, x + widths[i]) - std::max(0.0, x)) * 1000.0;
+    scan->add(box);
+    index->add(box);
+    x += widths[i];
+  }
+  const Cuboid base{0, 0, 999.8, 1000, 1000, 100};
+  const double byKey = 0 + areas[2] + areas[3] + areas[0] + areas[1];
+  const double byArrival = 0 + areas[0] + areas[1] + areas[2] + areas[3];
+  ASSERT_NE(byKey, byArrival) << "the picture no longer tells the orders apart";
+  engine_test::expectSameBits("scan", scan->support(base).area, byKey);
+  engine_test::expectSameBits("index", index->support(base).area, byKey);
+  EXPECT_EQ(index->support(base).count, 4);
 }
 
 TEST(GridGeometryTest, ACloneGrowsApartFromItsOriginal) {

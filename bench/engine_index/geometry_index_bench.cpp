@@ -1,0 +1,101 @@
+// Placing n mixed boxes one by one into one container long enough to hold
+// most of them, with the plain scan and with the grid index answering the
+// geometry queries. Both give the same load; the CPU time is what differs.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/container_pack_state.h"
+#include "engine/geometry_kind.h"
+#include "engine/placement.h"
+#include "model/box_type.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+
+namespace {
+
+using namespace boxvane;
+
+BoxType box(const std::string& id, double l, double w, double h, double kg) {
+  BoxType::Fields f;
+  f.id = id;
+  f.name = id;
+  f.realLengthMm = l;
+  f.realWidthMm = w;
+  f.realHeightMm = h;
+  f.grossWeightKg = kg;
+  return BoxType(std::move(f));
+}
+
+std::vector<BoxType> cartonTypes() {
+  return {
+      box("carton-l", 600, 400, 400, 18), box("carton-m", 500, 350, 300, 12),
+      box("carton-s", 400, 300, 250, 6),  box("crate", 1200, 800, 700, 90),
+      box("drum-box", 600, 600, 900, 60), box("flat", 1000, 800, 150, 25),
+      box("cube", 700, 700, 700, 40),
+  };
+}
+
+// n boxes of seeded random types, largest first as a fill run orders them;
+// in a random order the point list clogs and many boxes find no place.
+std::vector<std::size_t> mixedUnits(const std::vector<BoxType>& types, int n) {
+  std::mt19937 random(20260101);
+  std::uniform_int_distribution<std::size_t> pick(0, types.size() - 1);
+  std::vector<std::size_t> units(static_cast<std::size_t>(n));
+  for (std::size_t& u : units) u = pick(random);
+  std::stable_sort(units.begin(), units.end(), [&](std::size_t a, std::size_t b) {
+    return types[a].loadVolumeMm3() > types[b].loadVolumeMm3();
+  });
+  return units;
+}
+
+// A 40'HQ cross-section, as long as the boxes' volume at 60 % fill needs.
+ContainerSpec longContainer(const std::vector<BoxType>& types,
+                            const std::vector<std::size_t>& units) {
+  double volume = 0;
+  for (std::size_t u : units) volume += types[u].loadVolumeMm3();
+  ContainerSpec::Fields f;
+  f.id = "long";
+  f.name = "long";
+  f.innerWidthMm = 2352;
+  f.innerHeightMm = 2698;
+  f.innerLengthMm = std::max(2000.0, volume / (0.6 * f.innerWidthMm * f.innerHeightMm));
+  return ContainerSpec(std::move(f));
+}
+
+void BM_PlaceMixedBoxes(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto kind = static_cast<engine::GeometryKind>(state.range(1));
+  const std::vector<BoxType> types = cartonTypes();
+  const std::vector<std::size_t> units = mixedUnits(types, n);
+  const ContainerSpec container = longContainer(types, units);
+  const PackOptions options;  // bottomBackLeft, compute level 1
+
+  std::size_t placed = 0;
+  for (auto _ : state) {
+    engine::ContainerPackState pack(container, options, kind);
+    for (std::size_t u : units) engine::tryPlaceUnit(pack, types[u]);
+    placed = pack.placedCount();
+    benchmark::DoNotOptimize(placed);
+  }
+  state.SetLabel(std::string(engine::geometryKindName(kind)));
+  state.counters["placed"] = static_cast<double>(placed);
+  state.counters["lengthM"] = container.innerLengthMm() / 1000;
+}
+
+constexpr int kSizes[] = {250, 500, 1000, 2000, 4000};
+
+void sizesAndKinds(benchmark::internal::Benchmark* b) {
+  for (const auto kind : {engine::GeometryKind::scan, engine::GeometryKind::index}) {
+    for (const int n : kSizes) b->Args({n, static_cast<int>(kind)});
+  }
+}
+
+BENCHMARK(BM_PlaceMixedBoxes)->Apply(sizesAndKinds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -29,12 +29,6 @@ Json parseObject(std::string_view text, std::string_view what) {
   return value;
 }
 
-const Json& requiredKey(const Json& job, std::string_view key) {
-  const Json* found = json::find(job, key);
-  if (found == nullptr) throw DecodeError(std::string(key) + ": missing");
-  return *found;
-}
-
 }  // namespace
 
 std::string buildJobMessage(std::span<const ContainerSpec> candidates,
@@ -50,11 +44,15 @@ std::string buildJobMessage(std::span<const ContainerSpec> candidates,
 
 Job decodeJob(std::string_view jobText) {
   const Json job = parseObject(jobText, "job");
+  // Tolerant like every record: a missing list is empty (the engine answers
+  // with an empty plan) and missing options take the per-key defaults.
+  const Json* options = json::find(job, "options");
   Job decoded{
-      .candidates = json::decodeObjectArray(requiredKey(job, "candidates"), "candidates",
-                                            containerSpecFromJson),
-      .items = json::decodeObjectArray(requiredKey(job, "items"), "items", planItemFromJson),
-      .options = json::decodeNested(requiredKey(job, "options"), "options", packOptionsFromJson),
+      .candidates = json::readObjectList(job, "candidates", containerSpecFromJson),
+      .items = json::readObjectList(job, "items", planItemFromJson),
+      .options = options == nullptr
+                     ? PackOptions()
+                     : json::decodeNested(*options, "options", packOptionsFromJson),
   };
   return decoded;
 }

@@ -79,6 +79,21 @@ TEST(WorkerEntry, OptionsWithoutKeysTakeThePerKeyDefaults) {
   EXPECT_EQ(answer["plan"]["name"], "40'HQ 高柜 · 1 柜 · 最省");
 }
 
+TEST(WorkerEntry, MissingTopLevelKeysTakeTheirDefaults) {
+  // No options: the per-key defaults, as for an empty options object.
+  Json job = Json::parse(multiCargoJob());
+  job.erase("options");
+  EXPECT_EQ(Json::parse(runWorkerJob(job.dump()))["plan"]["name"], "40'HQ 高柜 · 1 柜 · 最省");
+  // No candidates or no items: the empty plan named by the mode.
+  for (const char* key : {"candidates", "items"}) {
+    Json partial = Json::parse(multiCargoJob());
+    partial.erase(key);
+    const Json answer = Json::parse(runWorkerJob(partial.dump()));
+    EXPECT_EQ(answer["plan"]["name"], "多货多柜") << key;
+    EXPECT_TRUE(answer["plan"]["containers"].empty()) << key;
+  }
+}
+
 TEST(WorkerEntry, BadJobsFailNamingTheKey) {
   struct Case {
     const char* what;
@@ -99,8 +114,6 @@ TEST(WorkerEntry, BadJobsFailNamingTheKey) {
        "items: expected an array"},
       {"options not an object", [](Json& j) { j["options"] = true; },
        "options: expected an object"},
-      {"no options", [](Json& j) { j.erase("options"); }, "options: missing"},
-      {"no candidates", [](Json& j) { j.erase("candidates"); }, "candidates: missing"},
       {"a check as text", [](Json& j) { j["options"]["enableDoorCheck"] = "yes"; },
        "options.enableDoorCheck: expected a boolean"},
   };

@@ -3,13 +3,17 @@
 // query's test lies in the cells the query's own space reaches into. Queries
 // that take a maximum walk the cells from the far side and stop once no
 // unseen box can beat the best so far; queries that sum collect the boxes
-// that count and add them up in the scan's order.
+// that count and add them up in the scan's order. The slide along x, which may
+// walk the whole length of a long container, skips cells and blocks of cells
+// whose boxes all lie above, below or beside the sliding box; the drop starts at the
+// highest top filed in the footprint's columns.
 
 #include "engine/grid_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +31,9 @@ constexpr double kMargin = 1.0;
 // Keeps the early stops of the descending walks clear of rounding.
 constexpr double kStopSlack = 1.0;
 constexpr int kMaxCellsPerAxis = 4096;
+// Cells along x per block of the slide summaries.
+constexpr int kBlock = 16;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 
 int cellsFor(double length, double edge) {
@@ -90,11 +97,35 @@ GridShape shapeFor(const GridExtent& extent, double edge) {
   }
 }
 
+// The bounds across y and z of the boxes filed somewhere. When a box cannot
+// overlap them along both axes (in the strict form), no box filed there can.
+struct Reach {
+  double lowY = kInfinity;
+  double highY = -kInfinity;
+  double lowZ = kInfinity;
+  double highZ = -kInfinity;
+
+  void include(const Cuboid& b) {
+    lowY = std::min(lowY, b.y);
+    highY = std::max(highY, b.y + b.dy);
+    lowZ = std::min(lowZ, b.z);
+    highZ = std::max(highZ, b.z + b.dz);
+  }
+  bool mayOverlap(const Cuboid& c) const {
+    return c.y < highY - kTolerance && c.y + c.dy - kTolerance > lowY &&
+           c.z < highZ - kTolerance && c.z + c.dz - kTolerance > lowZ;
+  }
+};
+
 class GridGeometry final : public PlacedGeometry {
  public:
   GridGeometry(const GridExtent& extent, double cellEdge)
       : shape_(shapeFor(extent, cellEdge)),
-        cells_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count() * shape_.z.count()) {}
+        blocks_((shape_.x.count() + kBlock - 1) / kBlock),
+        cells_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count() * shape_.z.count()),
+        columnTop_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count(), -kInfinity),
+        cellReach_(cells_.size()),
+        blockReach_(static_cast<std::size_t>(blocks_) * shape_.y.count() * shape_.z.count()) {}
 
   std::unique_ptr<PlacedGeometry> clone() const override {
     return std::make_unique<GridGeometry>(*this);
@@ -107,9 +138,16 @@ class GridGeometry final : public PlacedGeometry {
     const Range rx = widened(shape_.x, b.x, b.dx);
     const Range ry = widened(shape_.y, b.y, b.dy);
     const Range rz = widened(shape_.z, b.z, b.dz);
+    const double top = b.z + b.dz;
     for (int i = rx.lo; i <= rx.hi; ++i) {
       for (int j = ry.lo; j <= ry.hi; ++j) {
-        for (int k = rz.lo; k <= rz.hi; ++k) cells_[cellAt(i, j, k)].push_back(index);
+        double& columnTop = columnTop_[static_cast<std::size_t>(i) * shape_.y.count() + j];
+        columnTop = std::max(columnTop, top);
+        for (int k = rz.lo; k <= rz.hi; ++k) {
+          cells_[cellAt(i, j, k)].push_back(index);
+          cellReach_[rowCell(j, k, i)].include(b);
+          blockReach_[rowBlock(j, k, i / kBlock)].include(b);
+        }
       }
     }
   }
@@ -132,10 +170,17 @@ class GridGeometry final : public PlacedGeometry {
   double dropHeight(double x, double y, double dx, double dy) const override {
     const Range rx = shape_.x.span(x, dx);
     const Range ry = shape_.y.span(y, dy);
+    double highest = -kInfinity;
+    for (int i = rx.lo; i <= rx.hi; ++i) {
+      for (int j = ry.lo; j <= ry.hi; ++j) {
+        highest = std::max(highest, columnTop_[static_cast<std::size_t>(i) * shape_.y.count() + j]);
+      }
+    }
     double top = 0;
+    if (!(highest > 0)) return top;
     // A box is filed in the cell of its top, so once the best top lies above
     // a layer of cells, nothing lower can beat it.
-    for (int k = shape_.z.count() - 1; k >= 0; --k) {
+    for (int k = shape_.z.cell(highest); k >= 0; --k) {
       for (int i = rx.lo; i <= rx.hi; ++i) {
         for (int j = ry.lo; j <= ry.hi; ++j) {
           for (std::uint32_t index : cells_[cellAt(i, j, k)]) {
@@ -170,8 +215,25 @@ class GridGeometry final : public PlacedGeometry {
   double slideStopX(const Cuboid& c) const override {
     const Range ry = shape_.y.span(c.y, c.dy);
     const Range rz = shape_.z.span(c.z, c.dz);
+    const auto mayStop = [&](const auto& reach, auto at) {
+      for (int j = ry.lo; j <= ry.hi; ++j) {
+        for (int k = rz.lo; k <= rz.hi; ++k) {
+          if (reach[at(j, k)].mayOverlap(c)) return true;
+        }
+      }
+      return false;
+    };
+    const int start = shape_.x.cell(c.x + kTolerance);
     double stop = 0;
-    for (int i = shape_.x.cell(c.x + kTolerance); i >= 0; --i) {
+    for (int i = start; i >= 0; --i) {
+      // Every box not yet seen is filed below cell i + 1, its far face below that floor.
+      if (i < start && stop >= shape_.x.floorOf(i + 1)) break;
+      const int block = i / kBlock;
+      if (!mayStop(blockReach_, [&](int j, int k) { return rowBlock(j, k, block); })) {
+        i = block * kBlock;  // the loop steps below the block
+        continue;
+      }
+      if (!mayStop(cellReach_, [&](int j, int k) { return rowCell(j, k, i); })) continue;
       for (int j = ry.lo; j <= ry.hi; ++j) {
         for (int k = rz.lo; k <= rz.hi; ++k) {
           for (std::uint32_t index : cells_[cellAt(i, j, k)]) {
@@ -180,7 +242,6 @@ class GridGeometry final : public PlacedGeometry {
           }
         }
       }
-      if (stop >= shape_.x.floorOf(i)) break;
     }
     return stop;
   }
@@ -255,6 +316,13 @@ class GridGeometry final : public PlacedGeometry {
   std::size_t cellAt(int i, int j, int k) const {
     return (static_cast<std::size_t>(i) * shape_.y.count() + j) * shape_.z.count() + k;
   }
+  // The summaries run along x within a row (j, k), for the slide's walk.
+  std::size_t rowCell(int j, int k, int i) const {
+    return (static_cast<std::size_t>(j) * shape_.z.count() + k) * shape_.x.count() + i;
+  }
+  std::size_t rowBlock(int j, int k, int block) const {
+    return (static_cast<std::size_t>(j) * shape_.z.count() + k) * blocks_ + block;
+  }
 
   // Visits the boxes filed in the cells of the ranges (a box may come more
   // than once) until `test` returns true; returns whether it did.
@@ -282,9 +350,15 @@ class GridGeometry final : public PlacedGeometry {
   }
 
   GridShape shape_;
+  int blocks_;
   std::vector<GeometryBox> boxes_;
   // Cell (i, j, k) along x, y, z -> indexes of the boxes filed there, ascending.
   std::vector<std::vector<std::uint32_t>> cells_;
+  // Column (i, j) -> the highest top filed in it.
+  std::vector<double> columnTop_;
+  // Row (j, k) and x-cell, or x-block -> the bounds of its boxes.
+  std::vector<Reach> cellReach_;
+  std::vector<Reach> blockReach_;
 };
 
 }  // namespace

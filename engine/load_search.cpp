@@ -112,13 +112,15 @@ ContainerLoad searchContainer(const ContainerSpec& container, std::span<const Pl
   std::vector<FillTrial> phase;
   for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc, S::heightDesc,
                      S::longestEdgeDesc, S::weightDesc}) {
-    phase.push_back({with(options, {.sortStrategy = strategy}), {}});
+    phase.push_back({with(options, {.sortStrategy = strategy}), FillSwitches()});
   }
   runPhase(best, phase, watch, budget);
 
   phase.clear();
   for (auto& order : searchItemOrders(items)) {
-    phase.push_back({options, {.itemOrder = std::move(order)}});
+    FillSwitches switches;
+    switches.itemOrder = std::move(order);
+    phase.push_back({options, std::move(switches)});
   }
   runPhase(best, phase, watch, budget);
 
@@ -131,7 +133,8 @@ ContainerLoad searchContainer(const ContainerSpec& container, std::span<const Pl
   phase.clear();
   for (S strategy : {S::groupedVolume, S::volumeDesc}) {
     phase.push_back(
-        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}), {}});
+        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
+         FillSwitches()});
   }
   runPhase(best, phase, watch, budget);
   return best.take();

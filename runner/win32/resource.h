@@ -1,0 +1,4 @@
+#pragma once
+// Resource ids of cargrim.exe.
+
+#define IDI_APP_ICON 101

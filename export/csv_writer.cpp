@@ -1,10 +1,5 @@
 #include "export/csv_writer.h"
 
-#include <array>
-#include <charconv>
-
-#include "model/rounding.h"
-
 namespace boxvane::exports {
 
 CsvWriter::CsvWriter() : out_("\xEF\xBB\xBF") {}
@@ -28,18 +23,6 @@ std::string quoteField(std::string_view field) {
   }
   out += '"';
   return out;
-}
-
-std::string fixedDecimals(double value, int decimals) {
-  // Adding zero turns a rounded -0 into 0, so no "-0.00" appears.
-  const double rounded = roundHalfAway(value, decimals) + 0.0;
-  // to_chars, unlike printf, never takes a comma from the locale.
-  std::array<char, 400> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
-                    std::chars_format::fixed, decimals);
-  if (result.ec != std::errc{}) return std::string();
-  return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace boxvane::exports

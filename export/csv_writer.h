@@ -25,8 +25,4 @@ class CsvWriter {
 // The field in double quotes, each quote inside doubled.
 std::string quoteField(std::string_view field);
 
-// Rounded half away from zero and written with exactly `decimals` digits
-// after a point, whatever the process locale says.
-std::string fixedDecimals(double value, int decimals);
-
 }  // namespace boxvane::exports

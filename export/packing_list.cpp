@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/csv_writer.h"
+#include "model/number_text.h"
 
 namespace boxvane::exports {
 namespace {
@@ -44,10 +45,10 @@ std::string packingListCsv(const PackingPlan& plan) {
           loads[i].container().name(),
           t.boxName,
           std::to_string(t.count),
-          fixedDecimals(t.volumeMm3 / t.count / 1e9, 3),
-          fixedDecimals(t.weightKg / t.count, 2),
-          fixedDecimals(t.volumeMm3 / 1e9, 3),
-          fixedDecimals(t.weightKg, 2),
+          fixedText(t.volumeMm3 / t.count / 1e9, 3),
+          fixedText(t.weightKg / t.count, 2),
+          fixedText(t.volumeMm3 / 1e9, 3),
+          fixedText(t.weightKg, 2),
       });
     }
   }

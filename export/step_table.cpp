@@ -1,6 +1,7 @@
 #include "export/step_table.h"
 
 #include "export/csv_writer.h"
+#include "model/number_text.h"
 #include "views/load_steps.h"
 
 namespace boxvane::exports {
@@ -15,15 +16,15 @@ std::string stepTableCsv(const ContainerLoad& load) {
         std::to_string(step.number),
         step.boxName,
         std::string(info(step.orientation).shortLabel),
-        fixedDecimals(step.dx / 10, 2),
-        fixedDecimals(step.dy / 10, 2),
-        fixedDecimals(step.dz / 10, 2),
+        fixedText(step.dx / 10, 2),
+        fixedText(step.dy / 10, 2),
+        fixedText(step.dz / 10, 2),
         std::to_string(step.countX),
         std::to_string(step.countY),
         std::to_string(step.countZ),
         std::to_string(step.count),
         std::to_string(step.cumulativeCount),
-        fixedDecimals(step.weightKg, 2),
+        fixedText(step.weightKg, 2),
     });
   }
   return csv.bytes();

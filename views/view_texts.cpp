@@ -1,22 +1,12 @@
 #include "views/view_texts.h"
 
-#include <cstdio>
-
-#include "model/rounding.h"
+#include "model/number_text.h"
 
 namespace boxvane::views {
 
-std::string formatFixed(double value, int decimals) {
-  double rounded = roundHalfAway(value, decimals);
-  if (rounded == 0) rounded = 0;  // no "-0.0"
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-  return text;
-}
-
 std::string heightCaption(double sliderValueMm, double zoom) {
-  return "显示 " + formatFixed(sliderValueMm / 1000, 2) + " m 以下 · 缩放 " +
-         formatFixed(zoom, 1) + "× · 拖动旋转";
+  return "显示 " + fixedText(sliderValueMm / 1000, 2) + " m 以下 · 缩放 " +
+         fixedText(zoom, 1) + "× · 拖动旋转";
 }
 
 std::string lastStepTip(int stepCount) { return "跳到第 " + std::to_string(stepCount) + " 步"; }
@@ -39,7 +29,7 @@ std::string stepCountText(const LoadStep& step) {
 }
 
 std::string stepSizeText(const LoadStep& step) {
-  const auto cm = [](double mm) { return formatFixed(mm / 10, 2) + " cm"; };
+  const auto cm = [](double mm) { return fixedText(mm / 10, 2) + " cm"; };
   return "尺寸 " + cm(step.dx) + " / " + cm(step.dy) + " / " + cm(step.dz);
 }
 
@@ -52,7 +42,7 @@ std::string stepCumulativeText(const LoadStep& step) {
   return "累计 " + std::to_string(step.cumulativeCount) + " 件";
 }
 
-std::string stepWeightText(const LoadStep& step) { return formatFixed(step.weightKg, 1) + " kg"; }
+std::string stepWeightText(const LoadStep& step) { return fixedText(step.weightKg, 1) + " kg"; }
 
 std::string orientationText(const LoadStep& step) {
   return std::string(info(step.orientation).shortLabel);

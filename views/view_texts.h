@@ -7,9 +7,6 @@
 
 namespace boxvane::views {
 
-// Fixed decimals, rounded half away from zero: formatFixed(2.675, 2) == "2.68".
-std::string formatFixed(double value, int decimals);
-
 inline constexpr const char* kEmptyLoadText = "暂无装载数据";
 inline constexpr const char* kDoorLabel = "柜门";
 inline constexpr const char* kNoCargoText = "本柜无货物";

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "screens/cargo/cargo_texts.h"
-#include "screens/cargo/number_text.h"
+#include "model/number_text.h"
 
 namespace boxvane::screens::cargo {
 namespace {
@@ -16,7 +16,7 @@ std::string trimmedText(const std::string& text) {
 }
 
 double numberOr(const std::string& text, double fallback) {
-  return readDecimal(text).value_or(fallback);
+  return parseDecimal(text).value_or(fallback);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/clock.h"
-#include "screens/cargo/number_text.h"
+#include "model/number_text.h"
 #include "views/cargo_colours.h"
 
 namespace boxvane::screens::cargo {

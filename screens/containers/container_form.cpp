@@ -1,7 +1,7 @@
 #include "screens/containers/container_form.h"
 
 #include "screens/containers/container_texts.h"
-#include "screens/containers/number_text.h"
+#include "model/number_text.h"
 
 namespace boxvane::screens {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screens/containers/number_text.h"
+#include "model/number_text.h"
 
 namespace boxvane::screens {
 

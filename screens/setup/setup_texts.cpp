@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "model/number_text.h"
 #include "screens/cargo/cargo_texts.h"
-#include "screens/cargo/number_text.h"
 
 namespace boxvane::screens::setup {
 namespace {
 
-using cargo::fixedText;
 using cargo::loadSizeLine;
-using cargo::readInteger;
 
 constexpr const char* kRestrictedMark = " · 有限制";
 
@@ -94,15 +92,15 @@ int quantityAfterDecrease(int quantity) {
 }
 
 int typedQuantity(std::string_view text) {
-  return clampedInt(readInteger(text).value_or(0), 0, kMaxTypedQuantity);
+  return clampedInt(parseInteger(text).value_or(0), 0, kMaxTypedQuantity);
 }
 
 int typedVolumeRatio(std::string_view text) {
-  return clampedInt(readInteger(text).value_or(1), 1, kMaxVolumeRatio);
+  return clampedInt(parseInteger(text).value_or(1), 1, kMaxVolumeRatio);
 }
 
 int typedPriority(std::string_view text) {
-  return clampedInt(readInteger(text).value_or(0), 0, kMaxPriority);
+  return clampedInt(parseInteger(text).value_or(0), 0, kMaxPriority);
 }
 
 std::string computeSummary(PackingMode mode, int totalQuantity, int candidateCount) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "model/number_text.h"
 #include "model/rounding.h"
 #include "views/view_texts.h"
 
 namespace boxvane::screens {
-
-using views::formatFixed;
 
 double LoadFigures::volumeFill() const { return std::clamp(utilisation / 100.0, 0.0, 1.0); }
 double LoadFigures::weightFill() const { return std::clamp(loadRatio / 100.0, 0.0, 1.0); }
@@ -35,12 +34,12 @@ std::string volumeBarText(const ContainerLoad& load, const LoadFigures& f) {
   const ContainerSpec& c = load.container();
   const double cubicMetres =
       (c.innerLengthMm() / 1000) * (c.innerWidthMm() / 1000) * (c.innerHeightMm() / 1000);
-  return formatFixed(f.utilisation, 1) + "%（" + formatFixed(f.usedVolumeMm3 / 1e9, 2) + " / " +
-         formatFixed(cubicMetres, 2) + " m³）";
+  return fixedText(f.utilisation, 1) + "%（" + fixedText(f.usedVolumeMm3 / 1e9, 2) + " / " +
+         fixedText(cubicMetres, 2) + " m³）";
 }
 
 std::string weightBarText(const ContainerLoad& load, const LoadFigures& f) {
-  return formatFixed(f.totalWeightKg, 0) + " / " + formatFixed(load.container().maxPayloadKg(), 0) +
+  return fixedText(f.totalWeightKg, 0) + " / " + fixedText(load.container().maxPayloadKg(), 0) +
          " kg";
 }
 

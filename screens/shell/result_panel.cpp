@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "model/number_text.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
@@ -197,8 +198,8 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
-  cards_[2]->setValue(fromUtf8(views::formatFixed(figures.utilisation, 1)));
-  cards_[3]->setValue(fromUtf8(views::formatFixed(figures.totalWeightKg, 0)));
+  cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
+  cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 
   pager_->setVisible(count >= 2);
   if (load) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/csv_writer.h"
+#include "model/number_text.h"
 
 namespace boxvane::exports {
 namespace {
@@ -54,7 +55,7 @@ TEST(FixedDecimals, RoundsHalfAwayAndKeepsEveryDecimal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " to " + std::to_string(c.decimals));
-    EXPECT_EQ(fixedDecimals(c.value, c.decimals), c.text);
+    EXPECT_EQ(fixedText(c.value, c.decimals), c.text);
   }
 }
 

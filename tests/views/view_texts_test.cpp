@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/number_text.h"
+
 namespace boxvane::views {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(FormatFixed, RoundsHalfAwayFromZero) {
       {1.0, 1, "1.0"},    {2.5, 0, "3"},    {-0.04, 1, "0.0"}, {240.45, 1, "240.5"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(fixedText(c.value, c.decimals), c.text) << c.value;
   }
 }
 

@@ -10,7 +10,7 @@
 #include "screens/cargo/cargo_draft.h"
 #include "screens/cargo/cargo_grid.h"
 #include "screens/cargo/cargo_texts.h"
-#include "screens/cargo/number_text.h"
+#include "model/number_text.h"
 #include "views/cargo_colours.h"
 
 using namespace boxvane;
@@ -99,7 +99,7 @@ class CargoLogicTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(double, value);
-    const auto read = screens::cargo::readDecimal(text.toStdString());
+    const auto read = boxvane::parseDecimal(text.toStdString());
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber) QCOMPARE(*read, value);
   }
@@ -122,7 +122,7 @@ class CargoLogicTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(qlonglong, value);
-    const auto read = screens::cargo::readInteger(text.toStdString());
+    const auto read = boxvane::parseInteger(text.toStdString());
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber) QCOMPARE(*read, value);
   }

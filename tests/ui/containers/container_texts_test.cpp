@@ -8,7 +8,7 @@
 #include "screens/containers/container_form.h"
 #include "screens/containers/container_texts.h"
 #include "screens/containers/dialog_geometry.h"
-#include "screens/containers/number_text.h"
+#include "model/number_text.h"
 #include "tests/storage/test_folder.h"
 #include "tests/ui/containers/runtime_dir.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/number_text.h"
 #include "model/rounding.h"
-#include "screens/containers/number_text.h"
 
 namespace boxvane::screens {
 

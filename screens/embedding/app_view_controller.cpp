@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "screens/embedding/platform.h"
 #include "screens/shell/app_pages.h"
 #include "screens/shell/app_root.h"
 #include "store/start_up.h"
@@ -56,12 +57,12 @@ QWidget* AppViewController::view() const { return root_.get(); }
 
 void AppViewController::forceRedraw() {
   QTimer::singleShot(0, root_.get(), [root = root_.get()] {
-    if (root->isVisible()) {
+    if (root->isVisible() && platform::paintedOnScreen(root->winId())) {
       root->update();
       return;
     }
-    // Nothing paints a hidden window; draw it into an image instead, which
-    // lays it out and sends it the same paint events.
+    // Nothing paints a hidden window (or a child of one); draw it into an
+    // image instead, which lays it out and sends it the same paint events.
     QImage frame(root->size() * root->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(root->devicePixelRatioF());
     root->render(&frame);

@@ -102,8 +102,9 @@ int boxvane_view_controller_handle_top_level_window_message(BoxvaneViewControlle
 
 uintptr_t boxvane_view_get_native_window(BoxvaneViewRef view) {
   if (!view) return 0;
-  const uintptr_t window = viewOf(view)->winId();
-  platform::prepareForEmbedding(window);
+  QWidget* widget = viewOf(view);
+  const uintptr_t window = widget->winId();
+  if (platform::prepareForEmbedding(window)) widget->show();
   return window;
 }
 

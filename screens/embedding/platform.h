@@ -18,7 +18,11 @@ uint32_t dpiForMonitor(void* monitor);
 bool handleTopLevelMessage(uintptr_t viewWindow, void* window, uint32_t message,
                            uintptr_t wparam, intptr_t lparam, intptr_t* result);
 // Makes the view's native window fit for being a child of the runner's.
-void prepareForEmbedding(uintptr_t viewWindow);
+// True when the view must be shown now: a child appears with its parent.
+bool prepareForEmbedding(uintptr_t viewWindow);
+// Whether the window system would paint the view: false while the runner's
+// window, its parent, is still hidden.
+bool paintedOnScreen(uintptr_t viewWindow);
 void resyncOutputStreams();
 
 }  // namespace boxvane::screens::platform

@@ -28,7 +28,10 @@ bool handleTopLevelMessage(uintptr_t, void*, uint32_t, uintptr_t, intptr_t, intp
   return false;
 }
 
-void prepareForEmbedding(uintptr_t) {}
+// Not embedded: the runner shows the view itself, as its top-level window.
+bool prepareForEmbedding(uintptr_t) { return false; }
+
+bool paintedOnScreen(uintptr_t) { return true; }
 
 void resyncOutputStreams() {
   std::fflush(stdout);

@@ -59,14 +59,19 @@ bool handleTopLevelMessage(uintptr_t viewWindow, void*, uint32_t message, uintpt
   }
 }
 
-void prepareForEmbedding(uintptr_t viewWindow) {
+bool prepareForEmbedding(uintptr_t viewWindow) {
   HWND window = reinterpret_cast<HWND>(viewWindow);
-  if (!window) return;
+  if (!window) return false;
   // A child window has no frame and no popup style of its own.
   LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   style &= ~static_cast<LONG_PTR>(WS_POPUP | WS_OVERLAPPEDWINDOW);
   style |= WS_CHILD | WS_CLIPSIBLINGS;
   SetWindowLongPtrW(window, GWL_STYLE, style);
+  return true;
+}
+
+bool paintedOnScreen(uintptr_t viewWindow) {
+  return viewWindow && IsWindowVisible(reinterpret_cast<HWND>(viewWindow));
 }
 
 void resyncOutputStreams() {

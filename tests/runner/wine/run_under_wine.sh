@@ -53,7 +53,8 @@ for row in "${cases[@]}"; do
   [[ $status -eq $code ]] || fail "exit code $status, expected $code"
   [[ -f "$log" ]] || { fail "the app library was not called"; continue; }
 
-  expect_line 'engine_create assets=data\fonts icu=data\icudtl.dat library=data\app.so entry=(default)'
+  expect_line "engine_create assets=data\\fonts icu=data\\icudtl.dat library=data\\app.so"\
+" entry=(default)"
   expect_line "argument [$quoted]"
   expect_line "argument [plain]"
   [[ $(grep -c '^argument ' "$log") -eq 2 ]] || fail "not exactly two arguments"
@@ -67,9 +68,10 @@ for row in "${cases[@]}"; do
     expect_line "view_controller_destroy"
     [[ $(grep -c '^frame ' "$log") -eq 1 ]] || fail "not exactly one frame"
     # Order: set up, callback armed, redraw asked, then the frame.
-    order=$(grep -E '^(view_controller_create|get_native_window|set_next_frame_callback|force_redraw|frame|view_controller_destroy)' "$log" | cut -d' ' -f1 | tr '\n' ' ')
-    [[ $order == "view_controller_create get_native_window set_next_frame_callback force_redraw frame view_controller_destroy " ]] ||
-      fail "calls in order: $order"
+    steps="view_controller_create get_native_window set_next_frame_callback force_redraw"
+    steps+=" frame view_controller_destroy"
+    order=$(grep -E "^(${steps// /|})( |\$)" "$log" | cut -d' ' -f1 | tr '\n' ' ')
+    [[ $order == "$steps " ]] || fail "calls in order: $order"
   else
     [[ $err == *"Failed to create view controller."* ]] || fail "stderr: $err"
     expect_no "frame"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, only those that are missing.
+# `install-deps.sh` gives the Linux build; `install-deps.sh win32` adds the
+# mingw-w64 cross compiler and wine for the Windows runner.
 set -euo pipefail
 
 packages=(
@@ -7,6 +9,9 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-noto-cjk fonts-material-design-icons-iconfont
 )
+if [ "${1:-}" = "win32" ]; then
+  packages+=(g++-mingw-w64-x86-64 python3 wine wine64 xvfb xauth)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,12 +7,15 @@
 #include "cli/file_text.h"
 #include "cli/progress_line.h"
 #include "engine/engine_limits.h"
+#include "engine/engine_tuning.h"
+#include "engine/geometry_kind.h"
 #include "engine/worker.h"
 
 namespace boxvane::cli {
 
 const char* const kPlanHelp =
     "usage: boxvane plan [JOB.json | -] [-o ANSWER.json] [--pretty]\n"
+    "                    [--geometry scan|index] [--threads N]\n"
     "\n"
     "Computes the loading plan of a job message {\"candidates\", \"items\", \"options\"}\n"
     "and writes the answer {\"plan\", \"alternatives\"}.\n"
@@ -20,7 +23,15 @@ const char* const kPlanHelp =
     "  JOB.json          the job file; '-' or nothing reads standard input\n"
     "  -o ANSWER.json    write the answer to this file instead of standard output\n"
     "  --pretty          indent the answer by two spaces\n"
-    "  -h, --help        show this help\n";
+    "  -h, --help        show this help\n"
+    "\n"
+    "tuning options (the answer is the same; only the time to it changes):\n"
+    "  --geometry scan|index  how placed boxes are looked up: 'index' (the default)\n"
+    "                         keeps a spatial index, 'scan' tests every box in turn\n"
+    "  --threads N            threads for the search's trials; 0 (the default) uses\n"
+    "                         one per hardware thread, 1 runs the trials in turn\n"
+    "                         (past the time budget the trials that count, and so\n"
+    "                         the answer, can differ with timing)\n";
 
 namespace {
 
@@ -31,12 +42,44 @@ struct PlanArgs {
   // Fixed createdAt and computeMs, for answers compared as text.
   bool normalizeTimes = false;
   bool help = false;
+  // The command uses every core unless told otherwise.
+  engine::EngineTuning tuning{.threads = 0};
 };
+
+// What an option that takes a value needs, for its error; nullptr for others.
+const char* valueNeeded(const std::string& option) {
+  if (option == "-o" || option == "--output") return "a file name";
+  if (option == "--geometry") return "'scan' or 'index'";
+  if (option == "--threads") return "a number";
+  return nullptr;
+}
+
+engine::GeometryKind parseGeometry(const std::string& name) {
+  if (const auto kind = engine::geometryKindFromName(name)) return *kind;
+  throw CliFailure("plan: --geometry takes 'scan' or 'index', not '" + name + "'", kExitUsage);
+}
+
+int parseThreads(const std::string& text) {
+  int threads = -1;
+  if (!text.empty() && text.size() <= 3 &&
+      text.find_first_not_of("0123456789") == std::string::npos) {
+    threads = std::stoi(text);
+  }
+  if (threads < 0 || threads > engine::kMaxThreads) {
+    throw CliFailure("plan: --threads takes a whole number from 0 to " +
+                         std::to_string(engine::kMaxThreads) + ", not '" + text + "'",
+                     kExitUsage);
+  }
+  return threads;
+}
 
 PlanArgs parsePlanArgs(std::span<const std::string> args) {
   PlanArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (const char* value = valueNeeded(arg); value != nullptr && i + 1 >= args.size()) {
+      throw CliFailure("plan: " + arg + " needs " + value, kExitUsage);
+    }
     if (arg == "-h" || arg == "--help") {
       parsed.help = true;
     } else if (arg == "--pretty") {
@@ -44,8 +87,11 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
     } else if (arg == "--normalize-times") {
       parsed.normalizeTimes = true;
     } else if (arg == "-o" || arg == "--output") {
-      if (i + 1 >= args.size()) throw CliFailure("plan: " + arg + " needs a file name", kExitUsage);
       parsed.output = args[++i];
+    } else if (arg == "--geometry") {
+      parsed.tuning.geometry = parseGeometry(args[++i]);
+    } else if (arg == "--threads") {
+      parsed.tuning.threads = parseThreads(args[++i]);
     } else if (arg.size() > 1 && arg.front() == '-') {
       throw CliFailure("plan: unknown option '" + arg + "'", kExitUsage);
     } else if (parsed.job) {
@@ -59,11 +105,13 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
 
 bool fromStdin(const PlanArgs& args) { return !args.job || *args.job == "-"; }
 
-std::string computeAnswer(const std::string& jobText, const std::string& source, CliIo& io) {
+std::string computeAnswer(const std::string& jobText, const std::string& source,
+                          const engine::EngineTuning& tuning, CliIo& io) {
   try {
-    if (!io.errIsTerminal) return engine::runWorkerJob(jobText);
+    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {}, tuning);
+    // The engine calls the line's hook from its pool threads, one call at a time.
     ProgressLine progress(io.err);
-    return engine::runWorkerJob(jobText, progress.hooks());
+    return engine::runWorkerJob(jobText, progress.hooks(), tuning);
   } catch (const DecodeError& e) {
     throw CliFailure(source + ": " + e.what());
   } catch (const engine::CapacityError&) {
@@ -91,7 +139,7 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  const std::string answer = formatAnswer(computeAnswer(jobText, source, io), args);
+  const std::string answer = formatAnswer(computeAnswer(jobText, source, args.tuning, io), args);
   if (args.output) {
     writeFileText(*args.output, answer);
   } else {

@@ -6,12 +6,22 @@
 
 namespace boxvane::engine {
 
+// The most threads an automatic count asks for: a search has at most twenty
+// trials, and past this the memory of the trials in flight grows faster
+// than the speed.
+inline constexpr int kMaxAutoThreads = 16;
+// The most threads any count gives.
+inline constexpr int kMaxThreads = 64;
+
 struct EngineTuning {
   // Passed to every ContainerPackState the run makes.
   GeometryKind geometry = kDefaultGeometry;
-  // Worker threads for independent trials; 1 runs them in turn, 0 means one
-  // per hardware thread.
+  // Threads for independent trials: 1 runs them in turn (the default); 0 or
+  // less means one per hardware thread, up to kMaxAutoThreads.
   int threads = 1;
 };
+
+// The threads a run with this tuning uses: at least 1, at most kMaxThreads.
+int threadCount(const EngineTuning& tuning);
 
 }  // namespace boxvane::engine

@@ -8,7 +8,8 @@
 namespace boxvane::engine {
 
 ContainerLoad fillContainer(const ContainerSpec& container, std::span<const PlanItem> items,
-                            const PackOptions& options, const FillSwitches& switches) {
+                            const PackOptions& options, const FillSwitches& switches,
+                            GeometryKind geometry) {
   UnitList units = expandUnits(items, options, switches.itemOrder);
   if (units.empty()) return ContainerLoad(container, {}, {});
 
@@ -31,9 +32,9 @@ ContainerLoad fillContainer(const ContainerSpec& container, std::span<const Plan
   if (!block.empty()) {
     units = units.withoutFirstOf(items, seedBox->id(), static_cast<std::int64_t>(block.size()));
   }
-  ContainerPackState state = block.empty()
-                                 ? ContainerPackState(container, options)
-                                 : ContainerPackState(container, options, *seedBox, block);
+  ContainerPackState state =
+      block.empty() ? ContainerPackState(container, options, geometry)
+                    : ContainerPackState(container, options, *seedBox, block, geometry);
   const UnitList aside = placeUnits(state, units, items);
   return ContainerLoad(container, state.placed(), unplacedEntries(aside, items, container));
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/geometry_kind.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
 #include "model/packing_plan.h"
@@ -28,7 +29,9 @@ struct FillSwitches {
 
 // The load of one container. Cargo that does not fit is listed as unplaced;
 // throws CapacityError when the load would hold more than kMaxPlacedBoxes.
+// The geometry kind changes the speed, never the load.
 ContainerLoad fillContainer(const ContainerSpec& container, std::span<const PlanItem> items,
-                            const PackOptions& options, const FillSwitches& switches = {});
+                            const PackOptions& options, const FillSwitches& switches = {},
+                            GeometryKind geometry = kDefaultGeometry);
 
 }  // namespace boxvane::engine

@@ -5,36 +5,10 @@
 #include <optional>
 
 #include "engine/load_score.h"
+#include "engine/trial_schedule.h"
 
 namespace boxvane::engine {
 namespace {
-
-// The best load so far; the earlier trial keeps its place on equal scores.
-class BestLoad {
- public:
-  BestLoad(const ContainerSpec& container, std::span<const PlanItem> items,
-           const TrialObserver& observer)
-      : container_(container), items_(items), observer_(observer) {}
-
-  void run(const FillTrial& trial) {
-    ContainerLoad load = fillContainer(container_, items_, trial.options, trial.switches);
-    if (observer_) observer_(trial, load);
-    const std::int64_t score = loadScore(load);
-    if (!best_ || score < score_) {
-      best_ = std::move(load);
-      score_ = score;
-    }
-  }
-
-  ContainerLoad take() { return std::move(*best_); }
-
- private:
-  const ContainerSpec& container_;
-  std::span<const PlanItem> items_;
-  const TrialObserver& observer_;
-  std::optional<ContainerLoad> best_;
-  std::int64_t score_ = 0;
-};
 
 PackOptions with(const PackOptions& options, PackOptions::Changes changes) {
   return options.copyWith(changes);
@@ -52,13 +26,76 @@ FillSwitches withoutBlock() {
   return switches;
 }
 
-// Runs the trials in order until one ends past the time budget.
-void runPhase(BestLoad& best, const std::vector<FillTrial>& trials, const Stopwatch& watch,
-              int budgetMs) {
-  for (const auto& trial : trials) {
-    best.run(trial);
-    if (watch.elapsedMs() > budgetMs) return;
+// The trials of a search and the gate of each.
+struct TrialList {
+  std::vector<FillTrial> trials;
+  std::vector<TrialGate> gates;
+
+  void add(FillTrial trial, TrialGate gate) {
+    trials.push_back(std::move(trial));
+    gates.push_back(gate);
   }
+  // A phase: its first run always happens, the others while within the budget.
+  void addPhase(std::vector<FillTrial> phase) {
+    for (std::size_t i = 0; i < phase.size(); ++i) {
+      add(std::move(phase[i]), i == 0 ? TrialGate::opensLoop : TrialGate::afterCheck);
+    }
+  }
+};
+
+TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& options) {
+  TrialList list;
+  if (items.size() < 2) {
+    list.add({options, {}}, TrialGate::opensLoop);
+    return list;
+  }
+
+  using P = PlacementPolicy;
+  using S = SortStrategy;
+  if (isPrioritised(items, options)) {
+    const PackOptions base = options.loadPriority() == LoadPriority::maxUtilization
+                                 ? with(options, {.loadPriority = LoadPriority::custom})
+                                 : options;
+    // No time limit: every run opens its own "loop".
+    for (P policy : {P::backFirst, P::bottomBackLeft}) {
+      for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc}) {
+        list.add({with(base, {.sortStrategy = strategy, .placementPolicy = policy}),
+                  blockFromFirstUnit()},
+                 TrialGate::opensLoop);
+      }
+    }
+    return list;
+  }
+
+  std::vector<FillTrial> phase;
+  for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc, S::heightDesc,
+                     S::longestEdgeDesc, S::weightDesc}) {
+    phase.push_back({with(options, {.sortStrategy = strategy}), FillSwitches()});
+  }
+  list.addPhase(std::move(phase));
+
+  phase.clear();
+  for (auto& order : searchItemOrders(items)) {
+    FillSwitches switches;
+    switches.itemOrder = std::move(order);
+    phase.push_back({options, std::move(switches)});
+  }
+  list.addPhase(std::move(phase));
+
+  phase.clear();
+  for (S strategy : {S::groupedVolume, S::volumeDesc}) {
+    phase.push_back({with(options, {.sortStrategy = strategy}), withoutBlock()});
+  }
+  list.addPhase(std::move(phase));
+
+  phase.clear();
+  for (S strategy : {S::groupedVolume, S::volumeDesc}) {
+    phase.push_back(
+        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
+         FillSwitches()});
+  }
+  list.addPhase(std::move(phase));
+  return list;
 }
 
 }  // namespace
@@ -86,58 +123,26 @@ std::vector<std::vector<std::size_t>> searchItemOrders(std::span<const PlanItem>
 
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch,
-                              const TrialObserver& observer) {
-  BestLoad best(container, items, observer);
-  if (items.size() < 2) {
-    best.run({options, {}});
-    return best.take();
-  }
+                              const TrialObserver& observer, GeometryKind geometry,
+                              WorkPool& pool) {
+  const TrialList list = searchTrials(items, options);
+  return bestTrial<ContainerLoad>(
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
+      [&](std::size_t i) {
+        const FillTrial& trial = list.trials[i];
+        ContainerLoad load =
+            fillContainer(container, items, trial.options, trial.switches, geometry);
+        if (observer) observer(trial, load);
+        const std::int64_t score = loadScore(load);
+        return ScoredResult<ContainerLoad>{std::move(load), score};
+      });
+}
 
-  using P = PlacementPolicy;
-  using S = SortStrategy;
-  if (isPrioritised(items, options)) {
-    const PackOptions base = options.loadPriority() == LoadPriority::maxUtilization
-                                 ? with(options, {.loadPriority = LoadPriority::custom})
-                                 : options;
-    for (P policy : {P::backFirst, P::bottomBackLeft}) {
-      for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc}) {
-        best.run({with(base, {.sortStrategy = strategy, .placementPolicy = policy}),
-                  blockFromFirstUnit()});
-      }
-    }
-    return best.take();
-  }
-
-  const int budget = options.timeBudgetMs();
-  std::vector<FillTrial> phase;
-  for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc, S::heightDesc,
-                     S::longestEdgeDesc, S::weightDesc}) {
-    phase.push_back({with(options, {.sortStrategy = strategy}), FillSwitches()});
-  }
-  runPhase(best, phase, watch, budget);
-
-  phase.clear();
-  for (auto& order : searchItemOrders(items)) {
-    FillSwitches switches;
-    switches.itemOrder = std::move(order);
-    phase.push_back({options, std::move(switches)});
-  }
-  runPhase(best, phase, watch, budget);
-
-  phase.clear();
-  for (S strategy : {S::groupedVolume, S::volumeDesc}) {
-    phase.push_back({with(options, {.sortStrategy = strategy}), withoutBlock()});
-  }
-  runPhase(best, phase, watch, budget);
-
-  phase.clear();
-  for (S strategy : {S::groupedVolume, S::volumeDesc}) {
-    phase.push_back(
-        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
-         FillSwitches()});
-  }
-  runPhase(best, phase, watch, budget);
-  return best.take();
+ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
+                              const PackOptions& options, const Stopwatch& watch,
+                              const TrialObserver& observer, const EngineTuning& tuning) {
+  WorkPool pool(threadCount(tuning));
+  return searchContainer(container, items, options, watch, observer, tuning.geometry, pool);
 }
 
 }  // namespace boxvane::engine

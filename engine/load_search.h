@@ -6,7 +6,9 @@
 #include <functional>
 #include <span>
 
+#include "engine/engine_tuning.h"
 #include "engine/fill_run.h"
+#include "engine/work_pool.h"
 #include "model/clock.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -21,7 +23,8 @@ struct FillTrial {
   FillSwitches switches;
 };
 
-// Called after each fill run with its trial and its load.
+// Called after each fill run with its trial and its load, on the thread that
+// ran it; with threads, calls for different trials may overlap.
 using TrialObserver = std::function<void(const FillTrial&, const ContainerLoad&)>;
 
 // Priorities matter when the load priority is not maxUtilization or any item
@@ -36,9 +39,17 @@ std::vector<std::vector<std::size_t>> searchItemOrders(std::span<const PlanItem>
 // bottomBackLeft x groupedVolume, volumeDesc, baseAreaDesc) with the block
 // from the first unit, maxUtilization read as custom. Otherwise four phases
 // of runs; a phase ends after a run once `watch` shows more than
-// timeBudgetMs, and each phase runs at least once.
+// timeBudgetMs, and each phase runs at least once. With threads, runs go
+// side by side under the rule of trial_schedule.h: the same load while the
+// budget holds.
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch = Stopwatch(),
-                              const TrialObserver& observer = {});
+                              const TrialObserver& observer = {},
+                              const EngineTuning& tuning = {});
+// The same on a pool shared with other searches.
+ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
+                              const PackOptions& options, const Stopwatch& watch,
+                              const TrialObserver& observer, GeometryKind geometry,
+                              WorkPool& pool);
 
 }  // namespace boxvane::engine

@@ -8,6 +8,7 @@
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
 #include "engine/plan_score.h"
+#include "engine/trial_schedule.h"
 #include "engine/unit_order.h"
 
 namespace boxvane::engine {
@@ -29,44 +30,18 @@ FleetBlock chooseBlock(const UnitList& units, std::span<const PlanItem> items,
   return {.placed = buildBlock(box, container, options, pick->count), .box = &box};
 }
 
-// The best fleet so far; an equal score keeps the earlier trial.
-class BestFleet {
- public:
-  BestFleet(const ContainerSpec& container, std::span<const PlanItem> items, int budgetMs,
-            const FleetObserver& observer)
-      : container_(container), items_(items), budgetMs_(budgetMs), observer_(observer) {}
+// The trials of a fleet search and the gate of each.
+struct TrialList {
+  std::vector<FillTrial> trials;
+  std::vector<TrialGate> gates;
 
-  void run(const FillTrial& trial) {
-    PackingPlan plan = fillFleet(container_, items_, trial.options, trial.switches, watch_);
-    if (observer_) observer_(trial, plan);
-    const std::int64_t score = planScore(plan.containers(), container_);
-    if (!best_ || score < score_) {
-      best_ = std::move(plan);
-      score_ = score;
+  // A loop under the budget rule; `first` is the gate of its first trial.
+  void addLoop(std::vector<FillTrial> loop, TrialGate first = TrialGate::opensLoop) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      trials.push_back(std::move(loop[i]));
+      gates.push_back(i == 0 ? first : TrialGate::afterCheck);
     }
   }
-
-  bool overBudget() const { return watch_.elapsedMs() > budgetMs_; }
-
-  // Runs the trials in order until one ends past the budget.
-  void runLoop(const std::vector<FillTrial>& trials) {
-    for (const auto& trial : trials) {
-      run(trial);
-      if (overBudget()) return;
-    }
-  }
-
-  PackingPlan take() { return std::move(*best_); }
-
- private:
-  const ContainerSpec& container_;
-  std::span<const PlanItem> items_;
-  int budgetMs_;
-  const FleetObserver& observer_;
-  // Started with the search and read, never stopped, by every trial.
-  Stopwatch watch_;
-  std::optional<PackingPlan> best_;
-  std::int64_t score_ = 0;
 };
 
 FillSwitches fromFirstUnit() {
@@ -114,7 +89,7 @@ constexpr SortStrategy kTwoStrategies[] = {SortStrategy::groupedVolume, SortStra
 constexpr SortStrategy kThreeStrategies[] = {SortStrategy::groupedVolume, SortStrategy::volumeDesc,
                                              SortStrategy::baseAreaDesc};
 
-void searchPrioritised(BestFleet& best, const PackOptions& given, bool large) {
+void searchPrioritised(TrialList& list, const PackOptions& given, bool large) {
   const PackOptions options = given.loadPriority() == LoadPriority::maxUtilization
                                   ? given.copyWith({.loadPriority = LoadPriority::custom})
                                   : given;
@@ -122,33 +97,35 @@ void searchPrioritised(BestFleet& best, const PackOptions& given, bool large) {
   if (!large) policies.push_back(PlacementPolicy::bottomBackLeft);
   const std::span<const SortStrategy> strategies =
       large ? std::span<const SortStrategy>(kTwoStrategies) : kThreeStrategies;
-  for (const PlacementPolicy policy : policies) {
-    best.runLoop(strategyTrials(withPolicy(options, policy), strategies, fromFirstUnit()));
-    if (best.overBudget()) return;
+  for (std::size_t p = 0; p < policies.size(); ++p) {
+    // The outer loop checks the budget too: a later policy runs only when
+    // the search is still within it.
+    list.addLoop(strategyTrials(withPolicy(options, policies[p]), strategies, fromFirstUnit()),
+                 p == 0 ? TrialGate::opensLoop : TrialGate::afterCheck);
   }
 }
 
-void searchUnprioritised(BestFleet& best, std::span<const PlanItem> items,
+void searchUnprioritised(TrialList& list, std::span<const PlanItem> items,
                          const PackOptions& options, bool large) {
   if (large) {
-    best.runLoop(strategyTrials(options, kTwoStrategies));
+    list.addLoop(strategyTrials(options, kTwoStrategies));
     return;
   }
-  best.runLoop(strategyTrials(options, kAllStrategies));
-  best.runLoop(itemOrderTrials(options, items, false));
-  best.runLoop(strategyTrials(options, kTwoStrategies, withoutBlock()));
-  best.runLoop(strategyTrials(withPolicy(options, PlacementPolicy::backFirst), kTwoStrategies));
-  best.runLoop(strategyTrials(options, kTwoStrategies, fromFirstUnit()));
-  best.runLoop({{withPolicy(options, PlacementPolicy::backFirst), fromFirstUnit()},
+  list.addLoop(strategyTrials(options, kAllStrategies));
+  list.addLoop(itemOrderTrials(options, items, false));
+  list.addLoop(strategyTrials(options, kTwoStrategies, withoutBlock()));
+  list.addLoop(strategyTrials(withPolicy(options, PlacementPolicy::backFirst), kTwoStrategies));
+  list.addLoop(strategyTrials(options, kTwoStrategies, fromFirstUnit()));
+  list.addLoop({{withPolicy(options, PlacementPolicy::backFirst), fromFirstUnit()},
                 {withPolicy(options, PlacementPolicy::bottomBackLeft), fromFirstUnit()}});
-  best.runLoop(itemOrderTrials(options, items, true));
+  list.addLoop(itemOrderTrials(options, items, true));
 }
 
 }  // namespace
 
 PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const FillSwitches& switches,
-                      const Stopwatch& watch) {
+                      const Stopwatch& watch, GeometryKind geometry) {
   UnitList units = expandUnits(items, options, switches.itemOrder);
   std::vector<ContainerLoad> loads;
   while (!units.empty() && static_cast<std::int64_t>(loads.size()) < options.maxContainers()) {
@@ -169,11 +146,11 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
     UnitList rest = units;
     std::optional<ContainerPackState> state;
     if (block.placed.empty()) {
-      state.emplace(container, options);
+      state.emplace(container, options, geometry);
     } else {
       rest = rest.withoutFirstOf(items, block.box->id(),
                                  static_cast<std::int64_t>(block.placed.size()));
-      state.emplace(container, options, *block.box, block.placed);
+      state.emplace(container, options, *block.box, block.placed, geometry);
     }
     UnitList aside = placeUnits(*state, rest, items);
     if (state->placedCount() == 0) break;
@@ -206,16 +183,35 @@ bool isLargeJob(std::span<const PlanItem> items) {
 }
 
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
-                        const PackOptions& options, const FleetObserver& observer) {
-  BestFleet best(container, items, options.timeBudgetMs(), observer);
+                        const PackOptions& options, const FleetObserver& observer,
+                        GeometryKind geometry, WorkPool& pool) {
+  // Started with the search and read, never stopped, by every trial.
+  const Stopwatch watch;
+  TrialList list;
   if (items.size() < 2) {
-    best.run({options, {}});
+    list.addLoop({{options, {}}});
   } else if (isPrioritised(items, options)) {
-    searchPrioritised(best, options, isLargeJob(items));
+    searchPrioritised(list, options, isLargeJob(items));
   } else {
-    searchUnprioritised(best, items, options, isLargeJob(items));
+    searchUnprioritised(list, items, options, isLargeJob(items));
   }
-  return best.take();
+  return bestTrial<PackingPlan>(
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
+      [&](std::size_t i) {
+        const FillTrial& trial = list.trials[i];
+        PackingPlan plan =
+            fillFleet(container, items, trial.options, trial.switches, watch, geometry);
+        if (observer) observer(trial, plan);
+        const std::int64_t score = planScore(plan.containers(), container);
+        return ScoredResult<PackingPlan>{std::move(plan), score};
+      });
+}
+
+PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                        const PackOptions& options, const FleetObserver& observer,
+                        const EngineTuning& tuning) {
+  WorkPool pool(threadCount(tuning));
+  return searchFleet(container, items, options, observer, tuning.geometry, pool);
 }
 
 }  // namespace boxvane::engine

@@ -6,8 +6,10 @@
 #include <functional>
 #include <span>
 
+#include "engine/engine_tuning.h"
 #include "engine/fill_run.h"
 #include "engine/load_search.h"
+#include "engine/work_pool.h"
 #include "model/clock.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -25,9 +27,11 @@ inline constexpr std::int64_t kLargeJobBoxes = 4000;
 // stopwatch's reading at the end; the stopwatch keeps running.
 PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const FillSwitches& switches,
-                      const Stopwatch& watch);
+                      const Stopwatch& watch, GeometryKind geometry = kDefaultGeometry);
 
-// Called after each trial of a fleet search with the trial and its fleet.
+// Called after each trial of a fleet search with the trial and its fleet, on
+// the thread that ran it; with threads, calls for different trials may
+// overlap.
 using FleetObserver = std::function<void(const FillTrial&, const PackingPlan&)>;
 
 // Sum of the items' positive quantities above kLargeJobBoxes.
@@ -35,8 +39,15 @@ bool isLargeJob(std::span<const PlanItem> items);
 
 // The best fleet of one container type. Each loop of trials stops after a
 // trial once the search has run longer than timeBudgetMs, so every loop
-// runs at least once; the earlier trial wins equal scores.
+// runs at least once; the earlier trial wins equal scores. With threads,
+// trials go side by side under the rule of trial_schedule.h: the same fleet
+// while the budget holds (computeMs aside, which is a reading of the clock).
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
-                        const PackOptions& options, const FleetObserver& observer = {});
+                        const PackOptions& options, const FleetObserver& observer = {},
+                        const EngineTuning& tuning = {});
+// The same on a pool shared with other searches.
+PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                        const PackOptions& options, const FleetObserver& observer,
+                        GeometryKind geometry, WorkPool& pool);
 
 }  // namespace boxvane::engine

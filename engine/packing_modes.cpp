@@ -56,9 +56,32 @@ class LoadCollector {
   std::vector<ContainerLoad> loads_;
 };
 
-void sortByUtilisation(std::vector<ContainerLoad>& loads) {
+// The loads that hold anything, fullest first (candidate order on ties).
+std::vector<ContainerLoad> sortedByUtilisation(std::vector<ContainerLoad> found) {
+  LoadCollector collector;
+  for (ContainerLoad& load : found) {
+    if (!load.placed().empty()) collector.add(std::move(load));
+  }
+  std::vector<ContainerLoad>& loads = collector.loads();
   std::stable_sort(loads.begin(), loads.end(), [](const ContainerLoad& a, const ContainerLoad& b) {
     return a.utilization() > b.utilization();
+  });
+  return std::move(loads);
+}
+
+// The one-container search of every candidate type with the items
+// `itemsFor` gives it, side by side on the pool; the loads in candidate order.
+template <class ItemsFor>
+std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
+                                      const PackOptions& options, const SearchHooks& hooks,
+                                      GeometryKind geometry, WorkPool& pool, ItemsFor itemsFor) {
+  TrialReporter reporter(hooks);
+  std::vector<TrialObserver> observers;
+  for (const auto& container : candidates) observers.push_back(reporter.loadObserver(container));
+  return mapOnPool(pool, candidates.size(), [&](std::size_t i) {
+    const std::vector<PlanItem> items = itemsFor(candidates[i]);
+    return searchContainer(candidates[i], items, options, Stopwatch(), observers[i], geometry,
+                           pool);
   });
 }
 
@@ -105,14 +128,16 @@ std::vector<PlanItem> volumeRatioItems(const ContainerSpec& container,
 
 PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
-                           const SearchHooks& hooks) {
+                           const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
   TrialReporter reporter(hooks);
-  std::vector<FleetCandidate> fleets;
-  for (const auto& container : candidates) {
-    PackingPlan plan = searchFleet(container, items, options, reporter.fleetObserver(container));
+  std::vector<FleetObserver> observers;
+  for (const auto& container : candidates) observers.push_back(reporter.fleetObserver(container));
+  std::vector<FleetCandidate> fleets = mapOnPool(pool, candidates.size(), [&](std::size_t i) {
+    const ContainerSpec& container = candidates[i];
+    PackingPlan plan = searchFleet(container, items, options, observers[i], geometry, pool);
     const FreightCost cost = freightCost(plan, container);
-    fleets.push_back({cost, std::move(plan), &container});
-  }
+    return FleetCandidate{cost, std::move(plan), &container};
+  });
   std::stable_sort(
       fleets.begin(), fleets.end(),
       [](const FleetCandidate& a, const FleetCandidate& b) { return a.cost < b.cost; });
@@ -126,19 +151,20 @@ PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
 
 PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks) {
+                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
   const PlanItem& cargo = *std::max_element(
       items.begin(), items.end(),
       [](const PlanItem& a, const PlanItem& b) { return a.quantity() < b.quantity(); });
   const bool unlimited = cargo.quantity() < 1;
-  TrialReporter reporter(hooks);
+  std::vector<ContainerLoad> found =
+      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec& container) {
+        const int quantity =
+            unlimited ? unlimitedQuantity(container, cargo.box()) : cargo.quantity();
+        return std::vector<PlanItem>{
+            PlanItem(cargo.box(), quantity, cargo.priority(), cargo.volumeRatio())};
+      });
   LoadCollector collector;
-  for (const auto& container : candidates) {
-    const int quantity = unlimited ? unlimitedQuantity(container, cargo.box()) : cargo.quantity();
-    const PlanItem single[] = {
-        PlanItem(cargo.box(), quantity, cargo.priority(), cargo.volumeRatio())};
-    ContainerLoad load =
-        searchContainer(container, single, options, Stopwatch(), reporter.loadObserver(container));
+  for (ContainerLoad& load : found) {
     if (load.placed().empty()) continue;
     // Filling as far as it goes leaves nothing "unplaced" worth showing.
     if (unlimited) load = ContainerLoad(load.container(), load.placed(), {});
@@ -154,32 +180,24 @@ PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
 
 PackingPlan planVolumeRatio(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks) {
-  TrialReporter reporter(hooks);
-  LoadCollector collector;
-  for (const auto& container : candidates) {
-    const std::vector<PlanItem> shares = volumeRatioItems(container, items);
-    ContainerLoad load =
-        searchContainer(container, shares, options, Stopwatch(), reporter.loadObserver(container));
-    if (!load.placed().empty()) collector.add(std::move(load));
-  }
-  sortByUtilisation(collector.loads());
+                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
+  std::vector<ContainerLoad> found =
+      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec& container) {
+        return volumeRatioItems(container, items);
+      });
   return comparisonPlan("体积比例" + std::string(kSeparator) + "各柜混装",
-                        std::move(collector.loads()));
+                        sortedByUtilisation(std::move(found)));
 }
 
 PackingPlan planMaxLoad(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                        const PackOptions& options, const SearchHooks& hooks) {
-  TrialReporter reporter(hooks);
-  LoadCollector collector;
-  for (const auto& container : candidates) {
-    ContainerLoad load =
-        searchContainer(container, items, options, Stopwatch(), reporter.loadObserver(container));
-    if (!load.placed().empty()) collector.add(std::move(load));
-  }
-  sortByUtilisation(collector.loads());
+                        const PackOptions& options, const SearchHooks& hooks,
+                        GeometryKind geometry, WorkPool& pool) {
+  std::vector<ContainerLoad> found =
+      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec&) {
+        return std::vector<PlanItem>(items.begin(), items.end());
+      });
   return comparisonPlan("尽量装载" + std::string(kSeparator) + "各柜对比",
-                        std::move(collector.loads()));
+                        sortedByUtilisation(std::move(found)));
 }
 
 }  // namespace boxvane::engine

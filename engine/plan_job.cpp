@@ -4,6 +4,7 @@
 
 #include "engine/engine_limits.h"
 #include "engine/packing_modes.h"
+#include "engine/work_pool.h"
 
 namespace boxvane::engine {
 namespace {
@@ -21,24 +22,28 @@ void requireFleetWithinLimit(std::span<const PlanItem> items) {
 }  // namespace
 
 PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                 const PackOptions& options, const SearchHooks& hooks) {
+                 const PackOptions& options, const SearchHooks& hooks,
+                 const EngineTuning& tuning) {
   if (candidates.empty() || items.empty()) {
     PackingPlan::Fields fields;
     fields.name = std::string(info(options.mode()).label);
     return PackingPlan(std::move(fields));
   }
+  if (options.mode() == PackingMode::multiCargo) requireFleetWithinLimit(items);
+  // One pool for the whole computation, gone when it returns.
+  WorkPool pool(threadCount(tuning));
+  const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo:
-      return planSingleCargo(candidates, items, options, hooks);
+      return planSingleCargo(candidates, items, options, hooks, geometry, pool);
     case PackingMode::volumeRatio:
-      return planVolumeRatio(candidates, items, options, hooks);
+      return planVolumeRatio(candidates, items, options, hooks, geometry, pool);
     case PackingMode::maxLoad:
-      return planMaxLoad(candidates, items, options, hooks);
+      return planMaxLoad(candidates, items, options, hooks, geometry, pool);
     case PackingMode::multiCargo:
       break;
   }
-  requireFleetWithinLimit(items);
-  return planMultiCargo(candidates, items, options, hooks);
+  return planMultiCargo(candidates, items, options, hooks, geometry, pool);
 }
 
 }  // namespace boxvane::engine

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/engine_tuning.h"
 #include "engine/search_progress.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -14,7 +15,10 @@ namespace boxvane::engine {
 
 // Throws CapacityError when the job asks for more boxes than one computation
 // may place. Empty candidates or items give an empty plan named by the mode.
+// The tuning changes how fast the plan comes, not the plan: while the time
+// budget holds, every geometry and thread count gives the same one.
 PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                 const PackOptions& options, const SearchHooks& hooks = {});
+                 const PackOptions& options, const SearchHooks& hooks = {},
+                 const EngineTuning& tuning = {});
 
 }  // namespace boxvane::engine

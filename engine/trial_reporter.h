@@ -1,9 +1,12 @@
 #pragma once
 // Turns the trial observers of the searches into progress reports: which
 // container type is searched, how many trials it has had, and its best
-// result so far.
+// result so far. Searches of several container types may report at once;
+// the hook is called for one report at a time.
 
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,14 +28,20 @@ class TrialReporter {
   TrialObserver loadObserver(const ContainerSpec& container);
 
  private:
-  void begin(const ContainerSpec& container);
-  void report(std::int64_t score, int containers, std::int64_t unplaced);
+  // One container type's count and best result.
+  struct Progress {
+    std::string container;
+    int trials = 0;
+    std::optional<std::int64_t> bestScore;
+    TrialReport best;
+  };
+
+  Progress& begin(const ContainerSpec& container);
+  void report(Progress& progress, std::int64_t score, int containers, std::int64_t unplaced);
 
   const SearchHooks& hooks_;
-  std::string container_;
-  int trial_ = 0;
-  std::optional<std::int64_t> bestScore_;
-  TrialReport best_;
+  std::mutex mutex_;
+  std::deque<Progress> progress_;  // a deque keeps each entry in place
 };
 
 }  // namespace boxvane::engine

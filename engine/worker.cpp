@@ -65,9 +65,10 @@ Json answerJson(const PackingPlan& plan) {
   return answer;
 }
 
-std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks) {
+std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks,
+                         const EngineTuning& tuning) {
   const Job job = decodeJob(jobText);
-  const PackingPlan plan = Plan(job.candidates, job.items, job.options, hooks);
+  const PackingPlan plan = Plan(job.candidates, job.items, job.options, hooks, tuning);
   // toJson leaves the alternatives out of the plan object; they travel beside it.
   return answerJson(plan).dump();
 }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/engine_tuning.h"
 #include "engine/search_progress.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -38,7 +39,8 @@ Json answerJson(const PackingPlan& plan);
 
 // The worker's entry: job text in, compact answer text out. Throws
 // DecodeError or CapacityError.
-std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks = {});
+std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks = {},
+                         const EngineTuning& tuning = {});
 
 struct PlanAnswer {
   PackingPlan plan;

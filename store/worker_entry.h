@@ -18,8 +18,9 @@ class ComputationStopped : public std::runtime_error {
   ComputationStopped() : std::runtime_error("计算已中止") {}
 };
 
-// engine::runWorkerJob; throws ComputationStopped at the first search trial
-// that ends after `stop` was requested.
+// engine::runWorkerJob on every core; throws ComputationStopped at the first
+// search trial that ends after `stop` was requested (the check runs on the
+// engine's pool threads; the stop token is safe to read there).
 std::string runEngineJob(const std::string& jobText, std::stop_token stop);
 
 }  // namespace boxvane::store

@@ -1,12 +1,12 @@
 #include "screens/embedding/app_view_controller.h"
 
-#include <QImage>
 #include <QScreen>
 #include <QTimer>
 
 #include "screens/embedding/platform.h"
 #include "screens/shell/app_pages.h"
 #include "screens/shell/app_root.h"
+#include "screens/widgets/hidden_render.h"
 #include "store/start_up.h"
 
 namespace boxvane::screens {
@@ -63,9 +63,7 @@ void AppViewController::forceRedraw() {
     }
     // Nothing paints a hidden window (or a child of one); draw it into an
     // image instead, which lays it out and sends it the same paint events.
-    QImage frame(root->size() * root->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(root->devicePixelRatioF());
-    root->render(&frame);
+    renderHidden(*root);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -13,6 +14,8 @@
 #include "screens/shell/nav_rail.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/plan_page.h"
+#include "screens/widgets/hidden_render.h"
+#include "screens/widgets/theme.h"
 #include "tests/ui/shell/shell_fixtures.h"
 
 using namespace boxvane::screens;
@@ -95,6 +98,43 @@ class ShellTest : public QObject {
         QCOMPARE(shell.rail()->width(), kRailCollapsedWidth);
       }
     }
+  }
+
+  void wideningAShownWindowShowsTheRail() {
+    // The real window is shown narrow (or not yet laid out) and then grows.
+    applyTheme(*qApp, false);
+    PageIndex index;
+    MainShell shell(index, labelledPages(), {qtTimers(), 0});
+    shell.resize(600, 700);
+    settle(&shell);
+    shell.resize(1280, 700);
+    QApplication::processEvents();
+    QVERIFY(shell.rail() != nullptr);
+    QVERIFY(shell.rail()->isVisible());
+    QVERIFY(shell.rail()->x() < 10);
+    shell.resize(600, 700);
+    QApplication::processEvents();
+    QVERIFY(shell.bottomBar() != nullptr);
+    QVERIFY(shell.bottomBar()->isVisible());
+  }
+
+  void drawingWhileHiddenThenShowingKeepsTheRail() {
+    // The program draws its first frame into an image while the window is
+    // still hidden and shows the window afterwards; the rail, made on the way,
+    // must paint like any other.
+    PageIndex index;
+    MainShell shell(index, labelledPages(), {qtTimers(), 0});
+    shell.resize(1280, 720);
+    const QImage first = renderHidden(shell);
+    settle(&shell);
+    QVERIFY(shell.rail() != nullptr);
+    QVERIFY(shell.rail()->isVisible());
+    const QColor primary = coloursOf(&shell).primary;
+    // A point of the product tile (the rail's 8 px margin and the tile's 9 px
+    // inset) left of its white symbol.
+    const QPoint tile(8 + 9 + 3, 16 + 17);
+    QCOMPARE(first.pixelColor(tile).rgb(), primary.rgb());
+    QCOMPARE(shell.grab().toImage().pixelColor(tile).rgb(), primary.rgb());
   }
 
   void railExpandsAtOnceAndCollapsesTwoSecondsAfterLeaving() {

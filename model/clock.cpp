@@ -2,39 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 
 namespace boxvane {
 namespace {
 
 class SystemClock final : public Clock {
  public:
-  LocalDateTime nowLocal() const override {
-    const std::int64_t micros = epochMicros();
-    std::int64_t seconds = micros / 1'000'000;
-    std::int64_t rest = micros % 1'000'000;
-    if (rest < 0) {
-      rest += 1'000'000;
-      --seconds;
-    }
-    const auto clock = static_cast<std::time_t>(seconds);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &clock);
-#else
-    localtime_r(&clock, &local);
-#endif
-    LocalDateTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    // A leap second shows as :59 so the value stays a valid time of day.
-    t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    t.microsecond = static_cast<int>(rest);
-    return t;
-  }
+  LocalDateTime nowLocal() const override { return localDateTimeFromEpochMicros(epochMicros()); }
 
   std::int64_t epochMicros() const override {
     using namespace std::chrono;

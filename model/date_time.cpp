@@ -1,6 +1,7 @@
 #include "model/date_time.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace boxvane {
 namespace {
@@ -105,6 +106,32 @@ std::optional<LocalDateTime> LocalDateTime::parseIso(std::string_view text) {
       t.hour > 23 || t.minute > 59 || t.second > 59) {
     return std::nullopt;
   }
+  return t;
+}
+
+LocalDateTime localDateTimeFromEpochMicros(std::int64_t epochMicros) {
+  // Floor division keeps the fraction positive before the epoch.
+  std::int64_t seconds = epochMicros / 1'000'000;
+  std::int64_t rest = epochMicros % 1'000'000;
+  if (rest < 0) {
+    rest += 1'000'000;
+    --seconds;
+  }
+  const auto clock = static_cast<std::time_t>(seconds);
+  std::tm local{};
+#if defined(_WIN32)
+  if (localtime_s(&local, &clock) != 0) return LocalDateTime{};
+#else
+  if (localtime_r(&clock, &local) == nullptr) return LocalDateTime{};
+#endif
+  LocalDateTime t;
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  t.microsecond = static_cast<int>(rest);
   return t;
 }
 

@@ -30,4 +30,8 @@ struct LocalDateTime {
   static std::optional<LocalDateTime> parseIso(std::string_view text);
 };
 
+// The local calendar time of an instant given in microseconds since the Unix
+// epoch (instants before the epoch included). A leap second shows as :59.
+LocalDateTime localDateTimeFromEpochMicros(std::int64_t epochMicros);
+
 }  // namespace boxvane

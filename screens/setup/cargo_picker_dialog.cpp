@@ -3,63 +3,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "screens/cargo/cargo_editor_dialog.h"
 #include "screens/cargo/glyph_icon.h"
 #include "screens/setup/check_row.h"
+#include "screens/setup/picker_frame.h"
 #include "screens/setup/setup_texts.h"
 #include "screens/widgets/buttons.h"
 #include "store/app_store.h"
 
 namespace boxvane::screens {
-namespace {
-
-constexpr int kListWidth = 420;
-
-}  // namespace
-
 CargoPickerDialog::CargoPickerDialog(store::AppStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
   setObjectName(QStringLiteral("cargoPicker"));
-  setWindowTitle(QStringLiteral("选择装柜货物"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 16, 20, 12);
-
-  auto* titleRow = new QHBoxLayout;
-  auto* heading = new QLabel(QStringLiteral("选择装柜货物"), this);
-  QFont bold = heading->font();
-  bold.setPixelSize(18);
-  bold.setBold(true);
-  heading->setFont(bold);
-  titleRow->addWidget(heading, 1);
+  const PickerFrame frame = buildPickerFrame(*this, QStringLiteral("选择装柜货物"), 320);
   QPushButton* add = textButton(QStringLiteral("新增"), this);
   add->setObjectName(QStringLiteral("pickerAddCargo"));
   setLeadingGlyph(add, Glyph::add, GlyphOn::surface);
   connect(add, &QPushButton::clicked, this, &CargoPickerDialog::addCargo);
-  titleRow->addWidget(add);
-  column->addLayout(titleRow);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedWidth(kListWidth);
-  scroll->setMinimumHeight(320);
-  list_ = new QWidget(scroll);
-  listLayout_ = new QVBoxLayout(list_);
-  listLayout_->setContentsMargins(0, 0, 0, 0);
-  listLayout_->setSpacing(2);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
-
-  auto* actions = new QHBoxLayout;
-  actions->addStretch(1);
-  QPushButton* done = textButton(QStringLiteral("完成"), this);
-  done->setObjectName(QStringLiteral("pickerDone"));
-  connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  actions->addWidget(done);
-  column->addLayout(actions);
+  frame.titleRow->addWidget(add);
+  list_ = frame.list;
+  listLayout_ = frame.listLayout;
 
   subscription_ = store_.subscribe([this] { refresh(); });
   refresh();

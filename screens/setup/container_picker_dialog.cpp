@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "screens/setup/check_row.h"
+#include "screens/setup/picker_frame.h"
 #include "screens/setup/setup_texts.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
@@ -14,8 +14,6 @@
 
 namespace boxvane::screens {
 namespace {
-
-constexpr int kListWidth = 420;
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -26,35 +24,9 @@ QString fromUtf8(std::string_view text) {
 ContainerPickerDialog::ContainerPickerDialog(store::AppStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
   setObjectName(QStringLiteral("containerPicker"));
-  setWindowTitle(QStringLiteral("选择候选柜型"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 16, 20, 12);
-  auto* heading = new QLabel(QStringLiteral("选择候选柜型"), this);
-  QFont bold = heading->font();
-  bold.setPixelSize(18);
-  bold.setBold(true);
-  heading->setFont(bold);
-  column->addWidget(heading);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedWidth(kListWidth);
-  scroll->setMinimumHeight(360);
-  list_ = new QWidget(scroll);
-  listLayout_ = new QVBoxLayout(list_);
-  listLayout_->setContentsMargins(0, 0, 0, 0);
-  listLayout_->setSpacing(2);
-  scroll->setWidget(list_);
-  column->addWidget(scroll, 1);
-
-  auto* actions = new QHBoxLayout;
-  actions->addStretch(1);
-  QPushButton* done = textButton(QStringLiteral("完成"), this);
-  done->setObjectName(QStringLiteral("pickerDone"));
-  connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  actions->addWidget(done);
-  column->addLayout(actions);
+  const PickerFrame frame = buildPickerFrame(*this, QStringLiteral("选择候选柜型"), 360);
+  list_ = frame.list;
+  listLayout_ = frame.listLayout;
 
   subscription_ = store_.subscribe([this] { refresh(); });
   refresh();

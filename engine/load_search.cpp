@@ -90,9 +90,8 @@ TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& optio
 
   phase.clear();
   for (S strategy : {S::groupedVolume, S::volumeDesc}) {
-    phase.push_back(
-        {with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
-         FillSwitches()});
+    phase.push_back({with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
+                     FillSwitches()});
   }
   list.addPhase(std::move(phase));
   return list;
@@ -127,8 +126,7 @@ ContainerLoad searchContainer(const ContainerSpec& container, std::span<const Pl
                               WorkPool& pool) {
   const TrialList list = searchTrials(items, options);
   return bestTrial<ContainerLoad>(
-      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
-      [&](std::size_t i) {
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()}, [&](std::size_t i) {
         const FillTrial& trial = list.trials[i];
         ContainerLoad load =
             fillContainer(container, items, trial.options, trial.switches, geometry);

@@ -44,12 +44,10 @@ std::vector<std::vector<std::size_t>> searchItemOrders(std::span<const PlanItem>
 // budget holds.
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch = Stopwatch(),
-                              const TrialObserver& observer = {},
-                              const EngineTuning& tuning = {});
+                              const TrialObserver& observer = {}, const EngineTuning& tuning = {});
 // The same on a pool shared with other searches.
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch,
-                              const TrialObserver& observer, GeometryKind geometry,
-                              WorkPool& pool);
+                              const TrialObserver& observer, GeometryKind geometry, WorkPool& pool);
 
 }  // namespace boxvane::engine

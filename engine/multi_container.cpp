@@ -196,8 +196,7 @@ PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem
     searchUnprioritised(list, items, options, isLargeJob(items));
   }
   return bestTrial<PackingPlan>(
-      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
-      [&](std::size_t i) {
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()}, [&](std::size_t i) {
         const FillTrial& trial = list.trials[i];
         PackingPlan plan =
             fillFleet(container, items, trial.options, trial.switches, watch, geometry);

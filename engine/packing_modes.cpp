@@ -181,21 +181,19 @@ PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
 PackingPlan planVolumeRatio(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
                             const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
-  std::vector<ContainerLoad> found =
-      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec& container) {
-        return volumeRatioItems(container, items);
-      });
+  std::vector<ContainerLoad> found = searchEach(
+      candidates, options, hooks, geometry, pool,
+      [&](const ContainerSpec& container) { return volumeRatioItems(container, items); });
   return comparisonPlan("体积比例" + std::string(kSeparator) + "各柜混装",
                         sortedByUtilisation(std::move(found)));
 }
 
 PackingPlan planMaxLoad(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                        const PackOptions& options, const SearchHooks& hooks,
-                        GeometryKind geometry, WorkPool& pool) {
-  std::vector<ContainerLoad> found =
-      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec&) {
-        return std::vector<PlanItem>(items.begin(), items.end());
-      });
+                        const PackOptions& options, const SearchHooks& hooks, GeometryKind geometry,
+                        WorkPool& pool) {
+  std::vector<ContainerLoad> found = searchEach(
+      candidates, options, hooks, geometry, pool,
+      [&](const ContainerSpec&) { return std::vector<PlanItem>(items.begin(), items.end()); });
   return comparisonPlan("尽量装载" + std::string(kSeparator) + "各柜对比",
                         sortedByUtilisation(std::move(found)));
 }

@@ -36,8 +36,8 @@ PackingPlan planVolumeRatio(std::span<const ContainerSpec> candidates,
 
 // As much of the items as each container type takes.
 PackingPlan planMaxLoad(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                        const PackOptions& options, const SearchHooks& hooks,
-                        GeometryKind geometry, WorkPool& pool);
+                        const PackOptions& options, const SearchHooks& hooks, GeometryKind geometry,
+                        WorkPool& pool);
 
 // The quantity an unlimited singleCargo run offers to a container: a fifth
 // more than its volume holds, plus 12 (9999 for a box without volume).

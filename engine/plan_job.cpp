@@ -22,8 +22,7 @@ void requireFleetWithinLimit(std::span<const PlanItem> items) {
 }  // namespace
 
 PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                 const PackOptions& options, const SearchHooks& hooks,
-                 const EngineTuning& tuning) {
+                 const PackOptions& options, const SearchHooks& hooks, const EngineTuning& tuning) {
   if (candidates.empty() || items.empty()) {
     PackingPlan::Fields fields;
     fields.name = std::string(info(options.mode()).label);

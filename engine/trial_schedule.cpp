@@ -10,8 +10,8 @@ enum class Phase { waiting, refused, running, finished };
 
 class Schedule {
  public:
-  Schedule(std::span<const TrialGate> gates, const TrialBudget& budget,
-           const TrialActions& actions, bool parallel)
+  Schedule(std::span<const TrialGate> gates, const TrialBudget& budget, const TrialActions& actions,
+           bool parallel)
       : gates_(gates),
         budget_(budget),
         actions_(actions),

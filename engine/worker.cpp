@@ -50,9 +50,8 @@ Job decodeJob(std::string_view jobText) {
   Job decoded{
       .candidates = json::readObjectList(job, "candidates", containerSpecFromJson),
       .items = json::readObjectList(job, "items", planItemFromJson),
-      .options = options == nullptr
-                     ? PackOptions()
-                     : json::decodeNested(*options, "options", packOptionsFromJson),
+      .options = options == nullptr ? PackOptions()
+                                    : json::decodeNested(*options, "options", packOptionsFromJson),
   };
   return decoded;
 }

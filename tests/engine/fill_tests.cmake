@@ -15,4 +15,6 @@ boxvane_core_test(engine_fill_tests
 boxvane_core_test(engine_search_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/search_trials_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/work_pool_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/trial_schedule_test.cpp
   DEPS boxvane_engine)

@@ -76,7 +76,33 @@ TEST(BoxvaneCommand, HelpForTheCommandAndEachSubcommand) {
     EXPECT_EQ(run.out.rfind("usage: boxvane", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
   }
-  EXPECT_NE(boxvane({"plan", "--help"}).out.find("--pretty"), std::string::npos);
+  const std::string planHelp = boxvane({"plan", "--help"}).out;
+  for (const char* part :
+       {"--pretty", "\ntuning options", "--geometry scan|index", "--threads N"}) {
+    EXPECT_NE(planHelp.find(part), std::string::npos) << part;
+  }
+  // The tuning options come under their own heading.
+  EXPECT_GT(planHelp.find("--threads N  "), planHelp.find("\ntuning options"));
+}
+
+TEST(BoxvaneCommand, EveryTuningAnswersAsTheWorkerEntry) {
+  const modes_test::FrozenClock clock;
+  const ScopedClock scoped(clock);
+  const std::string job = jobText();
+  const std::string expected = engine::runWorkerJob(job) + "\n";
+  const std::vector<std::vector<std::string>> cases = {
+      {"plan", "--geometry", "scan"},
+      {"plan", "--geometry", "index"},
+      {"plan", "--threads", "1"},
+      {"plan", "--threads", "0"},
+      {"plan", "--threads", "3", "--geometry", "scan"},
+      {"plan", "-", "--threads", "64"},
+  };
+  for (const auto& args : cases) {
+    const CommandRun run = boxvane(args, job);
+    EXPECT_EQ(run.code, 0) << args.back() << ": " << run.err;
+    EXPECT_EQ(run.out, expected) << args[1] << " " << args.back();
+  }
 }
 
 TEST(BoxvaneCommand, PlanAnswersExactlyAsTheWorkerEntry) {
@@ -162,6 +188,33 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
        "error: cannot write " + unwritable + ": "},
       {"unknown option", {"plan", "--fast"}, "", 2, "error: plan: unknown option '--fast'"},
       {"-o without a file", {"plan", "-o"}, "", 2, "error: plan: -o needs a file name"},
+      {"--geometry without a kind",
+       {"plan", "--geometry"},
+       "",
+       2,
+       "error: plan: --geometry needs 'scan' or 'index'"},
+      {"unknown geometry",
+       {"plan", "--geometry", "grid"},
+       "",
+       2,
+       "error: plan: --geometry takes 'scan' or 'index', not 'grid'"},
+      {"--threads without a number", {"plan", "--threads"}, "", 2, "error: plan: --threads needs"},
+      {"negative threads",
+       {"plan", "--threads", "-1"},
+       "",
+       2,
+       "error: plan: --threads takes a whole number from 0 to 64, not '-1'"},
+      {"threads not a number",
+       {"plan", "--threads", "four"},
+       "",
+       2,
+       "error: plan: --threads takes"},
+      {"too many threads", {"plan", "--threads", "65"}, "", 2, "error: plan: --threads takes"},
+      {"threads past an int",
+       {"plan", "--threads", "99999999999"},
+       "",
+       2,
+       "error: plan: --threads takes"},
       {"two job files", {"plan", "a.json", "b.json"}, "", 2, "error: plan: more than one job"},
       {"unknown command", {"pack"}, "", 2, "error: unknown command 'pack'"},
       {"presets argument", {"presets", "all"}, "", 2, "error: presets: unknown argument 'all'"},
@@ -182,11 +235,18 @@ TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
   EXPECT_EQ(quiet.code, 0);
   EXPECT_EQ(quiet.err, "");
 
-  const CommandRun shown = boxvane({"plan"}, jobText(8), true);
+  // One thread: the first type's search reports first.
+  const CommandRun shown = boxvane({"plan", "--threads", "1"}, jobText(8), true);
   EXPECT_EQ(shown.code, 0);
   EXPECT_NE(shown.err.find("searching: 1 trials; 20'GP 标准干货箱: best 1 container(s)"),
             std::string::npos)
       << shown.err;
+  // In parallel the reports of the two types interleave; each is whole.
+  const CommandRun parallel = boxvane({"plan", "--threads", "4"}, jobText(8), true);
+  EXPECT_EQ(parallel.code, 0);
+  EXPECT_NE(parallel.err.find("searching: 1 trials; "), std::string::npos) << parallel.err;
+  EXPECT_NE(parallel.err.find("searching: 40 trials; "), std::string::npos) << parallel.err;
+  EXPECT_EQ(parallel.out, quiet.out);
   // The line is wiped at the end, so the shell prompt starts clean.
   const std::string wipe = "\r\x1b[K";
   ASSERT_GE(shown.err.size(), wipe.size());

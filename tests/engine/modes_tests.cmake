@@ -12,6 +12,12 @@ boxvane_core_test(engine_worker_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/worker_test.cpp
   DEPS boxvane_engine)
 
+# Whole plans under every geometry and thread count.
+boxvane_core_test(engine_tuning_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/tuning_equality_test.cpp
+  DEPS boxvane_cli boxvane_engine)
+
 boxvane_core_test(cli_command_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_cli_test.cpp

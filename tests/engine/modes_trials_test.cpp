@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,10 +36,17 @@ TrialKey keyOf(const FillTrial& t) {
           t.switches.blockFromFirstUnit, t.switches.itemOrder.has_value()};
 }
 
-std::vector<TrialKey> trialsOf(const std::vector<PlanItem>& items, const PackOptions& opts) {
+// The trials a fleet search ran; with threads, in the order they ended.
+std::vector<TrialKey> trialsOf(const std::vector<PlanItem>& items, const PackOptions& opts,
+                               int threads = 1) {
+  std::mutex mutex;
   std::vector<TrialKey> trials;
   searchFleet(builtIn("iso_20gp"), items, opts,
-              [&](const FillTrial& t, const PackingPlan&) { trials.push_back(keyOf(t)); });
+              [&](const FillTrial& t, const PackingPlan&) {
+                const std::lock_guard lock(mutex);
+                trials.push_back(keyOf(t));
+              },
+              {.threads = threads});
   return trials;
 }
 
@@ -124,10 +134,15 @@ TEST(FleetSearch, SpentBudgetLeavesOneTrialPerLoop) {
   };
   PackOptions::Fields f;
   f.timeBudgetMs = 1;
-  for (const auto& c : cases) {
-    const modes_test::RacingClock clock(1000);
-    const ScopedClock scoped(clock);
-    EXPECT_EQ(trialsOf(c.items, PackOptions(f)).size(), c.trials) << c.what;
+  // In parallel too: no trial after a loop's first may start once the
+  // budget is spent, so the same trials run.
+  for (const int threads : {1, 4}) {
+    for (const auto& c : cases) {
+      const modes_test::RacingClock clock(1000);
+      const ScopedClock scoped(clock);
+      EXPECT_EQ(trialsOf(c.items, PackOptions(f), threads).size(), c.trials)
+          << c.what << ", " << threads << " threads";
+    }
   }
 }
 
@@ -141,11 +156,53 @@ TEST(FleetSearch, ProgressHookReportsEachTrialPerContainerType) {
   }};
   Plan(candidates, cheapJob(4000), options(PackingMode::multiCargo), hooks);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"20'GP 标准干货箱", 1},
-      {"20'GP 标准干货箱", 2},
-      {"40'HQ 高柜", 1},
-      {"40'HQ 高柜", 2}};
+      {"20'GP 标准干货箱", 1}, {"20'GP 标准干货箱", 2}, {"40'HQ 高柜", 1}, {"40'HQ 高柜", 2}};
   EXPECT_EQ(reports, expected);
+}
+
+// With threads the hook comes from the pool, one call at a time: each
+// container type still counts its trials 1, 2, 3, ... and reports them all.
+TEST(FleetSearch, ProgressHookInParallelCountsEachTypesTrialsInTurn) {
+  const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp"), builtIn("iso_40hq")};
+  std::map<std::string, std::vector<int>> trials;
+  std::atomic<int> inside = 0;
+  bool overlapped = false;
+  SearchHooks hooks{.onTrial = [&](const TrialReport& r) {
+    if (++inside > 1) overlapped = true;
+    trials[std::string(r.container)].push_back(r.trial);
+    --inside;
+  }};
+  Plan(candidates, cheapJob(10), options(PackingMode::multiCargo), hooks, {.threads = 4});
+  EXPECT_FALSE(overlapped);
+  ASSERT_EQ(trials.size(), 2u);
+  for (const auto& [name, counts] : trials) {
+    ASSERT_EQ(counts.size(), 20u) << name;
+    for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], int(i) + 1) << name;
+  }
+}
+
+struct Stopped {};
+
+// The stop hook of the app's worker throws from the pool threads; the
+// computation ends with that exception, one by one or in parallel.
+TEST(FleetSearch, AThrowingHookStopsThePlan) {
+  const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp"), builtIn("iso_40hq")};
+  for (const PackingMode mode : {PackingMode::multiCargo, PackingMode::maxLoad}) {
+    for (const int threads : {1, 4}) {
+      SCOPED_TRACE(std::string(memberName(mode)) + ", " + std::to_string(threads) + " threads");
+      int reports = 0;
+      SearchHooks hooks{.onTrial = [&](const TrialReport&) {
+        if (++reports >= 3) throw Stopped();
+      }};
+      EXPECT_THROW(Plan(candidates, cheapJob(10), options(mode), hooks, {.threads = threads}),
+                   Stopped);
+      // Beyond the third, only trials already running when a search stopped
+      // report, and at most one per thread slips into a search not stopped
+      // yet before its own first report stops it.
+      EXPECT_GE(reports, 3);
+      EXPECT_LE(reports, 2 + 2 * threads);
+    }
+  }
 }
 
 TEST(FleetSearch, KeepsTheLowestScoreAndReportsTheRunningStopwatch) {

@@ -1,15 +1,20 @@
 // Whole-plan benchmarks: the golden jobs, a large multiCargo job and the
 // Bischoff–Ratcliff instances BR1..BR10, each set reporting its mean
-// utilisation and the time per instance.
+// utilisation and the time per instance; then the tuning comparison (scan
+// against index, one thread against two and all) on the large job, the
+// golden jobs and the first BR7 instances, with a summary table at the end.
 //
-//   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [benchmark flags]
+//   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [--tuning-br=N]
+//                       [benchmark flags]
 //
 // The BR files are read at run time from --br-dir, else $BOXVANE_BR_DIR,
 // else ../shared/bench/br beside the repository. --br-first-only runs one
-// instance per set (for a quick smoke run).
+// instance per set (for a quick smoke run). --tuning-br sets how many BR7
+// instances the tuning comparison plans (10 unless told).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +27,8 @@
 
 #include "bench/plans/br_instances.h"
 #include "bench/plans/large_job.h"
+#include "bench/plans/tuning_bench.h"
+#include "cli/answer_times.h"
 #include "engine/plan_job.h"
 #include "engine/worker.h"
 
@@ -33,6 +40,7 @@ using boxvane::PackingPlan;
 struct Settings {
   fs::path brDir;
   bool brFirstOnly = false;
+  int tuningBr = 10;
 };
 
 std::string readFile(const fs::path& path) {
@@ -92,14 +100,65 @@ void registerLarge() {
               }});
 }
 
-double brUtilisation(const boxvane::bench::BrInstance& instance, bool supportCheck) {
+PackingPlan brPlan(const boxvane::bench::BrInstance& instance, bool supportCheck,
+                   const boxvane::engine::EngineTuning& tuning = {}) {
   boxvane::PackOptions::Changes changes;
   changes.mode = boxvane::PackingMode::maxLoad;
   changes.enableSupportCheck = supportCheck;
   const auto options = boxvane::PackOptions::initial().copyWith(changes);
   const std::vector<boxvane::ContainerSpec> candidates = {instance.container};
-  const PackingPlan plan = boxvane::engine::Plan(candidates, instance.items, options);
+  return boxvane::engine::Plan(candidates, instance.items, options, {}, tuning);
+}
+
+double brUtilisation(const boxvane::bench::BrInstance& instance, bool supportCheck) {
+  const PackingPlan plan = brPlan(instance, supportCheck);
   return plan.containers().empty() ? 0 : plan.containers().front().utilization();
+}
+
+// The answer text with its time figures fixed: equal for equal plans.
+std::string fingerprint(const PackingPlan& plan) {
+  boxvane::Json answer = boxvane::engine::answerJson(plan);
+  boxvane::cli::normalizeAnswerTimes(answer);
+  return answer.dump();
+}
+
+void addTuningJobs(boxvane::bench::TuningComparison& comparison, const Settings& settings) {
+  using boxvane::engine::EngineTuning;
+  const boxvane::bench::BenchJob large = boxvane::bench::largeMultiCargoJob();
+  comparison.add("multiCargo_6000_boxes", [large](const EngineTuning& tuning) {
+    return fingerprint(
+        boxvane::engine::Plan(large.candidates, large.items, large.options, {}, tuning));
+  });
+
+  std::vector<std::string> golden;
+  const fs::path dir = fs::path(BOXVANE_SOURCE_DIR) / "tests" / "golden" / "jobs";
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".json") golden.push_back(readFile(entry.path()));
+  }
+  comparison.add("golden_jobs", [golden](const EngineTuning& tuning) {
+    std::string all;
+    for (const auto& job : golden) {
+      boxvane::Json answer = boxvane::Json::parse(boxvane::engine::runWorkerJob(job, {}, tuning));
+      boxvane::cli::normalizeAnswerTimes(answer);
+      all += answer.dump();
+    }
+    return all;
+  });
+
+  std::vector<boxvane::bench::BrInstance> br7;
+  try {
+    br7 = boxvane::bench::parseBrInstances(readFile(settings.brDir / "br7.txt"), "BR7");
+  } catch (const std::exception& e) {
+    std::cerr << "skipping BR7 in the tuning comparison: " << e.what() << "\n";
+    return;
+  }
+  const std::size_t keep = settings.brFirstOnly ? 1 : static_cast<std::size_t>(settings.tuningBr);
+  if (br7.size() > keep) br7.erase(br7.begin() + static_cast<std::ptrdiff_t>(keep), br7.end());
+  comparison.add("BR7_first_" + std::to_string(br7.size()), [br7](const EngineTuning& tuning) {
+    std::string all;
+    for (const auto& instance : br7) all += fingerprint(brPlan(instance, true, tuning));
+    return all;
+  });
 }
 
 void registerBr(const Settings& settings) {
@@ -139,6 +198,8 @@ Settings takeSettings(int& argc, char** argv) {
       settings.brDir = arg.substr(9);
     } else if (arg == "--br-first-only") {
       settings.brFirstOnly = true;
+    } else if (arg.rfind("--tuning-br=", 0) == 0) {
+      settings.tuningBr = std::max(1, std::stoi(arg.substr(12)));
     } else {
       argv[kept++] = argv[i];
     }
@@ -155,9 +216,13 @@ int main(int argc, char** argv) {
     registerGolden();
     registerLarge();
     registerBr(settings);
+    boxvane::bench::TuningComparison comparison;
+    addTuningJobs(comparison, settings);
+    comparison.registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    comparison.printSummary(std::cout);
     benchmark::Shutdown();
     return 0;
   } catch (const std::exception& e) {

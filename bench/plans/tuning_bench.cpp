@@ -1,0 +1,112 @@
+#include "bench/plans/tuning_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+namespace boxvane::bench {
+namespace {
+
+using engine::EngineTuning;
+using engine::GeometryKind;
+
+struct SideSpec {
+  const char* name;
+  EngineTuning tuning;
+};
+
+// std::clock is the process's CPU time, every thread included.
+double cpuMsSince(std::clock_t start) {
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+std::string ratio(double numerator, double denominator) {
+  if (!(denominator > 0)) return "-";
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(2) << numerator / denominator;
+  return text.str();
+}
+
+std::string ms(double value) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(0) << value;
+  return text.str();
+}
+
+}  // namespace
+
+void TuningComparison::add(const std::string& job, TunedJob run) {
+  jobs_.emplace_back(job, std::move(run));
+  figures_[job];
+}
+
+void TuningComparison::registerBenchmarks() {
+  for (const auto& [job, run] : jobs_) {
+    Figures& figures = figures_[job];
+    const std::pair<SideSpec, Side*> sides[] = {
+        {{"scan_1_thread", {.geometry = GeometryKind::scan, .threads = 1}}, &figures.scan1},
+        {{"index_1_thread", {.geometry = GeometryKind::index, .threads = 1}}, &figures.index1},
+        {{"index_2_threads", {.geometry = GeometryKind::index, .threads = 2}}, &figures.index2},
+        {{"index_auto_threads", {.geometry = GeometryKind::index, .threads = 0}},
+         &figures.indexAuto},
+    };
+    for (const auto& [spec, side] : sides) {
+      const std::string name = "tuning/" + job + "/" + spec.name;
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [run = run, tuning = spec.tuning, side = side](benchmark::State& state) {
+            for (auto _ : state) {
+              const std::clock_t cpuStart = std::clock();
+              const auto wallStart = std::chrono::steady_clock::now();
+              side->fingerprint = run(tuning);
+              side->wallMs = std::chrono::duration<double, std::milli>(
+                                 std::chrono::steady_clock::now() - wallStart)
+                                 .count();
+              side->cpuMs = cpuMsSince(cpuStart);
+              side->done = true;
+            }
+            state.counters["threads"] = engine::threadCount(tuning);
+            state.counters["cpu_ms"] = side->cpuMs;
+            state.counters["wall_ms"] = side->wallMs;
+          })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1)
+          ->UseRealTime()
+          ->MeasureProcessCPUTime();
+    }
+  }
+}
+
+void TuningComparison::printSummary(std::ostream& out) const {
+  out << "\ntuning summary (hardware threads: " << engine::threadCount({.threads = 0})
+      << " used by the automatic count)\n";
+  out << std::left << std::setw(26) << "job" << std::right << std::setw(12) << "scan cpu ms"
+      << std::setw(13) << "index cpu ms" << std::setw(12) << "scan/index" << std::setw(11)
+      << "1t wall ms" << std::setw(11) << "2t wall ms" << std::setw(8) << "2t/1t" << std::setw(13)
+      << "auto wall ms" << std::setw(9) << "auto/1t" << std::setw(12) << "same plans"
+      << "\n";
+  for (const auto& [job, f] : figures_) {
+    if (!f.scan1.done && !f.index1.done && !f.index2.done && !f.indexAuto.done) continue;
+    const auto cell = [](const Side& side, double value) { return side.done ? ms(value) : "-"; };
+    bool same = true;
+    for (const Side* side : {&f.scan1, &f.index2, &f.indexAuto}) {
+      if (side->done && f.index1.done) same = same && side->fingerprint == f.index1.fingerprint;
+    }
+    out << std::left << std::setw(26) << job << std::right << std::setw(12)
+        << cell(f.scan1, f.scan1.cpuMs) << std::setw(13) << cell(f.index1, f.index1.cpuMs)
+        << std::setw(12)
+        << (f.scan1.done && f.index1.done ? ratio(f.scan1.cpuMs, f.index1.cpuMs) : "-")
+        << std::setw(11) << cell(f.index1, f.index1.wallMs) << std::setw(11)
+        << cell(f.index2, f.index2.wallMs) << std::setw(8)
+        << (f.index2.done && f.index1.done ? ratio(f.index2.wallMs, f.index1.wallMs) : "-")
+        << std::setw(13) << cell(f.indexAuto, f.indexAuto.wallMs) << std::setw(9)
+        << (f.indexAuto.done && f.index1.done ? ratio(f.indexAuto.wallMs, f.index1.wallMs) : "-")
+        << std::setw(12) << (same ? "yes" : "NO") << "\n";
+  }
+}
+
+}  // namespace boxvane::bench

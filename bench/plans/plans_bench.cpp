@@ -5,12 +5,14 @@
 // golden jobs and the first BR7 instances, with a summary table at the end.
 //
 //   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [--tuning-br=N]
-//                       [benchmark flags]
+//                       [--tuning-repeats=N] [benchmark flags]
 //
 // The BR files are read at run time from --br-dir, else $BOXVANE_BR_DIR,
 // else ../shared/bench/br beside the repository. --br-first-only runs one
 // instance per set (for a quick smoke run). --tuning-br sets how many BR7
-// instances the tuning comparison plans (10 unless told).
+// instances the tuning comparison plans (10 unless told), --tuning-repeats how
+// often it runs each side, keeping the fastest (3 unless told; 1 with
+// --br-first-only).
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +30,6 @@
 #include "bench/plans/br_instances.h"
 #include "bench/plans/large_job.h"
 #include "bench/plans/tuning_bench.h"
-#include "cli/answer_times.h"
 #include "engine/plan_job.h"
 #include "engine/worker.h"
 
@@ -41,6 +42,7 @@ struct Settings {
   fs::path brDir;
   bool brFirstOnly = false;
   int tuningBr = 10;
+  int tuningRepeats = 3;
 };
 
 std::string readFile(const fs::path& path) {
@@ -115,34 +117,27 @@ double brUtilisation(const boxvane::bench::BrInstance& instance, bool supportChe
   return plan.containers().empty() ? 0 : plan.containers().front().utilization();
 }
 
-// The answer text with its time figures fixed: equal for equal plans.
-std::string fingerprint(const PackingPlan& plan) {
-  boxvane::Json answer = boxvane::engine::answerJson(plan);
-  boxvane::cli::normalizeAnswerTimes(answer);
-  return answer.dump();
-}
-
 void addTuningJobs(boxvane::bench::TuningComparison& comparison, const Settings& settings) {
   using boxvane::engine::EngineTuning;
+  using Plans = std::vector<PackingPlan>;
   const boxvane::bench::BenchJob large = boxvane::bench::largeMultiCargoJob();
   comparison.add("multiCargo_6000_boxes", [large](const EngineTuning& tuning) {
-    return fingerprint(
-        boxvane::engine::Plan(large.candidates, large.items, large.options, {}, tuning));
+    return Plans{boxvane::engine::Plan(large.candidates, large.items, large.options, {}, tuning)};
   });
 
-  std::vector<std::string> golden;
+  std::vector<boxvane::engine::Job> golden;
   const fs::path dir = fs::path(BOXVANE_SOURCE_DIR) / "tests" / "golden" / "jobs";
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".json") golden.push_back(readFile(entry.path()));
+    if (entry.path().extension() == ".json") {
+      golden.push_back(boxvane::engine::decodeJob(readFile(entry.path())));
+    }
   }
   comparison.add("golden_jobs", [golden](const EngineTuning& tuning) {
-    std::string all;
+    Plans plans;
     for (const auto& job : golden) {
-      boxvane::Json answer = boxvane::Json::parse(boxvane::engine::runWorkerJob(job, {}, tuning));
-      boxvane::cli::normalizeAnswerTimes(answer);
-      all += answer.dump();
+      plans.push_back(boxvane::engine::Plan(job.candidates, job.items, job.options, {}, tuning));
     }
-    return all;
+    return plans;
   });
 
   std::vector<boxvane::bench::BrInstance> br7;
@@ -155,9 +150,9 @@ void addTuningJobs(boxvane::bench::TuningComparison& comparison, const Settings&
   const std::size_t keep = settings.brFirstOnly ? 1 : static_cast<std::size_t>(settings.tuningBr);
   if (br7.size() > keep) br7.erase(br7.begin() + static_cast<std::ptrdiff_t>(keep), br7.end());
   comparison.add("BR7_first_" + std::to_string(br7.size()), [br7](const EngineTuning& tuning) {
-    std::string all;
-    for (const auto& instance : br7) all += fingerprint(brPlan(instance, true, tuning));
-    return all;
+    Plans plans;
+    for (const auto& instance : br7) plans.push_back(brPlan(instance, true, tuning));
+    return plans;
   });
 }
 
@@ -200,6 +195,8 @@ Settings takeSettings(int& argc, char** argv) {
       settings.brFirstOnly = true;
     } else if (arg.rfind("--tuning-br=", 0) == 0) {
       settings.tuningBr = std::max(1, std::stoi(arg.substr(12)));
+    } else if (arg.rfind("--tuning-repeats=", 0) == 0) {
+      settings.tuningRepeats = std::max(1, std::stoi(arg.substr(17)));
     } else {
       argv[kept++] = argv[i];
     }
@@ -216,7 +213,7 @@ int main(int argc, char** argv) {
     registerGolden();
     registerLarge();
     registerBr(settings);
-    boxvane::bench::TuningComparison comparison;
+    boxvane::bench::TuningComparison comparison(settings.brFirstOnly ? 1 : settings.tuningRepeats);
     addTuningJobs(comparison, settings);
     comparison.registerBenchmarks();
     benchmark::Initialize(&argc, argv);

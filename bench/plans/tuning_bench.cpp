@@ -2,11 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+
+#include "cli/answer_times.h"
+#include "engine/worker.h"
 
 namespace boxvane::bench {
 namespace {
@@ -22,6 +26,17 @@ struct SideSpec {
 // std::clock is the process's CPU time, every thread included.
 double cpuMsSince(std::clock_t start) {
   return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// The answers' text with their time figures fixed: equal for equal plans.
+std::string fingerprint(const std::vector<PackingPlan>& plans) {
+  std::string text;
+  for (const auto& plan : plans) {
+    Json answer = engine::answerJson(plan);
+    cli::normalizeAnswerTimes(answer);
+    text += answer.dump();
+  }
+  return text;
 }
 
 std::string ratio(double numerator, double denominator) {
@@ -58,15 +73,23 @@ void TuningComparison::registerBenchmarks() {
       const std::string name = "tuning/" + job + "/" + spec.name;
       benchmark::RegisterBenchmark(
           name.c_str(),
-          [run = run, tuning = spec.tuning, side = side](benchmark::State& state) {
+          [run = run, tuning = spec.tuning, side = side,
+           repeats = repeats_](benchmark::State& state) {
             for (auto _ : state) {
-              const std::clock_t cpuStart = std::clock();
-              const auto wallStart = std::chrono::steady_clock::now();
-              side->fingerprint = run(tuning);
-              side->wallMs = std::chrono::duration<double, std::milli>(
-                                 std::chrono::steady_clock::now() - wallStart)
-                                 .count();
-              side->cpuMs = cpuMsSince(cpuStart);
+              for (int r = 0; r < repeats; ++r) {
+                const std::clock_t cpuStart = std::clock();
+                const auto wallStart = std::chrono::steady_clock::now();
+                const std::vector<PackingPlan> plans = run(tuning);
+                const double wallMs = std::chrono::duration<double, std::milli>(
+                                          std::chrono::steady_clock::now() - wallStart)
+                                          .count();
+                const double cpuMs = cpuMsSince(cpuStart);
+                side->wallMs = r == 0 ? wallMs : std::min(side->wallMs, wallMs);
+                side->cpuMs = r == 0 ? cpuMs : std::min(side->cpuMs, cpuMs);
+                const std::string text = fingerprint(plans);
+                if (r > 0 && text != side->fingerprint) side->fingerprint = "differs between runs";
+                if (r == 0) side->fingerprint = text;
+              }
               side->done = true;
             }
             state.counters["threads"] = engine::threadCount(tuning);
@@ -82,7 +105,8 @@ void TuningComparison::registerBenchmarks() {
 }
 
 void TuningComparison::printSummary(std::ostream& out) const {
-  out << "\ntuning summary (hardware threads: " << engine::threadCount({.threads = 0})
+  out << "\ntuning summary, fastest of " << repeats_
+      << " runs (hardware threads: " << engine::threadCount({.threads = 0})
       << " used by the automatic count)\n";
   out << std::left << std::setw(26) << "job" << std::right << std::setw(12) << "scan cpu ms"
       << std::setw(13) << "index cpu ms" << std::setw(12) << "scan/index" << std::setw(11)

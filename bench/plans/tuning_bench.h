@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "engine/engine_tuning.h"
+#include "model/packing_plan.h"
 
 namespace boxvane::bench {
 
-// Plans one job (or a set of them) under the tuning and gives a fingerprint
-// of the answers, equal across tunings when the plans are.
-using TunedJob = std::function<std::string(const engine::EngineTuning&)>;
+// Plans one job (or a set of them) under the tuning.
+using TunedJob = std::function<std::vector<PackingPlan>(const engine::EngineTuning&)>;
 
 class TuningComparison {
  public:
+  // Each side runs `repeats` times and keeps its fastest run, so that other
+  // work on the machine blurs the ratios less.
+  explicit TuningComparison(int repeats) : repeats_(repeats) {}
+
   void add(const std::string& job, TunedJob run);
   // Registers the four runs of every job added.
   void registerBenchmarks();
@@ -39,6 +43,7 @@ class TuningComparison {
     Side indexAuto;
   };
 
+  int repeats_;
   std::vector<std::pair<std::string, TunedJob>> jobs_;
   std::map<std::string, Figures> figures_;
 };

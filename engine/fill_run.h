@@ -25,6 +25,17 @@ struct FillSwitches {
   bool blockFromFirstUnit = false;
 
   bool operator==(const FillSwitches&) const = default;
+
+  static FillSwitches blockFromFirst() {
+    FillSwitches switches;
+    switches.blockFromFirstUnit = true;
+    return switches;
+  }
+  static FillSwitches noBlock() {
+    FillSwitches switches;
+    switches.block = false;
+    return switches;
+  }
 };
 
 // The load of one container. Cargo that does not fit is listed as unplaced;

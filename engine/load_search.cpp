@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/load_score.h"
+#include "engine/trial_list.h"
 #include "engine/trial_schedule.h"
 
 namespace boxvane::engine {
@@ -13,35 +14,6 @@ namespace {
 PackOptions with(const PackOptions& options, PackOptions::Changes changes) {
   return options.copyWith(changes);
 }
-
-FillSwitches blockFromFirstUnit() {
-  FillSwitches switches;
-  switches.blockFromFirstUnit = true;
-  return switches;
-}
-
-FillSwitches withoutBlock() {
-  FillSwitches switches;
-  switches.block = false;
-  return switches;
-}
-
-// The trials of a search and the gate of each.
-struct TrialList {
-  std::vector<FillTrial> trials;
-  std::vector<TrialGate> gates;
-
-  void add(FillTrial trial, TrialGate gate) {
-    trials.push_back(std::move(trial));
-    gates.push_back(gate);
-  }
-  // A phase: its first run always happens, the others while within the budget.
-  void addPhase(std::vector<FillTrial> phase) {
-    for (std::size_t i = 0; i < phase.size(); ++i) {
-      add(std::move(phase[i]), i == 0 ? TrialGate::opensLoop : TrialGate::afterCheck);
-    }
-  }
-};
 
 TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& options) {
   TrialList list;
@@ -60,7 +32,7 @@ TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& optio
     for (P policy : {P::backFirst, P::bottomBackLeft}) {
       for (S strategy : {S::groupedVolume, S::volumeDesc, S::baseAreaDesc}) {
         list.add({with(base, {.sortStrategy = strategy, .placementPolicy = policy}),
-                  blockFromFirstUnit()},
+                  FillSwitches::blockFromFirst()},
                  TrialGate::opensLoop);
       }
     }
@@ -72,7 +44,7 @@ TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& optio
                      S::longestEdgeDesc, S::weightDesc}) {
     phase.push_back({with(options, {.sortStrategy = strategy}), FillSwitches()});
   }
-  list.addPhase(std::move(phase));
+  list.addLoop(std::move(phase));
 
   phase.clear();
   for (auto& order : searchItemOrders(items)) {
@@ -80,20 +52,20 @@ TrialList searchTrials(std::span<const PlanItem> items, const PackOptions& optio
     switches.itemOrder = std::move(order);
     phase.push_back({options, std::move(switches)});
   }
-  list.addPhase(std::move(phase));
+  list.addLoop(std::move(phase));
 
   phase.clear();
   for (S strategy : {S::groupedVolume, S::volumeDesc}) {
-    phase.push_back({with(options, {.sortStrategy = strategy}), withoutBlock()});
+    phase.push_back({with(options, {.sortStrategy = strategy}), FillSwitches::noBlock()});
   }
-  list.addPhase(std::move(phase));
+  list.addLoop(std::move(phase));
 
   phase.clear();
   for (S strategy : {S::groupedVolume, S::volumeDesc}) {
     phase.push_back({with(options, {.sortStrategy = strategy, .placementPolicy = P::backFirst}),
                      FillSwitches()});
   }
-  list.addPhase(std::move(phase));
+  list.addLoop(std::move(phase));
   return list;
 }
 

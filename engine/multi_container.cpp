@@ -8,6 +8,7 @@
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
 #include "engine/plan_score.h"
+#include "engine/trial_list.h"
 #include "engine/trial_schedule.h"
 #include "engine/unit_order.h"
 
@@ -28,32 +29,6 @@ FleetBlock chooseBlock(const UnitList& units, std::span<const PlanItem> items,
   if (!pick) return {};
   const BoxType& box = items[pick->item].box();
   return {.placed = buildBlock(box, container, options, pick->count), .box = &box};
-}
-
-// The trials of a fleet search and the gate of each.
-struct TrialList {
-  std::vector<FillTrial> trials;
-  std::vector<TrialGate> gates;
-
-  // A loop under the budget rule; `first` is the gate of its first trial.
-  void addLoop(std::vector<FillTrial> loop, TrialGate first = TrialGate::opensLoop) {
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-      trials.push_back(std::move(loop[i]));
-      gates.push_back(i == 0 ? first : TrialGate::afterCheck);
-    }
-  }
-};
-
-FillSwitches fromFirstUnit() {
-  FillSwitches switches;
-  switches.blockFromFirstUnit = true;
-  return switches;
-}
-
-FillSwitches withoutBlock() {
-  FillSwitches switches;
-  switches.block = false;
-  return switches;
 }
 
 PackOptions withStrategy(const PackOptions& options, SortStrategy strategy) {
@@ -100,7 +75,8 @@ void searchPrioritised(TrialList& list, const PackOptions& given, bool large) {
   for (std::size_t p = 0; p < policies.size(); ++p) {
     // The outer loop checks the budget too: a later policy runs only when
     // the search is still within it.
-    list.addLoop(strategyTrials(withPolicy(options, policies[p]), strategies, fromFirstUnit()),
+    const PackOptions withThisPolicy = withPolicy(options, policies[p]);
+    list.addLoop(strategyTrials(withThisPolicy, strategies, FillSwitches::blockFromFirst()),
                  p == 0 ? TrialGate::opensLoop : TrialGate::afterCheck);
   }
 }
@@ -113,11 +89,12 @@ void searchUnprioritised(TrialList& list, std::span<const PlanItem> items,
   }
   list.addLoop(strategyTrials(options, kAllStrategies));
   list.addLoop(itemOrderTrials(options, items, false));
-  list.addLoop(strategyTrials(options, kTwoStrategies, withoutBlock()));
+  list.addLoop(strategyTrials(options, kTwoStrategies, FillSwitches::noBlock()));
   list.addLoop(strategyTrials(withPolicy(options, PlacementPolicy::backFirst), kTwoStrategies));
-  list.addLoop(strategyTrials(options, kTwoStrategies, fromFirstUnit()));
-  list.addLoop({{withPolicy(options, PlacementPolicy::backFirst), fromFirstUnit()},
-                {withPolicy(options, PlacementPolicy::bottomBackLeft), fromFirstUnit()}});
+  list.addLoop(strategyTrials(options, kTwoStrategies, FillSwitches::blockFromFirst()));
+  const FillSwitches fromFirst = FillSwitches::blockFromFirst();
+  list.addLoop({{withPolicy(options, PlacementPolicy::backFirst), fromFirst},
+                {withPolicy(options, PlacementPolicy::bottomBackLeft), fromFirst}});
   list.addLoop(itemOrderTrials(options, items, true));
 }
 

@@ -27,16 +27,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent) {
   return label;
 }
 
-QLabel* mutedNote(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  QFont small = label->font();
-  small.setPixelSize(12);
-  label->setFont(small);
-  setTextMeaning(label, Meaning::muted);
-  return label;
-}
-
 QString stackTitleText(int stackClass) {
   return QStringLiteral("堆码等级：%1").arg(stackClass);
 }

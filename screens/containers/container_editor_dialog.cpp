@@ -36,13 +36,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent) {
   return label;
 }
 
-QLabel* mutedNote(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  setTextMeaning(label, Meaning::muted);
-  return label;
-}
-
 }  // namespace
 
 ContainerEditorDialog::ContainerEditorDialog(std::optional<ContainerSpec> editing,
@@ -145,20 +138,20 @@ QWidget* ContainerEditorDialog::buildForm() {
   row({{"innerLength", "内长", &form_.innerLength},
        {"innerWidth", "内宽", &form_.innerWidth},
        {"innerHeight", "内高", &form_.innerHeight}});
-  volumeLine_ = mutedNote({}, body);
+  volumeLine_ = mutedNote({}, body, 0);
   volumeLine_->setObjectName("volumeLine");
   column->addWidget(volumeLine_);
 
   column->addSpacing(8);
   column->addWidget(sectionTitle("门框尺寸（厘米，留空表示不限）", body));
   row({{"doorWidth", "门宽", &form_.doorWidth}, {"doorHeight", "门高", &form_.doorHeight}});
-  column->addWidget(mutedNote("用于限制大件货物能否进柜；平板车、开顶箱可留空", body));
+  column->addWidget(mutedNote("用于限制大件货物能否进柜；平板车、开顶箱可留空", body, 0));
 
   column->addSpacing(8);
   column->addWidget(sectionTitle("运费（元 / 柜，可留空）", body));
   row({{"freightCost", "单柜运费", &form_.freight}});
   column->addWidget(
-      mutedNote("「多货多柜」方式用它比较哪种柜型组合最省运费；留空则改按容积估算", body));
+      mutedNote("「多货多柜」方式用它比较哪种柜型组合最省运费；留空则改按容积估算", body, 0));
 
   column->addSpacing(8);
   column->addWidget(sectionTitle("载重（千克，留空表示不限）", body));

@@ -17,16 +17,6 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* mutedNote(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  QFont small = label->font();
-  small.setPixelSize(12);
-  label->setFont(small);
-  setTextMeaning(label, Meaning::muted);
-  return label;
-}
-
 QSlider* stepSlider(const char* objectName, int max, int step, QWidget* parent) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(objectName);

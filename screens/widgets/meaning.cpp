@@ -25,4 +25,16 @@ void setTextMeaning(QLabel* label, Meaning meaning) {
   label->style()->polish(label);
 }
 
+QLabel* mutedNote(const QString& text, QWidget* parent, int pixelSize) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  if (pixelSize > 0) {
+    QFont small = label->font();
+    small.setPixelSize(pixelSize);
+    label->setFont(small);
+  }
+  setTextMeaning(label, Meaning::muted);
+  return label;
+}
+
 }  // namespace boxvane::screens

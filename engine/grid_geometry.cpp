@@ -1,12 +1,12 @@
 // The grid index. A box is filed in every cell that its space, widened by a
 // margin above the tolerance, reaches into; so every box that can meet a
 // query's test lies in the cells the query's own space reaches into. Queries
-// that take a maximum walk the cells from the far side and stop once no
-// unseen box can beat the best so far; queries that sum collect the boxes
-// that count and add them up in the scan's order. The slide along x, which may
-// walk the whole length of a long container, skips cells and blocks of cells
-// whose boxes all lie above, below or beside the sliding box; the drop starts at the
-// highest top filed in the footprint's columns.
+// that sum collect the boxes that count and add them up in the scan's order.
+// The drop and the two slides take a maximum, so they use columns instead:
+// the grid seen along the axis the maximum is taken on, each column listing
+// the two other extents of its boxes, ordered by the face the maximum is
+// taken of, highest first. A column is read from the first face that may
+// count down to the first box that counts, or to the best face found so far.
 
 #include "engine/grid_geometry.h"
 
@@ -28,11 +28,11 @@ namespace rel = relations;
 // Wider than the tolerance, so a box is filed in every cell where one of its
 // faces could still meet a query within 0.5 mm, whatever the rounding.
 constexpr double kMargin = 1.0;
-// Keeps the early stops of the descending walks clear of rounding.
-constexpr double kStopSlack = 1.0;
 constexpr int kMaxCellsPerAxis = 4096;
-// Cells along x per block of the slide summaries.
-constexpr int kBlock = 16;
+// The columns are coarser than the cells: a column is read only from the
+// first face that may count, and usually ends at its first box or two, so
+// fewer, longer columns cost less to visit, to file into and to copy.
+constexpr double kColumnScale = 1.5;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 
@@ -70,9 +70,6 @@ class Axis {
     return {cell(std::min(a, a + d)), cell(std::max(a, a + d))};
   }
 
-  // Every coordinate filed in a cell below i is less than this.
-  double floorOf(int i) const { return i * edge_ + kStopSlack; }
-
  private:
   int count_;
   double edge_;
@@ -97,35 +94,52 @@ GridShape shapeFor(const GridExtent& extent, double edge) {
   }
 }
 
-// The bounds across y and z of the boxes filed somewhere. When a box cannot
-// overlap them along both axes (in the strict form), no box filed there can.
-struct Reach {
-  double lowY = kInfinity;
-  double highY = -kInfinity;
-  double lowZ = kInfinity;
-  double highZ = -kInfinity;
-
-  void include(const Cuboid& b) {
-    lowY = std::min(lowY, b.y);
-    highY = std::max(highY, b.y + b.dy);
-    lowZ = std::min(lowZ, b.z);
-    highZ = std::max(highZ, b.z + b.dz);
-  }
-  bool mayOverlap(const Cuboid& c) const {
-    return c.y < highY - kTolerance && c.y + c.dy - kTolerance > lowY &&
-           c.z < highZ - kTolerance && c.z + c.dz - kTolerance > lowZ;
-  }
+// One box in a column: the face the maximum is taken of and its extents
+// along the two axes the query must overlap it on.
+struct ColumnEntry {
+  double face = 0;
+  double a = 0, ad = 0;
+  double b = 0, bd = 0;
 };
+
+// Boxes ordered by face, highest first.
+using Column = std::vector<ColumnEntry>;
+
+void file(Column& column, const ColumnEntry& entry) {
+  if (std::isnan(entry.face)) return;  // never the maximum
+  const auto at = std::upper_bound(
+      column.begin(), column.end(), entry.face,
+      [](double face, const ColumnEntry& e) { return face > e.face; });
+  column.insert(at, entry);
+}
+
+// Raises `best` to the highest face in the column that is at most `limit` and
+// whose box overlaps (a, ad) and (b, bd) in the strict form.
+void raise(const Column& column, double limit, double a, double ad, double b, double bd,
+           double& best) {
+  if (std::isnan(limit)) return;
+  auto it = column.begin();
+  if (limit < kInfinity) {
+    it = std::lower_bound(column.begin(), column.end(), limit,
+                          [](const ColumnEntry& e, double l) { return e.face > l; });
+  }
+  for (const auto end = column.end(); it != end && it->face > best; ++it) {
+    if (rel::overlaps(a, ad, it->a, it->ad) && rel::overlaps(b, bd, it->b, it->bd)) {
+      best = it->face;
+      return;
+    }
+  }
+}
 
 class GridGeometry final : public PlacedGeometry {
  public:
   GridGeometry(const GridExtent& extent, double cellEdge)
       : shape_(shapeFor(extent, cellEdge)),
-        blocks_((shape_.x.count() + kBlock - 1) / kBlock),
+        columns_(shapeFor(extent, cellEdge * kColumnScale)),
         cells_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count() * shape_.z.count()),
-        columnTop_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count(), -kInfinity),
-        cellReach_(cells_.size()),
-        blockReach_(static_cast<std::size_t>(blocks_) * shape_.y.count() * shape_.z.count()) {}
+        alongZ_(static_cast<std::size_t>(columns_.x.count()) * columns_.y.count()),
+        alongY_(static_cast<std::size_t>(columns_.x.count()) * columns_.z.count()),
+        alongX_(static_cast<std::size_t>(columns_.y.count()) * columns_.z.count()) {}
 
   std::unique_ptr<PlacedGeometry> clone() const override {
     return std::make_unique<GridGeometry>(*this);
@@ -138,17 +152,23 @@ class GridGeometry final : public PlacedGeometry {
     const Range rx = widened(shape_.x, b.x, b.dx);
     const Range ry = widened(shape_.y, b.y, b.dy);
     const Range rz = widened(shape_.z, b.z, b.dz);
-    const double top = b.z + b.dz;
     for (int i = rx.lo; i <= rx.hi; ++i) {
       for (int j = ry.lo; j <= ry.hi; ++j) {
-        double& columnTop = columnTop_[static_cast<std::size_t>(i) * shape_.y.count() + j];
-        columnTop = std::max(columnTop, top);
-        for (int k = rz.lo; k <= rz.hi; ++k) {
-          cells_[cellAt(i, j, k)].push_back(index);
-          cellReach_[rowCell(j, k, i)].include(b);
-          blockReach_[rowBlock(j, k, i / kBlock)].include(b);
-        }
+        for (int k = rz.lo; k <= rz.hi; ++k) cells_[cellAt(i, j, k)].push_back(index);
       }
+    }
+    const ColumnEntry drop{b.z + b.dz, b.x, b.dx, b.y, b.dy};
+    const ColumnEntry slideY{b.y + b.dy, b.x, b.dx, b.z, b.dz};
+    const ColumnEntry slideX{b.x + b.dx, b.y, b.dy, b.z, b.dz};
+    const Range cx = widened(columns_.x, b.x, b.dx);
+    const Range cy = widened(columns_.y, b.y, b.dy);
+    const Range cz = widened(columns_.z, b.z, b.dz);
+    for (int i = cx.lo; i <= cx.hi; ++i) {
+      for (int j = cy.lo; j <= cy.hi; ++j) file(alongZ_[columnZ(i, j)], drop);
+      for (int k = cz.lo; k <= cz.hi; ++k) file(alongY_[columnY(i, k)], slideY);
+    }
+    for (int j = cy.lo; j <= cy.hi; ++j) {
+      for (int k = cz.lo; k <= cz.hi; ++k) file(alongX_[columnX(j, k)], slideX);
     }
   }
 
@@ -168,79 +188,38 @@ class GridGeometry final : public PlacedGeometry {
   }
 
   double dropHeight(double x, double y, double dx, double dy) const override {
-    const Range rx = shape_.x.span(x, dx);
-    const Range ry = shape_.y.span(y, dy);
-    double highest = -kInfinity;
+    const Range rx = columns_.x.span(x, dx);
+    const Range ry = columns_.y.span(y, dy);
+    double top = 0;
     for (int i = rx.lo; i <= rx.hi; ++i) {
       for (int j = ry.lo; j <= ry.hi; ++j) {
-        highest = std::max(highest, columnTop_[static_cast<std::size_t>(i) * shape_.y.count() + j]);
+        raise(alongZ_[columnZ(i, j)], kInfinity, x, dx, y, dy, top);
       }
-    }
-    double top = 0;
-    if (!(highest > 0)) return top;
-    // A box is filed in the cell of its top, so once the best top lies above
-    // a layer of cells, nothing lower can beat it.
-    for (int k = shape_.z.cell(highest); k >= 0; --k) {
-      for (int i = rx.lo; i <= rx.hi; ++i) {
-        for (int j = ry.lo; j <= ry.hi; ++j) {
-          for (std::uint32_t index : cells_[cellAt(i, j, k)]) {
-            const Cuboid& b = boxes_[index].space;
-            if (rel::overFootprint(x, y, dx, dy, b)) top = std::max(top, b.z + b.dz);
-          }
-        }
-      }
-      if (top >= shape_.z.floorOf(k)) break;
     }
     return top;
   }
 
   double slideStopY(const Cuboid& c) const override {
-    const Range rx = shape_.x.span(c.x, c.dx);
-    const Range rz = shape_.z.span(c.z, c.dz);
+    const Range rx = columns_.x.span(c.x, c.dx);
+    const Range rz = columns_.z.span(c.z, c.dz);
+    const double limit = c.y + kTolerance;
     double stop = 0;
-    for (int j = shape_.y.cell(c.y + kTolerance); j >= 0; --j) {
-      for (int i = rx.lo; i <= rx.hi; ++i) {
-        for (int k = rz.lo; k <= rz.hi; ++k) {
-          for (std::uint32_t index : cells_[cellAt(i, j, k)]) {
-            const Cuboid& b = boxes_[index].space;
-            if (rel::stopsSlideY(c, b)) stop = std::max(stop, b.y + b.dy);
-          }
-        }
+    for (int i = rx.lo; i <= rx.hi; ++i) {
+      for (int k = rz.lo; k <= rz.hi; ++k) {
+        raise(alongY_[columnY(i, k)], limit, c.x, c.dx, c.z, c.dz, stop);
       }
-      if (stop >= shape_.y.floorOf(j)) break;
     }
     return stop;
   }
 
   double slideStopX(const Cuboid& c) const override {
-    const Range ry = shape_.y.span(c.y, c.dy);
-    const Range rz = shape_.z.span(c.z, c.dz);
-    const auto mayStop = [&](const auto& reach, auto at) {
-      for (int j = ry.lo; j <= ry.hi; ++j) {
-        for (int k = rz.lo; k <= rz.hi; ++k) {
-          if (reach[at(j, k)].mayOverlap(c)) return true;
-        }
-      }
-      return false;
-    };
-    const int start = shape_.x.cell(c.x + kTolerance);
+    const Range ry = columns_.y.span(c.y, c.dy);
+    const Range rz = columns_.z.span(c.z, c.dz);
+    const double limit = c.x + kTolerance;
     double stop = 0;
-    for (int i = start; i >= 0; --i) {
-      // Every box not yet seen is filed below cell i + 1, its far face below that floor.
-      if (i < start && stop >= shape_.x.floorOf(i + 1)) break;
-      const int block = i / kBlock;
-      if (!mayStop(blockReach_, [&](int j, int k) { return rowBlock(j, k, block); })) {
-        i = block * kBlock;  // the loop steps below the block
-        continue;
-      }
-      if (!mayStop(cellReach_, [&](int j, int k) { return rowCell(j, k, i); })) continue;
-      for (int j = ry.lo; j <= ry.hi; ++j) {
-        for (int k = rz.lo; k <= rz.hi; ++k) {
-          for (std::uint32_t index : cells_[cellAt(i, j, k)]) {
-            const Cuboid& b = boxes_[index].space;
-            if (rel::stopsSlideX(c, b)) stop = std::max(stop, b.x + b.dx);
-          }
-        }
+    for (int j = ry.lo; j <= ry.hi; ++j) {
+      for (int k = rz.lo; k <= rz.hi; ++k) {
+        raise(alongX_[columnX(j, k)], limit, c.y, c.dy, c.z, c.dz, stop);
       }
     }
     return stop;
@@ -248,7 +227,9 @@ class GridGeometry final : public PlacedGeometry {
 
   SupportSummary support(const Cuboid& c) const override {
     // The scan adds the areas by top key, then in the order the boxes came.
-    std::vector<std::pair<long long, std::uint32_t>> carriers;
+    // Scratch kept per thread, so that a query allocates nothing once warm.
+    thread_local std::vector<std::pair<long long, std::uint32_t>> carriers;
+    carriers.clear();
     const Range rz{shape_.z.cell(c.z), shape_.z.cell(c.z)};
     anyIn(shape_.x.span(c.x, c.dx), shape_.y.span(c.y, c.dy), rz,
           [&](const GeometryBox& g, std::uint32_t index) {
@@ -293,7 +274,8 @@ class GridGeometry final : public PlacedGeometry {
 
   double addBoxContacts(const Cuboid& c, double area) const override {
     // The scan adds box by box in the order the boxes came.
-    std::vector<std::uint32_t> touching;
+    thread_local std::vector<std::uint32_t> touching;
+    touching.clear();
     anyIn(shape_.x.span(c.x, c.dx), shape_.y.span(c.y, c.dy), shape_.z.span(c.z, c.dz),
           [&](const GeometryBox& g, std::uint32_t index) {
             if (rel::contactsOf(c, g.space).any()) touching.push_back(index);
@@ -316,12 +298,14 @@ class GridGeometry final : public PlacedGeometry {
   std::size_t cellAt(int i, int j, int k) const {
     return (static_cast<std::size_t>(i) * shape_.y.count() + j) * shape_.z.count() + k;
   }
-  // The summaries run along x within a row (j, k), for the slide's walk.
-  std::size_t rowCell(int j, int k, int i) const {
-    return (static_cast<std::size_t>(j) * shape_.z.count() + k) * shape_.x.count() + i;
+  std::size_t columnZ(int i, int j) const {
+    return static_cast<std::size_t>(i) * columns_.y.count() + j;
   }
-  std::size_t rowBlock(int j, int k, int block) const {
-    return (static_cast<std::size_t>(j) * shape_.z.count() + k) * blocks_ + block;
+  std::size_t columnY(int i, int k) const {
+    return static_cast<std::size_t>(i) * columns_.z.count() + k;
+  }
+  std::size_t columnX(int j, int k) const {
+    return static_cast<std::size_t>(j) * columns_.z.count() + k;
   }
 
   // Visits the boxes filed in the cells of the ranges (a box may come more
@@ -350,15 +334,15 @@ class GridGeometry final : public PlacedGeometry {
   }
 
   GridShape shape_;
-  int blocks_;
+  GridShape columns_;
   std::vector<GeometryBox> boxes_;
   // Cell (i, j, k) along x, y, z -> indexes of the boxes filed there, ascending.
   std::vector<std::vector<std::uint32_t>> cells_;
-  // Column (i, j) -> the highest top filed in it.
-  std::vector<double> columnTop_;
-  // Row (j, k) and x-cell, or x-block -> the bounds of its boxes.
-  std::vector<Reach> cellReach_;
-  std::vector<Reach> blockReach_;
+  // Columns (i, j) seen along z, (i, k) along y and (j, k) along x -> their
+  // boxes by top, far face along y and far face along x.
+  std::vector<Column> alongZ_;
+  std::vector<Column> alongY_;
+  std::vector<Column> alongX_;
 };
 
 }  // namespace

@@ -16,9 +16,10 @@ struct GridExtent {
   double height = 0;
 };
 
-// About the size of a small carton: a box reaches into a few cells, a cell
-// holds a few boxes.
-inline constexpr double kDefaultCellEdgeMm = 300;
+// About the size of two or three cartons: a box reaches into one or two cells
+// along each axis, and a container has few enough cells that visiting them and
+// copying the index stay cheap.
+inline constexpr double kDefaultCellEdgeMm = 1000;
 
 std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent,
                                                  double cellEdgeMm = kDefaultCellEdgeMm);

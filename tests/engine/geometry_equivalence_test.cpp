@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/block_builder.h"
 #include "engine/placement.h"
 #include "tests/engine/geometry_probe.h"
+#include "tests/engine/seeded_random.h"
 #include "tests/engine/placement_fixtures.h"
 
 namespace boxvane::engine {
@@ -22,19 +22,7 @@ using engine_test::expectSameBits;
 
 constexpr int kCases = 250;
 
-class Random {
- public:
-  explicit Random(unsigned seed) : engine_(seed) {}
-  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
-  bool chance(int percent) { return between(1, 100) <= percent; }
-  template <typename T>
-  T pick(std::initializer_list<T> values) {
-    return *(values.begin() + between(0, static_cast<int>(values.size()) - 1));
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using engine_test::Random;
 
 struct Job {
   ContainerSpec container;

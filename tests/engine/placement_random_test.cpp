@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <vector>
 
 #include "engine/placement.h"
 #include "tests/engine/placement_fixtures.h"
 #include "tests/engine/plan_validator.h"
+#include "tests/engine/seeded_random.h"
 
 namespace boxvane::engine {
 namespace {
@@ -21,19 +21,7 @@ using engine_test::makeContainer;
 
 constexpr int kCases = 300;
 
-class Random {
- public:
-  explicit Random(unsigned seed) : engine_(seed) {}
-  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
-  bool chance(int percent) { return between(1, 100) <= percent; }
-  template <typename T>
-  T pick(std::initializer_list<T> values) {
-    return *(values.begin() + between(0, int(values.size()) - 1));
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using engine_test::Random;
 
 struct Job {
   ContainerSpec container;

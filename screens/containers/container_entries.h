@@ -12,7 +12,7 @@ namespace boxvane::screens {
 struct CardEntry {
   ContainerSpec spec;
   bool builtIn = false;   // stands for a preset, in a preset group
-  bool modified = false;  // the spec is the user's version of that preset
+  bool modified = false;  // the record is the user's version of that preset
 };
 
 struct PresetGroup {

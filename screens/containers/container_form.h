@@ -30,7 +30,7 @@ struct ContainerForm {
   bool operator==(const ContainerForm&) const = default;
 };
 
-// Empty for a new type; the spec's values in centimetres and whole numbers
+// Empty for a new type; the container's values in centimetres and whole numbers
 // when editing one.
 ContainerForm formFor(const std::optional<ContainerSpec>& editing);
 

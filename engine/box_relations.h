@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/geometry.h"
+#include "engine/nearest_whole.h"
 
 namespace boxvane::engine::relations {
 
@@ -27,7 +28,7 @@ inline double sharedLength(double a, double ad, double b, double bd) {
 }
 
 // Top height rounded to whole millimetres: the key the support query files under.
-inline long long topKey(double top) { return std::llround(top); }
+inline long long topKey(double top) { return nearestWhole(top); }
 
 inline bool overlapsBox(const Cuboid& c, const Cuboid& b) {
   return overlaps(c.x, c.dx, b.x, b.dx) && overlaps(c.y, c.dy, b.y, b.dy) &&

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/container_pack_state.h"
+#include "engine/nearest_whole.h"
 
 namespace boxvane::engine {
 namespace {
 
-long long whole(double v) { return std::llround(v); }
+long long whole(double v) { return nearestWhole(v); }
 
 bool within(double v, double from, double extent) {
   return v >= from - kTolerance && v < from + extent - kTolerance;
@@ -47,14 +48,69 @@ void ContainerPackState::insertPoint(const CandidatePoint& p) {
   const auto at = std::lower_bound(
       points_.begin(), points_.end(), p,
       [order](const CandidatePoint& a, const CandidatePoint& b) { return pointLess(order, a, b); });
+  pointHeld_.insert(pointHeld_.begin() + (at - points_.begin()),
+                    geometry_->containsPoint(p) ? 1 : 0);
   points_.insert(at, p);
 }
 
 void ContainerPackState::removePointsInside(const Cuboid& box) {
-  std::erase_if(points_, [&box](const CandidatePoint& p) {
-    return within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz);
-  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const CandidatePoint& p = points_[i];
+    if (within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz)) {
+      continue;
+    }
+    points_[kept] = p;
+    pointHeld_[kept] = pointHeld_[i];
+    ++kept;
+  }
+  points_.resize(kept);
+  pointHeld_.resize(kept);
 }
+
+namespace {
+
+// The whole-millimetre keys already met while pruning; open addressing, as
+// a prune runs after nearly every store once the list is full.
+class SeenKeys {
+ public:
+  explicit SeenKeys(std::size_t count) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * count) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
+  }
+
+  // False when the key was met before.
+  bool insert(long long x, long long y, long long z) {
+    std::size_t at = hash(x, y, z) & mask_;
+    for (;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (!slot.used) {
+        slot = Slot{x, y, z, true};
+        return true;
+      }
+      if (slot.x == x && slot.y == y && slot.z == z) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    long long x = 0, y = 0, z = 0;
+    bool used = false;
+  };
+  static std::size_t hash(long long x, long long y, long long z) {
+    auto h = static_cast<unsigned long long>(x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<unsigned long long>(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+    h ^= static_cast<unsigned long long>(z) * 0x165667B19E3779F9ull + (h >> 32);
+    return static_cast<std::size_t>(h ^ (h >> 31));
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
+}  // namespace
 
 void ContainerPackState::prune() {
   const double length = container_.innerLengthMm();
@@ -63,17 +119,19 @@ void ContainerPackState::prune() {
 
   std::vector<CandidatePoint> kept;
   kept.reserve(points_.size());
-  std::set<std::tuple<long long, long long, long long>> seen;
-  for (const CandidatePoint& p : points_) {
-    if (!seen.insert({whole(p.x), whole(p.y), whole(p.z)}).second) continue;
+  SeenKeys seen(points_.size());
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const CandidatePoint& p = points_[i];
+    if (!seen.insert(whole(p.x), whole(p.y), whole(p.z))) continue;
     if (p.x >= length - kTolerance || p.y >= width - kTolerance || p.z >= height - kTolerance) {
       continue;
     }
-    if (geometry_->containsPoint(p)) continue;
+    if (pointHeld_[i] != 0) continue;
     kept.push_back(p);
   }
   if (kept.empty()) {
     points_ = {CandidatePoint{0, 0, 0}};
+    pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
     return;
   }
 
@@ -82,18 +140,24 @@ void ContainerPackState::prune() {
   const auto groupOf = [order](const CandidatePoint& p) {
     return whole(order == PlacementPolicy::backFirst ? p.x : p.z);
   };
-  std::stable_sort(kept.begin(), kept.end(), [&](const CandidatePoint& a, const CandidatePoint& b) {
+  const auto groupThenOrder = [&](const CandidatePoint& a, const CandidatePoint& b) {
     const long long ga = groupOf(a);
     const long long gb = groupOf(b);
     if (ga != gb) return ga < gb;
     return pointLess(order, a, b);
-  });
+  };
+  // Kept in point order, whose first key the group rounds, so this is
+  // already the order; the points differ, so any sort gives the same.
+  if (!std::is_sorted(kept.begin(), kept.end(), groupThenOrder)) {
+    std::sort(kept.begin(), kept.end(), groupThenOrder);
+  }
   points_.clear();
   std::size_t inGroup = 0;
   for (std::size_t i = 0; i < kept.size() && points_.size() < limits_.listLimit; ++i) {
     inGroup = (i > 0 && groupOf(kept[i]) == groupOf(kept[i - 1])) ? inGroup + 1 : 0;
     if (inGroup < limits_.perGroup) points_.push_back(kept[i]);
   }
+  pointHeld_.assign(points_.size(), 0);
 }
 
 }  // namespace boxvane::engine

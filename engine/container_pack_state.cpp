@@ -14,6 +14,11 @@ Cuboid cuboidAt(const Point3& at, const OrientedSize& size) {
   return Cuboid{at.x, at.y, at.z, size.dx, size.dy, size.dz};
 }
 
+std::unique_ptr<SettleMemo> memoFor(GeometryKind kind) {
+  if (kind == GeometryKind::scan) return nullptr;
+  return std::make_unique<SettleMemo>();
+}
+
 }  // namespace
 
 int supportClassOf(const BoxType& box, OrientationId o) {
@@ -26,9 +31,11 @@ ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions opti
       options_(std::move(options)),
       limits_(pointLimitsFor(options_.computeLevel())),
       points_{CandidatePoint{0, 0, 0}},
+      pointHeld_{0},
       freeVolume_(container_.innerVolumeMm3()),
       geometryKind_(geometry),
-      geometry_(makeGeometry(geometry, container_)) {}
+      geometry_(makeGeometry(geometry, container_)),
+      memo_(memoFor(geometry)) {}
 
 ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
                                        const BoxType& seedBox, std::span<const PlacedBox> seed,
@@ -44,10 +51,12 @@ ContainerPackState::ContainerPackState(const ContainerPackState& other)
       placed_(other.placed_),
       supportClasses_(other.supportClasses_),
       points_(other.points_),
+      pointHeld_(other.pointHeld_),
       loadedKg_(other.loadedKg_),
       freeVolume_(other.freeVolume_),
       geometryKind_(other.geometryKind_),
-      geometry_(other.geometry_->clone()) {}
+      geometry_(other.geometry_->clone()),
+      memo_(memoFor(geometryKind_)) {}
 
 ContainerPackState& ContainerPackState::operator=(const ContainerPackState& other) {
   if (this != &other) *this = ContainerPackState(other);
@@ -72,6 +81,13 @@ void ContainerPackState::store(PlacedBox box, int supportStackClass) {
 
 PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRule& rule,
                                          const Point3& at, const OrientedSize& size) const {
+  SpaceFacts facts;
+  return check(box, rule, at, size, facts);
+}
+
+PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRule& rule,
+                                         const Point3& at, const OrientedSize& size,
+                                         SpaceFacts& facts) const {
   const PlacementCheck fail;
   const Cuboid c = cuboidAt(at, size);
 
@@ -80,7 +96,7 @@ PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRu
       c.z + c.dz > container_.innerHeightMm() + kTolerance) {
     return fail;
   }
-  if (geometry_->overlapsAny(c)) return fail;
+  if (facts.overlaps(*geometry_, c)) return fail;
 
   if (options_.enableDoorCheck()) {
     // Only the cross-section passes through the door; the depth never does.
@@ -97,7 +113,7 @@ PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRu
 
   int stackLevel = 0;
   if (c.z > kTolerance) {
-    const SupportSummary support = geometry_->support(c);
+    const SupportSummary& support = facts.support(*geometry_, c);
     if (options_.enableStackClassCheck() && support.count > 0 &&
         support.minSupportClass < box.stackClass()) {
       return fail;
@@ -111,14 +127,20 @@ PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRu
   }
   if (stackLevel >= rule.maxPlaceVert) return fail;
 
-  const int deepIndex = geometry_->maxDeepIndexBehind(c) + 1;
-  const int horzIndex = geometry_->maxHorzIndexBeside(c) + 1;
+  const int deepIndex = facts.maxDeepIndexBehind(*geometry_, c) + 1;
+  const int horzIndex = facts.maxHorzIndexBeside(*geometry_, c) + 1;
   if (deepIndex >= rule.maxPlaceDeep || horzIndex >= rule.maxPlaceHorz) return fail;
 
   return PlacementCheck{true, stackLevel, deepIndex, horzIndex};
 }
 
 double ContainerPackState::contactArea(const Point3& at, const OrientedSize& size) const {
+  SpaceFacts facts;
+  return contactArea(at, size, facts);
+}
+
+double ContainerPackState::contactArea(const Point3& at, const OrientedSize& size,
+                                       SpaceFacts& facts) const {
   const Cuboid c = cuboidAt(at, size);
   double area = 0;
   if (c.x <= kTolerance) area += c.dy * c.dz;
@@ -127,7 +149,7 @@ double ContainerPackState::contactArea(const Point3& at, const OrientedSize& siz
   if (c.x + c.dx >= container_.innerLengthMm() - kTolerance) area += c.dy * c.dz;
   if (c.y + c.dy >= container_.innerWidthMm() - kTolerance) area += c.dx * c.dz;
   if (c.z + c.dz >= container_.innerHeightMm() - kTolerance) area += c.dx * c.dy;
-  return geometry_->addBoxContacts(c, area);
+  return facts.contacts(*geometry_, c, area);
 }
 
 }  // namespace boxvane::engine

@@ -11,6 +11,8 @@
 #include "engine/geometry.h"
 #include "engine/geometry_kind.h"
 #include "engine/orientations.h"
+#include "engine/settle_memo.h"
+#include "engine/space_facts.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -95,10 +97,21 @@ class ContainerPackState {
   // door, payload, support, vertical limit, row limits.
   PlacementCheck check(const BoxType& box, const OrientationRule& rule, const Point3& at,
                        const OrientedSize& size) const;
+  // The same, reading the geometry through `facts`, which belong to this
+  // space and this state's geometry as it is now.
+  PlacementCheck check(const BoxType& box, const OrientationRule& rule, const Point3& at,
+                       const OrientedSize& size, SpaceFacts& facts) const;
 
   // Contact of the extent at `at` with walls, floor, ceiling and the boxes below
   // and beside it (the tightest policy's measure).
   double contactArea(const Point3& at, const OrientedSize& size) const;
+  double contactArea(const Point3& at, const OrientedSize& size, SpaceFacts& facts) const;
+
+  // Settled positions and facts kept between placements, when the state's
+  // geometry is the index; nothing for the plain scan, which stays the
+  // reference that asks every question afresh. A copied state starts with
+  // an empty memo.
+  SettleMemo* memo() { return memo_.get(); }
 
  private:
   ContainerSpec container_;
@@ -107,10 +120,15 @@ class ContainerPackState {
   std::vector<PlacedBox> placed_;
   std::vector<int> supportClasses_;
   std::vector<CandidatePoint> points_;
+  // Parallel to points_: whether a placed box held the point when it came.
+  // A box stored later drops the points it holds, so this is whether a
+  // placed box holds it now.
+  std::vector<unsigned char> pointHeld_;
   double loadedKg_ = 0;
   double freeVolume_ = 0;
   GeometryKind geometryKind_;
   std::unique_ptr<PlacedGeometry> geometry_;
+  std::unique_ptr<SettleMemo> memo_;
 };
 
 }  // namespace boxvane::engine

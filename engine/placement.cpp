@@ -3,9 +3,12 @@
 
 #include "engine/placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+
+#include "engine/nearest_whole.h"
 
 namespace boxvane::engine {
 namespace {
@@ -13,22 +16,25 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kVolumeSlack = 1;  // mm3
 
-// Extents of one point already tried, by whole millimetres.
-class TriedExtents {
+// The orientations worth trying at a point: the first of each extent in
+// whole millimetres. Which ones repeat does not depend on the point.
+class DistinctExtents {
  public:
-  // False when the extent was already tried.
-  bool add(const OrientedSize& size) {
-    const std::array<long long, 3> key{std::llround(size.dx), std::llround(size.dy),
-                                       std::llround(size.dz)};
-    for (std::size_t i = 0; i < count_; ++i) {
-      if (keys_[i] == key) return false;
+  explicit DistinctExtents(const UsableOrientationSet& orientations) {
+    std::array<std::array<long long, 3>, 6> keys{};
+    for (const UsableOrientation& o : orientations) {
+      const std::array<long long, 3> key{nearestWhole(o.size.dx), nearestWhole(o.size.dy),
+                                         nearestWhole(o.size.dz)};
+      if (std::find(keys.begin(), keys.begin() + count_, key) != keys.begin() + count_) continue;
+      keys[count_] = key;
+      items_[count_++] = o;
     }
-    keys_[count_++] = key;
-    return true;
   }
+  const UsableOrientation* begin() const { return items_.data(); }
+  const UsableOrientation* end() const { return items_.data() + count_; }
 
  private:
-  std::array<std::array<long long, 3>, 6> keys_{};
+  std::array<UsableOrientation, 6> items_{};
   std::size_t count_ = 0;
 };
 
@@ -52,7 +58,8 @@ bool passesGate(PlacementPolicy policy, const Point3& at, double bestX, double b
   return at.z <= bestZ + kTolerance;
 }
 
-double scoreOf(const ContainerPackState& state, const Point3& at, const OrientedSize& size) {
+double scoreOf(const ContainerPackState& state, const Point3& at, const OrientedSize& size,
+               SpaceFacts& facts) {
   switch (state.policy()) {
     case PlacementPolicy::bottomBackLeft:
       return at.z * 1e12 + at.x * 1e6 + at.y;
@@ -61,7 +68,7 @@ double scoreOf(const ContainerPackState& state, const Point3& at, const Oriented
     case PlacementPolicy::tightest:
       break;
   }
-  return -state.contactArea(at, size);
+  return -state.contactArea(at, size, facts);
 }
 
 struct Candidate {
@@ -93,11 +100,14 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
   });
 }
 
-std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box) {
-  const UsableOrientationSet orientations(box, state.options().marginMm());
-  if (orientations.empty()) return std::nullopt;
+std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
+                                             SettleMemo* memo) {
+  const UsableOrientationSet usable(box, state.options().marginMm());
+  if (usable.empty()) return std::nullopt;
+  const DistinctExtents orientations(usable);
 
   const ContainerSpec& container = state.container();
+  const PlacedGeometry& geometry = state.geometry();
   const PlacementPolicy policy = state.policy();
   double bestScore = kInfinity;
   double bestX = kInfinity;
@@ -106,21 +116,28 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
 
   for (const CandidatePoint& point : state.points()) {
     if (stopsScan(policy, point, bestX, bestZ)) break;
-    TriedExtents tried;
     for (const UsableOrientation& o : orientations) {
       const OrientedSize& size = o.size;
-      if (!tried.add(size)) continue;
       if (point.x + size.dx > container.innerLengthMm() + kTolerance ||
           point.y + size.dy > container.innerWidthMm() + kTolerance ||
           point.z + size.dz > container.innerHeightMm() + kTolerance) {
         continue;
       }
-      const std::optional<Point3> at = settle(state, point, size);
+      SpaceFacts freshFacts;
+      std::optional<Point3> freshAt;
+      SettleMemo::Answer* kept = nullptr;
+      if (memo) {
+        kept = &memo->settled(geometry, container, point, size);
+      } else {
+        freshAt = settle(geometry, container, point, size);
+      }
+      const std::optional<Point3>& at = kept ? kept->at : freshAt;
+      SpaceFacts& facts = kept ? kept->facts : freshFacts;
       if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
       const OrientationRule& rule = box.rules().rule(o.id);
-      const PlacementCheck check = state.check(box, rule, *at, size);
+      const PlacementCheck check = state.check(box, rule, *at, size, facts);
       if (!check.ok) continue;
-      const double score = scoreOf(state, *at, size);
+      const double score = scoreOf(state, *at, size, facts);
       if (score < bestScore) {
         bestScore = score;
         bestX = at->x;
@@ -138,7 +155,7 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
 
 std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box) {
   if (box.loadVolumeMm3() > state.freeVolume() + kVolumeSlack) return std::nullopt;
-  std::optional<PlacementChoice> choice = bestPlacement(state, box);
+  std::optional<PlacementChoice> choice = bestPlacement(state, box, state.memo());
   if (!choice) return std::nullopt;
   state.store(choice->box, choice->supportStackClass);
   return std::move(choice->box);

@@ -8,6 +8,7 @@
 #include "engine/container_pack_state.h"
 #include "engine/geometry.h"
 #include "engine/orientations.h"
+#include "engine/settle.h"
 #include "engine/unit.h"
 #include "model/box_type.h"
 #include "model/packing_plan.h"
@@ -15,10 +16,7 @@
 
 namespace boxvane::engine {
 
-// Drop the extent from the point, slide it back along y then x, up to four
-// rounds; nothing when the settled box leaves the container.
-std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
-                             const Point3& from, const OrientedSize& size);
+// settle() of the state's geometry in its container.
 std::optional<Point3> settle(const ContainerPackState& state, const Point3& from,
                              const OrientedSize& size);
 
@@ -34,8 +32,10 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
                         const Point3& at, const PlacementCheck& check, int sequence);
 
 // Scan the state's points in order under its policy; ties keep the earlier
-// point, then the earlier orientation.
-std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box);
+// point, then the earlier orientation. With a memo (of this state), settled
+// positions and their facts are read from it.
+std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
+                                             SettleMemo* memo = nullptr);
 
 // Precheck the load volume against the free volume (+1 mm3), find the best
 // placement and store it; returns the stored box, or nothing when it does not fit.

@@ -7,4 +7,6 @@ set(BOXVANE_ENGINE_PLACEMENT_SOURCES
   container_pack_state.cpp
   candidate_points.cpp
   settle.cpp
+  settle_memo.cpp
+  space_facts.cpp
   placement.cpp)

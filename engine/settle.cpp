@@ -1,5 +1,6 @@
-// Settling: a box dropped from a candidate point falls onto what is under its
-// footprint, then slides back toward y = 0 and x = 0 until something stops it.
+// Settling a box from a candidate point, and the reach of what it asked.
+
+#include "engine/settle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kRounds = 4;
 constexpr int kSlideSteps = 64;
+// Wider than the tolerance, so every box that can meet a query's test
+// within 0.5 mm lies inside the widened space, whatever the rounding.
+constexpr double kReachMargin = 1.0;
 
 // Slide one coordinate back to the nearest far face behind it, repeatedly.
 template <typename StopAt>
@@ -24,23 +28,62 @@ double slideBack(double start, StopAt stopAt) {
   return v;
 }
 
+struct AxisSpan {
+  double lo;
+  double hi;
+};
+
+AxisSpan spanOf(double a, double d) { return {std::min(a, a + d), std::max(a, a + d)}; }
+
 }  // namespace
 
+void SettleReach::drop(double x, double y, double dx, double dy, double top) {
+  const AxisSpan sx = spanOf(x, dx);
+  const AxisSpan sy = spanOf(y, dy);
+  if (!std::isfinite(sx.lo) || !std::isfinite(sx.hi) || !std::isfinite(sy.lo) ||
+      !std::isfinite(sy.hi) || !std::isfinite(top)) {
+    bounded_ = false;
+  }
+  xLo_ = std::min(xLo_, sx.lo - kReachMargin);
+  xHi_ = std::max(xHi_, sx.hi + kReachMargin);
+  yLo_ = std::min(yLo_, sy.lo - kReachMargin);
+  yHi_ = std::max(yHi_, sy.hi + kReachMargin);
+  floor_ = std::min(floor_, top - kReachMargin);
+}
+
+bool SettleReach::reachedBy(const Cuboid& b) const {
+  const AxisSpan x = spanOf(b.x, b.dx);
+  const AxisSpan y = spanOf(b.y, b.dy);
+  const double top = std::max(b.z, b.z + b.dz);
+  if (std::isnan(x.lo) || std::isnan(x.hi) || std::isnan(y.lo) || std::isnan(y.hi) ||
+      std::isnan(top)) {
+    return true;
+  }
+  return x.lo < xHi_ && x.hi > xLo_ && y.lo < yHi_ && y.hi > yLo_ && top > floor_;
+}
+
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
-                             const Point3& from, const OrientedSize& size) {
+                             const Point3& from, const OrientedSize& size, SettleReach* reach) {
+  const auto dropHeight = [&](double x, double y) {
+    const double top = geometry.dropHeight(x, y, size.dx, size.dy);
+    if (reach) reach->drop(x, y, size.dx, size.dy, top);
+    return top;
+  };
   double x = std::max(from.x, 0.0);
   double y = std::max(from.y, 0.0);
   double z = std::max(from.z, 0.0);
   double previousZ = z;
   for (int round = 0; round < kRounds; ++round) {
-    z = geometry.dropHeight(x, y, size.dx, size.dy);
+    z = dropHeight(x, y);
     const double newY = slideBack(y, [&](double at) {
-      return geometry.slideStopY(Cuboid{x, at, z, size.dx, size.dy, size.dz});
+      const Cuboid c{x, at, z, size.dx, size.dy, size.dz};
+      return geometry.slideStopY(c);
     });
     const double newX = slideBack(x, [&](double at) {
-      return geometry.slideStopX(Cuboid{at, newY, z, size.dx, size.dy, size.dz});
+      const Cuboid c{at, newY, z, size.dx, size.dy, size.dz};
+      return geometry.slideStopX(c);
     });
-    const double droppedZ = geometry.dropHeight(newX, newY, size.dx, size.dy);
+    const double droppedZ = dropHeight(newX, newY);
     const bool still = std::fabs(droppedZ - previousZ) <= kTolerance &&
                        std::fabs(newY - y) <= kTolerance && std::fabs(newX - x) <= kTolerance;
     x = newX;
@@ -49,9 +92,13 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
     previousZ = droppedZ;
     if (still) break;
   }
+  const Point3 unclamped{x, y, z};
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   z = std::max(z, 0.0);
+  // The stops are never below 0, so this is not expected; if it happens, the
+  // settled box's own space is added to the reach.
+  if (reach && !(Point3{x, y, z} == unclamped)) reach->drop(x, y, size.dx, size.dy, z);
   if (x + size.dx > container.innerLengthMm() + kTolerance ||
       y + size.dy > container.innerWidthMm() + kTolerance ||
       z + size.dz > container.innerHeightMm() + kTolerance) {

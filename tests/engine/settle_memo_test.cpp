@@ -1,0 +1,161 @@
+// The memo of settled positions must never answer differently from settling
+// afresh: boxes are added anywhere (not only where packing would put them),
+// and questions repeat from a small pool, so kept answers are read after
+// boxes that reach them and after boxes that do not.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/grid_geometry.h"
+#include "engine/nearest_whole.h"
+#include "engine/settle.h"
+#include "engine/settle_memo.h"
+#include "tests/engine/geometry_probe.h"
+#include "tests/engine/placement_fixtures.h"
+#include "tests/engine/seeded_random.h"
+
+namespace boxvane::engine {
+namespace {
+
+using engine_test::expectSameBits;
+using engine_test::Random;
+
+struct Question {
+  Point3 from;
+  OrientedSize size;
+};
+
+void expectSameFacts(const PlacedGeometry& geometry, SpaceFacts& kept, const Cuboid& c) {
+  EXPECT_EQ(kept.overlaps(geometry, c), geometry.overlapsAny(c));
+  const SupportSummary want = geometry.support(c);
+  const SupportSummary& got = kept.support(geometry, c);
+  EXPECT_EQ(got.count, want.count);
+  expectSameBits("support area", got.area, want.area);
+  EXPECT_EQ(got.maxStackLevel, want.maxStackLevel);
+  EXPECT_EQ(got.minSupportClass, want.minSupportClass);
+  EXPECT_EQ(kept.maxDeepIndexBehind(geometry, c), geometry.maxDeepIndexBehind(c));
+  EXPECT_EQ(kept.maxHorzIndexBeside(geometry, c), geometry.maxHorzIndexBeside(c));
+  expectSameBits("contacts", kept.contacts(geometry, c, 7.0), geometry.addBoxContacts(c, 7.0));
+}
+
+TEST(SettleMemoTest, KeptAnswersMatchSettlingAfresh) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random r(seed);
+    const ContainerSpec container =
+        engine_test::makeContainer({double(r.between(1500, 9000)), double(r.between(800, 2400)),
+                                    double(r.between(800, 2600))});
+    auto geometry = makeGridGeometry(
+        {container.innerLengthMm(), container.innerWidthMm(), container.innerHeightMm()}, 400);
+    const auto coordinate = [&r](double extent) {
+      return r.between(0, int(extent)) + r.pick({0.0, 0.0, 0.5, 0.25, -0.4});
+    };
+    std::vector<Question> pool;
+    for (int i = 0; i < 24; ++i) {
+      pool.push_back({{coordinate(container.innerLengthMm()), coordinate(container.innerWidthMm()),
+                       coordinate(container.innerHeightMm() / 2)},
+                      {double(r.between(100, 900)), double(r.between(100, 900)),
+                       double(r.between(100, 900)) + r.pick({0.0, 0.5})}});
+    }
+    SettleMemo memo;
+    struct Settled {
+      Cuboid box;
+      Point3 from;
+    };
+    std::vector<Settled> answers;  // to put new boxes in the way of
+
+    for (int step = 0; step < 300; ++step) {
+      if (r.chance(30)) {
+        // Anywhere, overlapping or not; often in the way an earlier answer
+        // slid or dropped, or just behind, beside or under where it ended.
+        Cuboid b{coordinate(container.innerLengthMm()), coordinate(container.innerWidthMm()),
+                 coordinate(container.innerHeightMm()), double(r.between(50, 700)),
+                 double(r.between(50, 700)), double(r.between(50, 700))};
+        if (!answers.empty() && r.chance(70)) {
+          const Settled& s = answers[static_cast<std::size_t>(r.between(0, int(answers.size()) - 1))];
+          const Cuboid& a = s.box;
+          b.x = a.x + r.between(-200, int(a.dx));
+          b.y = a.y + r.between(-200, int(a.dy));
+          b.z = a.z + r.between(-200, int(a.dz));
+          const auto between = [&r](double lo, double hi) {
+            return lo + (hi - lo) * r.between(0, 100) / 100.0;
+          };
+          switch (r.between(0, 4)) {
+            case 0: b.x = a.x - b.dx + r.pick({0.0, 0.4, -0.4, -150.0}); break;
+            case 1: b.y = a.y - b.dy + r.pick({0.0, 0.4, -0.4, -150.0}); break;
+            case 2: b.z = a.z - b.dz + r.pick({0.0, 0.4, -0.4, 150.0}); break;
+            case 3: b.x = between(a.x, std::max(a.x, s.from.x)) - b.dx; break;
+            default: b.y = between(a.y, std::max(a.y, s.from.y)) - b.dy; break;
+          }
+        }
+        geometry->add(GeometryBox{b, r.between(0, 3), r.between(0, 5), r.between(0, 5),
+                                  r.pick({0, 50, 100})});
+        continue;
+      }
+      const Question& q = pool[static_cast<std::size_t>(r.between(0, 23))];
+      SettleMemo::Answer& got = memo.settled(*geometry, container, q.from, q.size);
+      const auto want = settle(*geometry, container, q.from, q.size);
+      ASSERT_EQ(got.at.has_value(), want.has_value()) << "step " << step;
+      if (!want) continue;
+      answers.push_back({Cuboid{want->x, want->y, want->z, q.size.dx, q.size.dy, q.size.dz}, q.from});
+      expectSameBits("x", got.at->x, want->x);
+      expectSameBits("y", got.at->y, want->y);
+      expectSameBits("z", got.at->z, want->z);
+      expectSameFacts(*geometry, got.facts,
+                      Cuboid{want->x, want->y, want->z, q.size.dx, q.size.dy, q.size.dz});
+    }
+  }
+}
+
+TEST(SettleMemoTest, BoxesInTheWayChangeAKeptAnswer) {
+  const ContainerSpec container = engine_test::makeContainer({3000, 2000, 2000});
+  auto geometry = makeGridGeometry({3000, 2000, 2000});
+  SettleMemo memo;
+  const Point3 from{1000, 500, 0};
+  const OrientedSize size{400, 400, 400};
+  ASSERT_EQ(memo.settled(*geometry, container, from, size).at, (Point3{0, 0, 0}));
+  // Far away along x and not in the way of the slide: the kept answer holds.
+  geometry->add(GeometryBox{Cuboid{2500, 1500, 0, 300, 300, 300}});
+  ASSERT_EQ(memo.settled(*geometry, container, from, size).at, (Point3{0, 0, 0}));
+  // Behind the start along x at the height of the box: the slide now stops on it.
+  geometry->add(GeometryBox{Cuboid{0, 0, 0, 600, 2000, 250}});
+  EXPECT_EQ(memo.settled(*geometry, container, from, size).at, (Point3{600, 0, 0}));
+  // Under the footprint: the drop now lands on it.
+  geometry->add(GeometryBox{Cuboid{0, 0, 0, 2000, 2000, 300}});
+  EXPECT_EQ(memo.settled(*geometry, container, from, size).at, (Point3{0, 0, 300}));
+}
+
+TEST(NearestWholeTest, IsTheLibraryRounding) {
+  const double cases[] = {0.0,
+                          -0.0,
+                          0.5,
+                          -0.5,
+                          1.5,
+                          2.5,
+                          -2.5,
+                          0.49999999999999994,
+                          -0.49999999999999994,
+                          4503599627370495.5,
+                          4503599627370497.0,
+                          9007199254740993.0,
+                          3.9e18,
+                          -3.9e18,
+                          4.0e18,
+                          1e300,
+                          std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::infinity()};
+  for (const double v : cases) EXPECT_EQ(nearestWhole(v), std::llround(v)) << v;
+  Random r(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = r.between(-3000000, 3000000) / 1000.0 + r.pick({0.0, 0.0005, -0.0005});
+    ASSERT_EQ(nearestWhole(v), std::llround(v)) << v;
+  }
+}
+
+}  // namespace
+}  // namespace boxvane::engine

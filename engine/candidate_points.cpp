@@ -48,8 +48,9 @@ void ContainerPackState::insertPoint(const CandidatePoint& p) {
   const auto at = std::lower_bound(
       points_.begin(), points_.end(), p,
       [order](const CandidatePoint& a, const CandidatePoint& b) { return pointLess(order, a, b); });
-  pointHeld_.insert(pointHeld_.begin() + (at - points_.begin()),
-                    geometry_->containsPoint(p) ? 1 : 0);
+  const auto offset = at - points_.begin();
+  pointHeld_.insert(pointHeld_.begin() + offset, geometry_->containsPoint(p) ? 1 : 0);
+  if (keepsMemos_) pointMemos_.insert(pointMemos_.begin() + offset, SettleMemo{});
   points_.insert(at, p);
 }
 
@@ -60,12 +61,16 @@ void ContainerPackState::removePointsInside(const Cuboid& box) {
     if (within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz)) {
       continue;
     }
-    points_[kept] = p;
-    pointHeld_[kept] = pointHeld_[i];
+    if (kept != i) {
+      points_[kept] = p;
+      pointHeld_[kept] = pointHeld_[i];
+      if (keepsMemos_) pointMemos_[kept] = std::move(pointMemos_[i]);
+    }
     ++kept;
   }
   points_.resize(kept);
   pointHeld_.resize(kept);
+  if (keepsMemos_) pointMemos_.resize(kept);
 }
 
 namespace {
@@ -117,7 +122,7 @@ void ContainerPackState::prune() {
   const double width = container_.innerWidthMm();
   const double height = container_.innerHeightMm();
 
-  std::vector<CandidatePoint> kept;
+  std::vector<std::size_t> kept;  // indexes into points_
   kept.reserve(points_.size());
   SeenKeys seen(points_.size());
   for (std::size_t i = 0; i < points_.size(); ++i) {
@@ -127,11 +132,12 @@ void ContainerPackState::prune() {
       continue;
     }
     if (pointHeld_[i] != 0) continue;
-    kept.push_back(p);
+    kept.push_back(i);
   }
   if (kept.empty()) {
     points_ = {CandidatePoint{0, 0, 0}};
     pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
+    pointMemos_.assign(keepsMemos_ ? 1 : 0, SettleMemo{});
     return;
   }
 
@@ -140,23 +146,29 @@ void ContainerPackState::prune() {
   const auto groupOf = [order](const CandidatePoint& p) {
     return whole(order == PlacementPolicy::backFirst ? p.x : p.z);
   };
-  const auto groupThenOrder = [&](const CandidatePoint& a, const CandidatePoint& b) {
-    const long long ga = groupOf(a);
-    const long long gb = groupOf(b);
+  const auto groupThenOrder = [&](std::size_t a, std::size_t b) {
+    const long long ga = groupOf(points_[a]);
+    const long long gb = groupOf(points_[b]);
     if (ga != gb) return ga < gb;
-    return pointLess(order, a, b);
+    return pointLess(order, points_[a], points_[b]);
   };
   // Kept in point order, whose first key the group rounds, so this is
   // already the order; the points differ, so any sort gives the same.
   if (!std::is_sorted(kept.begin(), kept.end(), groupThenOrder)) {
     std::sort(kept.begin(), kept.end(), groupThenOrder);
   }
-  points_.clear();
+  std::vector<CandidatePoint> points;
+  std::vector<SettleMemo> memos;
   std::size_t inGroup = 0;
-  for (std::size_t i = 0; i < kept.size() && points_.size() < limits_.listLimit; ++i) {
-    inGroup = (i > 0 && groupOf(kept[i]) == groupOf(kept[i - 1])) ? inGroup + 1 : 0;
-    if (inGroup < limits_.perGroup) points_.push_back(kept[i]);
+  for (std::size_t i = 0; i < kept.size() && points.size() < limits_.listLimit; ++i) {
+    const CandidatePoint& p = points_[kept[i]];
+    inGroup = (i > 0 && groupOf(p) == groupOf(points_[kept[i - 1]])) ? inGroup + 1 : 0;
+    if (inGroup >= limits_.perGroup) continue;
+    points.push_back(p);
+    if (keepsMemos_) memos.push_back(std::move(pointMemos_[kept[i]]));
   }
+  points_ = std::move(points);
+  pointMemos_ = std::move(memos);
   pointHeld_.assign(points_.size(), 0);
 }
 

@@ -14,10 +14,6 @@ Cuboid cuboidAt(const Point3& at, const OrientedSize& size) {
   return Cuboid{at.x, at.y, at.z, size.dx, size.dy, size.dz};
 }
 
-std::unique_ptr<SettleMemo> memoFor(GeometryKind kind) {
-  if (kind == GeometryKind::scan) return nullptr;
-  return std::make_unique<SettleMemo>();
-}
 
 }  // namespace
 
@@ -35,7 +31,8 @@ ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions opti
       freeVolume_(container_.innerVolumeMm3()),
       geometryKind_(geometry),
       geometry_(makeGeometry(geometry, container_)),
-      memo_(memoFor(geometry)) {}
+      keepsMemos_(geometry != GeometryKind::scan),
+      pointMemos_(keepsMemos_ ? 1 : 0) {}
 
 ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
                                        const BoxType& seedBox, std::span<const PlacedBox> seed,
@@ -56,7 +53,8 @@ ContainerPackState::ContainerPackState(const ContainerPackState& other)
       freeVolume_(other.freeVolume_),
       geometryKind_(other.geometryKind_),
       geometry_(other.geometry_->clone()),
-      memo_(memoFor(geometryKind_)) {}
+      keepsMemos_(other.keepsMemos_),
+      pointMemos_(other.pointMemos_.size()) {}
 
 ContainerPackState& ContainerPackState::operator=(const ContainerPackState& other) {
   if (this != &other) *this = ContainerPackState(other);

@@ -107,11 +107,11 @@ class ContainerPackState {
   double contactArea(const Point3& at, const OrientedSize& size) const;
   double contactArea(const Point3& at, const OrientedSize& size, SpaceFacts& facts) const;
 
-  // Settled positions and facts kept between placements, when the state's
-  // geometry is the index; nothing for the plain scan, which stays the
-  // reference that asks every question afresh. A copied state starts with
-  // an empty memo.
-  SettleMemo* memo() { return memo_.get(); }
+  // Parallel to points(): the settled positions and facts kept at each
+  // point between placements, when the state's geometry is the index; empty
+  // for the plain scan, which stays the reference that asks every question
+  // afresh. A copied state starts with empty memos.
+  std::span<SettleMemo> pointMemos() { return pointMemos_; }
 
  private:
   ContainerSpec container_;
@@ -128,7 +128,8 @@ class ContainerPackState {
   double freeVolume_ = 0;
   GeometryKind geometryKind_;
   std::unique_ptr<PlacedGeometry> geometry_;
-  std::unique_ptr<SettleMemo> memo_;
+  bool keepsMemos_ = false;
+  std::vector<SettleMemo> pointMemos_;  // empty unless keepsMemos_
 };
 
 }  // namespace boxvane::engine

@@ -101,7 +101,7 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
 }
 
 std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
-                                             SettleMemo* memo) {
+                                             std::span<SettleMemo> memos) {
   const UsableOrientationSet usable(box, state.options().marginMm());
   if (usable.empty()) return std::nullopt;
   const DistinctExtents orientations(usable);
@@ -114,7 +114,10 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
   double bestZ = kInfinity;
   std::optional<Candidate> best;
 
-  for (const CandidatePoint& point : state.points()) {
+  const std::vector<CandidatePoint>& points = state.points();
+  const bool kept = !memos.empty();
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const CandidatePoint& point = points[p];
     if (stopsScan(policy, point, bestX, bestZ)) break;
     for (const UsableOrientation& o : orientations) {
       const OrientedSize& size = o.size;
@@ -125,14 +128,14 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
       }
       SpaceFacts freshFacts;
       std::optional<Point3> freshAt;
-      SettleMemo::Answer* kept = nullptr;
-      if (memo) {
-        kept = &memo->settled(geometry, container, point, size);
+      SettleMemo::Answer* answer = nullptr;
+      if (kept) {
+        answer = &memos[p].settled(geometry, container, point, size);
       } else {
         freshAt = settle(geometry, container, point, size);
       }
-      const std::optional<Point3>& at = kept ? kept->at : freshAt;
-      SpaceFacts& facts = kept ? kept->facts : freshFacts;
+      const std::optional<Point3>& at = answer ? answer->at : freshAt;
+      SpaceFacts& facts = answer ? answer->facts : freshFacts;
       if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
       const OrientationRule& rule = box.rules().rule(o.id);
       const PlacementCheck check = state.check(box, rule, *at, size, facts);
@@ -155,7 +158,7 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
 
 std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box) {
   if (box.loadVolumeMm3() > state.freeVolume() + kVolumeSlack) return std::nullopt;
-  std::optional<PlacementChoice> choice = bestPlacement(state, box, state.memo());
+  std::optional<PlacementChoice> choice = bestPlacement(state, box, state.pointMemos());
   if (!choice) return std::nullopt;
   state.store(choice->box, choice->supportStackClass);
   return std::move(choice->box);

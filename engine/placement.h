@@ -32,10 +32,10 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
                         const Point3& at, const PlacementCheck& check, int sequence);
 
 // Scan the state's points in order under its policy; ties keep the earlier
-// point, then the earlier orientation. With a memo (of this state), settled
-// positions and their facts are read from it.
+// point, then the earlier orientation. With memos (the state's, parallel to
+// its points), settled positions and their facts are read from them.
 std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
-                                             SettleMemo* memo = nullptr);
+                                             std::span<SettleMemo> memos = {});
 
 // Precheck the load volume against the free volume (+1 mm3), find the best
 // placement and store it; returns the stored box, or nothing when it does not fit.

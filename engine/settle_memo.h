@@ -1,15 +1,14 @@
 #pragma once
-// Settled positions kept per candidate point and extent, with the facts of
-// the settled space, so that the next box of a run does not ask the geometry
-// again where nothing has changed. A kept answer is read again only while no
-// box stored since reaches into the space it was read from; otherwise it is
-// asked afresh. So the memo never changes a placement, only its cost.
+// Settled positions kept at one candidate point, per extent, with the facts
+// of the settled space, so that the next box of a run does not ask the
+// geometry again where nothing has changed. A kept answer is read again only
+// while no box stored since reaches into the space it was read from;
+// otherwise it is asked afresh. So the memo never changes a placement, only
+// its cost.
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/orientations.h"
@@ -27,19 +26,16 @@ class SettleMemo {
   };
 
   // settle(geometry, container, from, size) with the facts of its result.
-  // The geometry only ever grows between calls; the answer stays valid
-  // until the next call.
+  // Every call passes the same point and container; the geometry only ever
+  // grows between calls. The answer stays valid until the next call.
   Answer& settled(const PlacedGeometry& geometry, const ContainerSpec& container,
                   const Point3& from, const OrientedSize& size);
 
   std::size_t size() const { return entries_.size(); }
 
  private:
-  using Key = std::array<std::uint64_t, 6>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
   struct Entry {
+    OrientedSize size;
     Answer answer;
     SettleReach reach;
     std::size_t seenBoxes = 0;  // boxes the answer is known to hold for
@@ -48,7 +44,8 @@ class SettleMemo {
 
   static bool stillHolds(const Entry& entry, const PlacedGeometry& geometry);
 
-  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::vector<Entry> entries_;
+  std::size_t replaceNext_ = 0;
 };
 
 }  // namespace boxvane::engine

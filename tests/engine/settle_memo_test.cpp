@@ -55,14 +55,18 @@ TEST(SettleMemoTest, KeptAnswersMatchSettlingAfresh) {
     const auto coordinate = [&r](double extent) {
       return r.between(0, int(extent)) + r.pick({0.0, 0.0, 0.5, 0.25, -0.4});
     };
-    std::vector<Question> pool;
-    for (int i = 0; i < 24; ++i) {
-      pool.push_back({{coordinate(container.innerLengthMm()), coordinate(container.innerWidthMm()),
-                       coordinate(container.innerHeightMm() / 2)},
-                      {double(r.between(100, 900)), double(r.between(100, 900)),
-                       double(r.between(100, 900)) + r.pick({0.0, 0.5})}});
+    // A memo belongs to one point; each point is asked about several extents.
+    std::vector<Point3> points;
+    for (int i = 0; i < 8; ++i) {
+      points.push_back({coordinate(container.innerLengthMm()), coordinate(container.innerWidthMm()),
+                        coordinate(container.innerHeightMm() / 2)});
     }
-    SettleMemo memo;
+    std::vector<OrientedSize> sizes;
+    for (int i = 0; i < 4; ++i) {
+      sizes.push_back({double(r.between(100, 900)), double(r.between(100, 900)),
+                       double(r.between(100, 900)) + r.pick({0.0, 0.5})});
+    }
+    std::vector<SettleMemo> memos(points.size());
     struct Settled {
       Cuboid box;
       Point3 from;
@@ -97,8 +101,9 @@ TEST(SettleMemoTest, KeptAnswersMatchSettlingAfresh) {
                                   r.pick({0, 50, 100})});
         continue;
       }
-      const Question& q = pool[static_cast<std::size_t>(r.between(0, 23))];
-      SettleMemo::Answer& got = memo.settled(*geometry, container, q.from, q.size);
+      const auto point = static_cast<std::size_t>(r.between(0, int(points.size()) - 1));
+      const Question q{points[point], sizes[static_cast<std::size_t>(r.between(0, 3))]};
+      SettleMemo::Answer& got = memos[point].settled(*geometry, container, q.from, q.size);
       const auto want = settle(*geometry, container, q.from, q.size);
       ASSERT_EQ(got.at.has_value(), want.has_value()) << "step " << step;
       if (!want) continue;

@@ -11,21 +11,18 @@ namespace boxvane::engine {
 namespace {
 
 constexpr int kRounds = 4;
-constexpr int kSlideSteps = 64;
 // Wider than the tolerance, so every box that can meet a query's test
 // within 0.5 mm lies inside the widened space, whatever the rounding.
 constexpr double kReachMargin = 1.0;
 
-// Slide one coordinate back to the nearest far face behind it, repeatedly.
+// The coordinate slid back to the nearest far face behind it. One question
+// is enough: the box whose face is the stop still meets the moved box along
+// the two other axes, so asking again from the stop finds at least the stop
+// and the slide would end there.
 template <typename StopAt>
 double slideBack(double start, StopAt stopAt) {
-  double v = start;
-  for (int step = 0; step < kSlideSteps; ++step) {
-    const double stop = stopAt(v);
-    if (stop >= v - kTolerance) break;
-    v = stop;
-  }
-  return v;
+  const double stop = stopAt(start);
+  return stop < start - kTolerance ? stop : start;
 }
 
 struct AxisSpan {
@@ -71,10 +68,11 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   };
   double x = std::max(from.x, 0.0);
   double y = std::max(from.y, 0.0);
-  double z = std::max(from.z, 0.0);
-  double previousZ = z;
+  double previousZ = std::max(from.z, 0.0);
+  // A later round starts with the drop that ended the round before: the
+  // same footprint over the same boxes, so it is not asked again.
+  double z = dropHeight(x, y);
   for (int round = 0; round < kRounds; ++round) {
-    z = dropHeight(x, y);
     const double newY = slideBack(y, [&](double at) {
       const Cuboid c{x, at, z, size.dx, size.dy, size.dz};
       return geometry.slideStopY(c);

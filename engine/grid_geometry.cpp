@@ -34,6 +34,12 @@ constexpr int kMaxCellsPerAxis = 4096;
 // fewer, longer columns cost less to visit, to file into and to copy.
 constexpr double kColumnScale = 1.5;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A cell about this many mean box edges wide; refitted only when the edge
+// would move by more than the ratio, so a mixed load is not refiled often.
+constexpr double kEdgePerBoxEdge = 1.5;
+constexpr double kRefitRatio = 1.5;
+constexpr double kMinCellEdge = 50;
+constexpr double kMaxCellEdge = 5000;
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 
 int cellsFor(double length, double edge) {
@@ -105,12 +111,42 @@ struct ColumnEntry {
 // Boxes ordered by face, highest first.
 using Column = std::vector<ColumnEntry>;
 
+// A column seen along x or y, where the second extent is the height. A box
+// sliding rests on the boxes below it, and those fill its column all along
+// the way back; they can never stop it (their tops are at most its base),
+// so runs of them are stepped over by the highest top of each chunk.
+struct SlideColumn {
+  static constexpr std::size_t kChunk = 16;
+  Column entries;
+  std::vector<double> chunkTops;  // highest b + bd of each kChunk entries
+};
+
 void file(Column& column, const ColumnEntry& entry) {
   if (std::isnan(entry.face)) return;  // never the maximum
   const auto at = std::upper_bound(
       column.begin(), column.end(), entry.face,
       [](double face, const ColumnEntry& e) { return face > e.face; });
   column.insert(at, entry);
+}
+
+void file(SlideColumn& column, const ColumnEntry& entry) {
+  if (std::isnan(entry.face)) return;  // never the maximum
+  Column& entries = column.entries;
+  const auto at = std::upper_bound(
+      entries.begin(), entries.end(), entry.face,
+      [](double face, const ColumnEntry& e) { return face > e.face; });
+  const auto from = static_cast<std::size_t>(at - entries.begin()) / SlideColumn::kChunk;
+  entries.insert(at, entry);
+  const std::size_t chunks = (entries.size() + SlideColumn::kChunk - 1) / SlideColumn::kChunk;
+  column.chunkTops.resize(chunks);
+  for (std::size_t c = from; c < chunks; ++c) {
+    double top = -kInfinity;
+    const std::size_t end = std::min(entries.size(), (c + 1) * SlideColumn::kChunk);
+    for (std::size_t i = c * SlideColumn::kChunk; i < end; ++i) {
+      top = std::max(top, entries[i].b + entries[i].bd);
+    }
+    column.chunkTops[c] = top;
+  }
 }
 
 // Raises `best` to the highest face in the column that is at most `limit` and
@@ -131,15 +167,44 @@ void raise(const Column& column, double limit, double a, double ad, double b, do
   }
 }
 
+// The same for a slide column, (b, bd) being the height. A box whose top
+// b + bd is at most b cannot overlap: the strict test needs
+// (b + bd) - 0.5 > b, and rounding keeps that false.
+void raise(const SlideColumn& column, double limit, double a, double ad, double b, double bd,
+           double& best) {
+  if (std::isnan(limit)) return;
+  const Column& entries = column.entries;
+  const auto first = std::lower_bound(entries.begin(), entries.end(), limit,
+                                      [](const ColumnEntry& e, double l) { return e.face > l; });
+  std::size_t i = static_cast<std::size_t>(first - entries.begin());
+  while (i < entries.size()) {
+    if (i % SlideColumn::kChunk == 0 && !(column.chunkTops[i / SlideColumn::kChunk] > b)) {
+      i += SlideColumn::kChunk;
+      continue;
+    }
+    const ColumnEntry& e = entries[i];
+    if (!(e.face > best)) return;
+    if (rel::overlaps(a, ad, e.a, e.ad) && rel::overlaps(b, bd, e.b, e.bd)) {
+      best = e.face;
+      return;
+    }
+    ++i;
+  }
+}
+
 class GridGeometry final : public PlacedGeometry {
  public:
-  GridGeometry(const GridExtent& extent, double cellEdge)
-      : shape_(shapeFor(extent, cellEdge)),
-        columns_(shapeFor(extent, cellEdge * kColumnScale)),
-        cells_(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count() * shape_.z.count()),
-        alongZ_(static_cast<std::size_t>(columns_.x.count()) * columns_.y.count()),
-        alongY_(static_cast<std::size_t>(columns_.x.count()) * columns_.z.count()),
-        alongX_(static_cast<std::size_t>(columns_.y.count()) * columns_.z.count()) {}
+  // With `adaptive`, the cells follow the boxes: whenever the count reaches
+  // 16, 64, 256, ... the edge is set again from the mean box edge so far,
+  // and the boxes are filed anew when it moved far enough to matter.
+  GridGeometry(const GridExtent& extent, double cellEdge, bool adaptive)
+      : extent_(extent),
+        adaptive_(adaptive),
+        cellEdge_(cellEdge),
+        shape_(shapeFor(extent, cellEdge)),
+        columns_(shapeFor(extent, cellEdge * kColumnScale)) {
+    allocate();
+  }
 
   std::unique_ptr<PlacedGeometry> clone() const override {
     return std::make_unique<GridGeometry>(*this);
@@ -149,27 +214,12 @@ class GridGeometry final : public PlacedGeometry {
     const auto index = static_cast<std::uint32_t>(boxes_.size());
     boxes_.push_back(box);
     const Cuboid& b = box.space;
-    const Range rx = widened(shape_.x, b.x, b.dx);
-    const Range ry = widened(shape_.y, b.y, b.dy);
-    const Range rz = widened(shape_.z, b.z, b.dz);
-    for (int i = rx.lo; i <= rx.hi; ++i) {
-      for (int j = ry.lo; j <= ry.hi; ++j) {
-        for (int k = rz.lo; k <= rz.hi; ++k) cells_[cellAt(i, j, k)].push_back(index);
-      }
+    edgeSum_ += std::fabs(b.dx) + std::fabs(b.dy) + std::fabs(b.dz);
+    if (adaptive_ && boxes_.size() >= nextRefit_) {
+      nextRefit_ *= 4;
+      if (refit()) return;  // filed anew, this box included
     }
-    const ColumnEntry drop{b.z + b.dz, b.x, b.dx, b.y, b.dy};
-    const ColumnEntry slideY{b.y + b.dy, b.x, b.dx, b.z, b.dz};
-    const ColumnEntry slideX{b.x + b.dx, b.y, b.dy, b.z, b.dz};
-    const Range cx = widened(columns_.x, b.x, b.dx);
-    const Range cy = widened(columns_.y, b.y, b.dy);
-    const Range cz = widened(columns_.z, b.z, b.dz);
-    for (int i = cx.lo; i <= cx.hi; ++i) {
-      for (int j = cy.lo; j <= cy.hi; ++j) file(alongZ_[columnZ(i, j)], drop);
-      for (int k = cz.lo; k <= cz.hi; ++k) file(alongY_[columnY(i, k)], slideY);
-    }
-    for (int j = cy.lo; j <= cy.hi; ++j) {
-      for (int k = cz.lo; k <= cz.hi; ++k) file(alongX_[columnX(j, k)], slideX);
-    }
+    fileBox(index);
   }
 
   std::size_t size() const override { return boxes_.size(); }
@@ -333,6 +383,59 @@ class GridGeometry final : public PlacedGeometry {
     }
   }
 
+  void allocate() {
+    cells_.assign(static_cast<std::size_t>(shape_.x.count()) * shape_.y.count() *
+                      shape_.z.count(),
+                  {});
+    alongZ_.assign(static_cast<std::size_t>(columns_.x.count()) * columns_.y.count(), {});
+    alongY_.assign(static_cast<std::size_t>(columns_.x.count()) * columns_.z.count(), {});
+    alongX_.assign(static_cast<std::size_t>(columns_.y.count()) * columns_.z.count(), {});
+  }
+
+  void fileBox(std::uint32_t index) {
+    const Cuboid& b = boxes_[index].space;
+    const Range rx = widened(shape_.x, b.x, b.dx);
+    const Range ry = widened(shape_.y, b.y, b.dy);
+    const Range rz = widened(shape_.z, b.z, b.dz);
+    for (int i = rx.lo; i <= rx.hi; ++i) {
+      for (int j = ry.lo; j <= ry.hi; ++j) {
+        for (int k = rz.lo; k <= rz.hi; ++k) cells_[cellAt(i, j, k)].push_back(index);
+      }
+    }
+    const ColumnEntry drop{b.z + b.dz, b.x, b.dx, b.y, b.dy};
+    const ColumnEntry slideY{b.y + b.dy, b.x, b.dx, b.z, b.dz};
+    const ColumnEntry slideX{b.x + b.dx, b.y, b.dy, b.z, b.dz};
+    const Range cx = widened(columns_.x, b.x, b.dx);
+    const Range cy = widened(columns_.y, b.y, b.dy);
+    const Range cz = widened(columns_.z, b.z, b.dz);
+    for (int i = cx.lo; i <= cx.hi; ++i) {
+      for (int j = cy.lo; j <= cy.hi; ++j) file(alongZ_[columnZ(i, j)], drop);
+      for (int k = cz.lo; k <= cz.hi; ++k) file(alongY_[columnY(i, k)], slideY);
+    }
+    for (int j = cy.lo; j <= cy.hi; ++j) {
+      for (int k = cz.lo; k <= cz.hi; ++k) file(alongX_[columnX(j, k)], slideX);
+    }
+  }
+
+  // Sets the edge from the boxes so far; true when it changed and every box
+  // was filed anew.
+  bool refit() {
+    const double meanEdge = edgeSum_ / (3.0 * static_cast<double>(boxes_.size()));
+    const double edge = std::clamp(kEdgePerBoxEdge * meanEdge, kMinCellEdge, kMaxCellEdge);
+    if (!(edge < cellEdge_ / kRefitRatio || edge > cellEdge_ * kRefitRatio)) return false;
+    cellEdge_ = edge;
+    shape_ = shapeFor(extent_, edge);
+    columns_ = shapeFor(extent_, edge * kColumnScale);
+    allocate();
+    for (std::size_t i = 0; i < boxes_.size(); ++i) fileBox(static_cast<std::uint32_t>(i));
+    return true;
+  }
+
+  GridExtent extent_;
+  bool adaptive_;
+  double cellEdge_;
+  double edgeSum_ = 0;
+  std::size_t nextRefit_ = 16;
   GridShape shape_;
   GridShape columns_;
   std::vector<GeometryBox> boxes_;
@@ -341,14 +444,18 @@ class GridGeometry final : public PlacedGeometry {
   // Columns (i, j) seen along z, (i, k) along y and (j, k) along x -> their
   // boxes by top, far face along y and far face along x.
   std::vector<Column> alongZ_;
-  std::vector<Column> alongY_;
-  std::vector<Column> alongX_;
+  std::vector<SlideColumn> alongY_;
+  std::vector<SlideColumn> alongX_;
 };
 
 }  // namespace
 
+std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent) {
+  return std::make_unique<GridGeometry>(extent, kDefaultCellEdgeMm, true);
+}
+
 std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent, double cellEdgeMm) {
-  return std::make_unique<GridGeometry>(extent, cellEdgeMm);
+  return std::make_unique<GridGeometry>(extent, cellEdgeMm, false);
 }
 
 }  // namespace boxvane::engine

@@ -16,12 +16,12 @@ struct GridExtent {
   double height = 0;
 };
 
-// About the size of two or three cartons: a box reaches into one or two cells
-// along each axis, and a container has few enough cells that visiting them and
-// copying the index stay cheap.
+// The first boxes are filed in cells of this edge; then the edge follows the
+// mean size of the boxes, so a box reaches into one or two cells along each
+// axis whether the load is of pallets or of parcels.
 inline constexpr double kDefaultCellEdgeMm = 1000;
-
-std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent,
-                                                 double cellEdgeMm = kDefaultCellEdgeMm);
+std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent);
+// Cells of a fixed edge, for tests that need the boxes to straddle cells.
+std::unique_ptr<PlacedGeometry> makeGridGeometry(const GridExtent& extent, double cellEdgeMm);
 
 }  // namespace boxvane::engine

@@ -71,7 +71,7 @@ class Shapes {
 struct GridCase {
   const char* name;
   GridExtent extent;
-  double cellEdge;
+  double cellEdge;  // 0: the cells follow the boxes
 };
 
 const GridCase kGrids[] = {
@@ -80,6 +80,7 @@ const GridCase kGrids[] = {
     {"boxes far beyond the extent", {500, 400, 300}, 100},
     {"cells larger than the space", {1300, 1300, 1300}, 5000},
     {"no extent: one cell", {0, 0, 0}, 300},
+    {"cells refitted to the boxes as they come", {1300, 1300, 1300}, 0},
 };
 
 TEST(GridGeometryTest, AnswersEveryQueryLikeTheScan) {
@@ -88,9 +89,10 @@ TEST(GridGeometryTest, AnswersEveryQueryLikeTheScan) {
       SCOPED_TRACE(std::string(grid.name) + ", seed " + std::to_string(seed));
       Shapes r(seed);
       auto scan = makeScanGeometry();
-      auto index = makeGridGeometry(grid.extent, grid.cellEdge);
+      auto index = grid.cellEdge > 0 ? makeGridGeometry(grid.extent, grid.cellEdge)
+                                     : makeGridGeometry(grid.extent);
       std::vector<Cuboid> added;
-      for (int i = 0; i < 60; ++i) {
+      for (int i = 0; i < 80; ++i) {
         // Half the boxes pressed against earlier ones, as a load grows.
         const Cuboid space = (i > 0 && r.between(0, 1) == 0)
                                  ? r.nextTo(added[r.between(0, i - 1)])

@@ -1,7 +1,7 @@
 #include "engine/block_layers.h"
 
 #include <algorithm>
-#include <deque>
+#include <vector>
 
 #include "engine/orientations.h"
 #include "model/orientation.h"
@@ -81,14 +81,17 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
     // r + t * across take the best s in [t - maxCount, t] of
     // best(r + s * across) - s * perRow; among equal values the largest s,
     // which is the fewest columns.
+    // The queue is window[head..]; one buffer serves every residue class.
+    std::vector<std::int64_t> window;
     for (std::int64_t r = 0; r < across && r < static_cast<std::int64_t>(cells); ++r) {
-      std::deque<std::int64_t> window;
+      window.clear();
+      std::size_t head = 0;
       auto value = [&](std::int64_t s) { return best[r + s * across] - s * perRow; };
       for (std::int64_t t = 0; r + t * across < static_cast<std::int64_t>(cells); ++t) {
-        while (!window.empty() && value(window.back()) <= value(t)) window.pop_back();
+        while (window.size() > head && value(window.back()) <= value(t)) window.pop_back();
         window.push_back(t);
-        while (window.front() < t - maxCount) window.pop_front();
-        const std::int64_t s = window.front();
+        while (window[head] < t - maxCount) ++head;
+        const std::int64_t s = window[head];
         const std::size_t w = static_cast<std::size_t>(r + t * across);
         next[w] = value(s) + t * perRow;
         choice[i][w] = static_cast<int>(t - s);

@@ -50,8 +50,14 @@ void ContainerPackState::insertPoint(const CandidatePoint& p) {
       [order](const CandidatePoint& a, const CandidatePoint& b) { return pointLess(order, a, b); });
   const auto offset = at - points_.begin();
   pointHeld_.insert(pointHeld_.begin() + offset, geometry_->containsPoint(p) ? 1 : 0);
-  if (keepsMemos_) pointMemos_.insert(pointMemos_.begin() + offset, SettleMemo{});
+  addPointMemo(static_cast<std::size_t>(offset));
   points_.insert(at, p);
+}
+
+void ContainerPackState::addPointMemo(std::size_t offset) {
+  if (!keepsMemos_) return;
+  pointMemos_.insert(pointMemos_.begin() + static_cast<std::ptrdiff_t>(offset),
+                     memoPool_.acquire());
 }
 
 void ContainerPackState::removePointsInside(const Cuboid& box) {
@@ -59,12 +65,13 @@ void ContainerPackState::removePointsInside(const Cuboid& box) {
   for (std::size_t i = 0; i < points_.size(); ++i) {
     const CandidatePoint& p = points_[i];
     if (within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz)) {
+      if (keepsMemos_) memoPool_.release(pointMemos_[i]);
       continue;
     }
     if (kept != i) {
       points_[kept] = p;
       pointHeld_[kept] = pointHeld_[i];
-      if (keepsMemos_) pointMemos_[kept] = std::move(pointMemos_[i]);
+      if (keepsMemos_) pointMemos_[kept] = pointMemos_[i];
     }
     ++kept;
   }
@@ -137,7 +144,9 @@ void ContainerPackState::prune() {
   if (kept.empty()) {
     points_ = {CandidatePoint{0, 0, 0}};
     pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
-    pointMemos_.assign(keepsMemos_ ? 1 : 0, SettleMemo{});
+    for (const SettleMemoPool::Handle handle : pointMemos_) memoPool_.release(handle);
+    pointMemos_.clear();
+    addPointMemo(0);
     return;
   }
 
@@ -158,14 +167,21 @@ void ContainerPackState::prune() {
     std::sort(kept.begin(), kept.end(), groupThenOrder);
   }
   std::vector<CandidatePoint> points;
-  std::vector<SettleMemo> memos;
+  std::vector<SettleMemoPool::Handle> memos;
+  std::vector<unsigned char> carried(keepsMemos_ ? points_.size() : 0, 0);
   std::size_t inGroup = 0;
   for (std::size_t i = 0; i < kept.size() && points.size() < limits_.listLimit; ++i) {
     const CandidatePoint& p = points_[kept[i]];
     inGroup = (i > 0 && groupOf(p) == groupOf(points_[kept[i - 1]])) ? inGroup + 1 : 0;
     if (inGroup >= limits_.perGroup) continue;
     points.push_back(p);
-    if (keepsMemos_) memos.push_back(std::move(pointMemos_[kept[i]]));
+    if (keepsMemos_) {
+      memos.push_back(pointMemos_[kept[i]]);
+      carried[kept[i]] = 1;
+    }
+  }
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    if (carried[i] == 0) memoPool_.release(pointMemos_[i]);
   }
   points_ = std::move(points);
   pointMemos_ = std::move(memos);

@@ -31,8 +31,9 @@ ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions opti
       freeVolume_(container_.innerVolumeMm3()),
       geometryKind_(geometry),
       geometry_(makeGeometry(geometry, container_)),
-      keepsMemos_(geometry != GeometryKind::scan),
-      pointMemos_(keepsMemos_ ? 1 : 0) {}
+      keepsMemos_(geometry != GeometryKind::scan) {
+  addPointMemo(0);
+}
 
 ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
                                        const BoxType& seedBox, std::span<const PlacedBox> seed,
@@ -53,8 +54,9 @@ ContainerPackState::ContainerPackState(const ContainerPackState& other)
       freeVolume_(other.freeVolume_),
       geometryKind_(other.geometryKind_),
       geometry_(other.geometry_->clone()),
-      keepsMemos_(other.keepsMemos_),
-      pointMemos_(other.pointMemos_.size()) {}
+      keepsMemos_(other.keepsMemos_) {
+  for (std::size_t i = 0; i < points_.size(); ++i) addPointMemo(i);
+}
 
 ContainerPackState& ContainerPackState::operator=(const ContainerPackState& other) {
   if (this != &other) *this = ContainerPackState(other);

@@ -111,7 +111,9 @@ class ContainerPackState {
   // point between placements, when the state's geometry is the index; empty
   // for the plain scan, which stays the reference that asks every question
   // afresh. A copied state starts with empty memos.
-  std::span<SettleMemo> pointMemos() { return pointMemos_; }
+  PointMemos pointMemos() {
+    return keepsMemos_ ? PointMemos(memoPool_, pointMemos_) : PointMemos();
+  }
 
  private:
   ContainerSpec container_;
@@ -129,7 +131,10 @@ class ContainerPackState {
   GeometryKind geometryKind_;
   std::unique_ptr<PlacedGeometry> geometry_;
   bool keepsMemos_ = false;
-  std::vector<SettleMemo> pointMemos_;  // empty unless keepsMemos_
+  SettleMemoPool memoPool_;
+  std::vector<SettleMemoPool::Handle> pointMemos_;  // empty unless keepsMemos_
+  // A memo for a point that just came, or nothing to keep.
+  void addPointMemo(std::size_t offset);
 };
 
 }  // namespace boxvane::engine

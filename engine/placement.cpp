@@ -101,7 +101,7 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
 }
 
 std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
-                                             std::span<SettleMemo> memos) {
+                                             PointMemos memos) {
   const UsableOrientationSet usable(box, state.options().marginMm());
   if (usable.empty()) return std::nullopt;
   const DistinctExtents orientations(usable);
@@ -130,7 +130,7 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
       std::optional<Point3> freshAt;
       SettleMemo::Answer* answer = nullptr;
       if (kept) {
-        answer = &memos[p].settled(geometry, container, point, size);
+        answer = &memos.at(p).settled(geometry, container, point, size);
       } else {
         freshAt = settle(geometry, container, point, size);
       }

@@ -35,7 +35,7 @@ PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const Ori
 // point, then the earlier orientation. With memos (the state's, parallel to
 // its points), settled positions and their facts are read from them.
 std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, const BoxType& box,
-                                             std::span<SettleMemo> memos = {});
+                                             PointMemos memos = {});
 
 // Precheck the load volume against the free volume (+1 mm3), find the best
 // placement and store it; returns the stored box, or nothing when it does not fit.

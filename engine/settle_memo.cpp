@@ -28,6 +28,27 @@ bool sameBits(const OrientedSize& a, const OrientedSize& b) {
 
 }  // namespace
 
+void SettleMemo::clear() {
+  sizes_.clear();
+  entries_.clear();
+  replaceNext_ = 0;
+}
+
+SettleMemoPool::Handle SettleMemoPool::acquire() {
+  if (!free_.empty()) {
+    const Handle handle = free_.back();
+    free_.pop_back();
+    return handle;
+  }
+  memos_.emplace_back();
+  return static_cast<Handle>(memos_.size() - 1);
+}
+
+void SettleMemoPool::release(Handle handle) {
+  memos_[handle].clear();
+  free_.push_back(handle);
+}
+
 bool SettleMemo::stillHolds(const Entry& entry, const PlacedGeometry& geometry) {
   const std::size_t count = geometry.size();
   if (!entry.reusable || entry.seenBoxes > count || count - entry.seenBoxes > kMaxRecheck) {
@@ -43,9 +64,9 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
                                         const ContainerSpec& container, const Point3& from,
                                         const OrientedSize& size) {
   Entry* entry = nullptr;
-  for (Entry& e : entries_) {
-    if (sameBits(e.size, size)) {
-      entry = &e;
+  for (std::size_t i = 0; i < sizes_.size(); ++i) {
+    if (sameBits(sizes_[i], size)) {
+      entry = &entries_[i];
       break;
     }
   }
@@ -55,14 +76,15 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
   }
   if (!entry) {
     if (entries_.size() < kMaxExtents) {
+      sizes_.push_back(size);
       entry = &entries_.emplace_back();
     } else {
+      sizes_[replaceNext_] = size;
       entry = &entries_[replaceNext_];
       replaceNext_ = (replaceNext_ + 1) % kMaxExtents;
     }
   }
   *entry = Entry{};
-  entry->size = size;
   entry->answer.at = settle(geometry, container, from, size, &entry->reach);
   entry->reusable = finite(from, size) && entry->reach.bounded();
   entry->seenBoxes = geometry.size();

@@ -7,6 +7,7 @@
 // its cost.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,10 +33,11 @@ class SettleMemo {
                   const Point3& from, const OrientedSize& size);
 
   std::size_t size() const { return entries_.size(); }
+  // Forgets every answer; the storage stays for the next point.
+  void clear();
 
  private:
   struct Entry {
-    OrientedSize size;
     Answer answer;
     SettleReach reach;
     std::size_t seenBoxes = 0;  // boxes the answer is known to hold for
@@ -44,8 +46,39 @@ class SettleMemo {
 
   static bool stillHolds(const Entry& entry, const PlacedGeometry& geometry);
 
+  // Parallel; the extents apart, as they are what every call searches.
+  std::vector<OrientedSize> sizes_;
   std::vector<Entry> entries_;
   std::size_t replaceNext_ = 0;
+};
+
+// Memos by handle, so that a sorted point list moves four-byte handles
+// instead of memos; a released memo is cleared and handed out again.
+class SettleMemoPool {
+ public:
+  using Handle = std::uint32_t;
+  Handle acquire();
+  void release(Handle handle);
+  SettleMemo& at(Handle handle) { return memos_[handle]; }
+
+ private:
+  std::vector<SettleMemo> memos_;
+  std::vector<Handle> free_;
+};
+
+// The memos of a state's points, by point index; empty for a state that
+// keeps none.
+class PointMemos {
+ public:
+  PointMemos() = default;
+  PointMemos(SettleMemoPool& pool, const std::vector<SettleMemoPool::Handle>& handles)
+      : pool_(&pool), handles_(&handles) {}
+  bool empty() const { return pool_ == nullptr; }
+  SettleMemo& at(std::size_t point) { return pool_->at((*handles_)[point]); }
+
+ private:
+  SettleMemoPool* pool_ = nullptr;
+  const std::vector<SettleMemoPool::Handle>* handles_ = nullptr;
 };
 
 }  // namespace boxvane::engine

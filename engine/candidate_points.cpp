@@ -61,8 +61,27 @@ void ContainerPackState::addPointMemo(std::size_t offset) {
 }
 
 void ContainerPackState::removePointsInside(const Cuboid& box) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < points_.size(); ++i) {
+  // The list is sorted by its first key (x for backFirst, else z), so only
+  // the run of points whose first key lies in the box's span can be inside.
+  const bool byX = policy() == PlacementPolicy::backFirst;
+  std::size_t from = 0;
+  std::size_t to = points_.size();
+  const double lo = byX ? box.x : box.z;
+  const double extent = byX ? box.dx : box.dz;
+  if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.z) &&
+      std::isfinite(box.dx) && std::isfinite(box.dy) && std::isfinite(box.dz)) {
+    const auto key = [byX](const CandidatePoint& p) { return byX ? p.x : p.z; };
+    const auto first = std::partition_point(points_.begin(), points_.end(), [&](const auto& p) {
+      return key(p) < lo - kTolerance;
+    });
+    const auto last = std::partition_point(first, points_.end(), [&](const auto& p) {
+      return key(p) < lo + extent - kTolerance;
+    });
+    from = static_cast<std::size_t>(first - points_.begin());
+    to = static_cast<std::size_t>(last - points_.begin());
+  }
+  std::size_t kept = from;
+  for (std::size_t i = from; i < to; ++i) {
     const CandidatePoint& p = points_[i];
     if (within(p.x, box.x, box.dx) && within(p.y, box.y, box.dy) && within(p.z, box.z, box.dz)) {
       if (keepsMemos_) memoPool_.release(pointMemos_[i]);
@@ -75,9 +94,16 @@ void ContainerPackState::removePointsInside(const Cuboid& box) {
     }
     ++kept;
   }
-  points_.resize(kept);
-  pointHeld_.resize(kept);
-  if (keepsMemos_) pointMemos_.resize(kept);
+  if (kept == to) return;
+  const auto gap = static_cast<std::ptrdiff_t>(to - kept);
+  points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(to) - gap,
+                points_.begin() + static_cast<std::ptrdiff_t>(to));
+  pointHeld_.erase(pointHeld_.begin() + static_cast<std::ptrdiff_t>(to) - gap,
+                   pointHeld_.begin() + static_cast<std::ptrdiff_t>(to));
+  if (keepsMemos_) {
+    pointMemos_.erase(pointMemos_.begin() + static_cast<std::ptrdiff_t>(to) - gap,
+                      pointMemos_.begin() + static_cast<std::ptrdiff_t>(to));
+  }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/container_pack_state.h"
 #include "model/container_spec.h"
 #include "tests/engine/placement_fixtures.h"
+#include "tests/engine/seeded_random.h"
 
 namespace boxvane::engine {
 namespace {
@@ -253,6 +254,35 @@ TEST(CandidatePointsTest, StoringRemovesThePointsTheBoxCovers) {
     const auto& points = state.points();
     EXPECT_EQ(std::find(points.begin(), points.end(), c.p) != points.end(), c.kept)
         << c.p.x << "," << c.p.y << "," << c.p.z;
+  }
+}
+
+// Removal looks only at the run of the sorted list that the box's span can
+// hold; every policy's order must give what testing each point gives.
+TEST(CandidatePointsTest, RemovingFindsEveryCoveredPointInEitherOrder) {
+  for (PlacementPolicy policy : {PlacementPolicy::bottomBackLeft, PlacementPolicy::backFirst,
+                                 PlacementPolicy::tightest}) {
+    SCOPED_TRACE(std::string(memberName(policy)));
+    engine_test::Random r(11);
+    ContainerPackState state(makeContainer({}), PackOptions({.placementPolicy = policy}));
+    const auto near = [&r] { return r.between(0, 19) * 100.0 + r.pick({0.0, -0.5, -0.4, 0.4, 0.5}); };
+    for (int i = 0; i < 400; ++i) state.insertPoint({near(), near(), near()});
+    for (int round = 0; round < 40; ++round) {
+      const Cuboid box{near(), near(), near(), double(r.between(1, 8) * 100),
+                       double(r.between(1, 8) * 100), double(r.between(1, 8) * 100)};
+      std::vector<CandidatePoint> want;
+      for (const CandidatePoint& p : state.points()) {
+        const auto inside = [](double v, double from, double extent) {
+          return v >= from - 0.5 && v < from + extent - 0.5;
+        };
+        if (!(inside(p.x, box.x, box.dx) && inside(p.y, box.y, box.dy) &&
+              inside(p.z, box.z, box.dz))) {
+          want.push_back(p);
+        }
+      }
+      state.removePointsInside(box);
+      ASSERT_EQ(state.points(), want) << "round " << round;
+    }
   }
 }
 

@@ -81,6 +81,27 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
     // r + t * across take the best s in [t - maxCount, t] of
     // best(r + s * across) - s * perRow; among equal values the largest s,
     // which is the fewest columns.
+    const auto span = static_cast<std::int64_t>(cells);
+    if (maxCount >= span / std::max<std::int64_t>(across, 1) + 1) {
+      // No cap within the width: the window is every s up to t, so its best
+      // is a running maximum (later s on ties, as the queue keeps them).
+      for (std::int64_t r = 0; r < across && r < span; ++r) {
+        std::int64_t bestS = 0;
+        std::int64_t bestValue = best[r];
+        for (std::int64_t t = 0; r + t * across < span; ++t) {
+          const std::size_t w = static_cast<std::size_t>(r + t * across);
+          const std::int64_t v = best[w] - t * perRow;
+          if (v >= bestValue) {
+            bestValue = v;
+            bestS = t;
+          }
+          next[w] = bestValue + t * perRow;
+          choice[i][w] = static_cast<int>(t - bestS);
+        }
+      }
+      std::swap(best, next);
+      continue;
+    }
     // The queue is window[head..]; one buffer serves every residue class.
     std::vector<std::int64_t> window;
     for (std::int64_t r = 0; r < across && r < static_cast<std::int64_t>(cells); ++r) {

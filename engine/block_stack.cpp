@@ -18,16 +18,25 @@ LayerStack bestStack(std::span<const BlockLayer> layers, const RestTable& rests,
   // best[h * m + j]: most boxes of a stack topped by j within height h.
   std::vector<std::int64_t> best(rows * m, kNone);
   std::vector<int> from(rows * m, kSingle);
+  // Read once: the loops below visit every height.
+  std::vector<std::size_t> heights(m);
+  std::vector<std::int64_t> counts(m);
+  std::vector<unsigned char> restsOn(m * m);
+  for (std::size_t j = 0; j < m; ++j) {
+    heights[j] = static_cast<std::size_t>(layers[j].height);
+    counts[j] = layers[j].boxCount();
+    for (std::size_t i = 0; i < m; ++i) restsOn[j * m + i] = rests.rests(j, i) ? 1 : 0;
+  }
   for (std::size_t h = 0; h < rows; ++h) {
     for (std::size_t j = 0; j < m; ++j) {
-      const std::size_t hj = static_cast<std::size_t>(layers[j].height);
+      const std::size_t hj = heights[j];
       if (hj > h) continue;
-      const std::int64_t own = layers[j].boxCount();
+      const std::int64_t own = counts[j];
       std::int64_t value = own;
       int below = kSingle;
       const std::size_t base = (h - hj) * m;
       for (std::size_t i = 0; i < m; ++i) {
-        if (!rests.rests(j, i) || best[base + i] == kNone) continue;
+        if (restsOn[j * m + i] == 0 || best[base + i] == kNone) continue;
         if (best[base + i] + own > value) {
           value = best[base + i] + own;
           below = static_cast<int>(i);

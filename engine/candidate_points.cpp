@@ -109,23 +109,27 @@ void ContainerPackState::removePointsInside(const Cuboid& box) {
 namespace {
 
 // The whole-millimetre keys already met while pruning; open addressing, as
-// a prune runs after nearly every store once the list is full.
+// a prune runs after nearly every store once the list is full. Slots of an
+// earlier prune are told apart by their round, so nothing is cleared.
 class SeenKeys {
  public:
-  explicit SeenKeys(std::size_t count) {
+  void start(std::size_t count) {
     std::size_t capacity = 16;
     while (capacity < 2 * count) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    if (capacity > slots_.size() || ++round_ == 0) {
+      slots_.assign(std::max(capacity, slots_.size()), Slot{});
+      round_ = 1;
+    }
     mask_ = capacity - 1;
   }
 
-  // False when the key was met before.
+  // False when the key was met before in this round.
   bool insert(long long x, long long y, long long z) {
     std::size_t at = hash(x, y, z) & mask_;
     for (;; at = (at + 1) & mask_) {
       Slot& slot = slots_[at];
-      if (!slot.used) {
-        slot = Slot{x, y, z, true};
+      if (slot.round != round_) {
+        slot = Slot{x, y, z, round_};
         return true;
       }
       if (slot.x == x && slot.y == y && slot.z == z) return false;
@@ -135,7 +139,7 @@ class SeenKeys {
  private:
   struct Slot {
     long long x = 0, y = 0, z = 0;
-    bool used = false;
+    unsigned round = 0;
   };
   static std::size_t hash(long long x, long long y, long long z) {
     auto h = static_cast<unsigned long long>(x) * 0x9E3779B97F4A7C15ull;
@@ -146,6 +150,17 @@ class SeenKeys {
 
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
+  unsigned round_ = 0;
+};
+
+// Buffers a prune reuses, one set per thread: states are filled on many.
+struct PruneScratch {
+  SeenKeys seen;
+  std::vector<std::size_t> kept;  // indexes into the points
+  std::vector<long long> groups;  // parallel to kept
+  std::vector<CandidatePoint> points;
+  std::vector<SettleMemoPool::Handle> memos;
+  std::vector<unsigned char> carried;
 };
 
 }  // namespace
@@ -155,12 +170,13 @@ void ContainerPackState::prune() {
   const double width = container_.innerWidthMm();
   const double height = container_.innerHeightMm();
 
-  std::vector<std::size_t> kept;  // indexes into points_
-  kept.reserve(points_.size());
-  SeenKeys seen(points_.size());
+  thread_local PruneScratch scratch;
+  std::vector<std::size_t>& kept = scratch.kept;
+  kept.clear();
+  scratch.seen.start(points_.size());
   for (std::size_t i = 0; i < points_.size(); ++i) {
     const CandidatePoint& p = points_[i];
-    if (!seen.insert(whole(p.x), whole(p.y), whole(p.z))) continue;
+    if (!scratch.seen.insert(whole(p.x), whole(p.y), whole(p.z))) continue;
     if (p.x >= length - kTolerance || p.y >= width - kTolerance || p.z >= height - kTolerance) {
       continue;
     }
@@ -168,49 +184,58 @@ void ContainerPackState::prune() {
     kept.push_back(i);
   }
   if (kept.empty()) {
-    points_ = {CandidatePoint{0, 0, 0}};
-    pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
     for (const SettleMemoPool::Handle handle : pointMemos_) memoPool_.release(handle);
     pointMemos_.clear();
+    points_ = {CandidatePoint{0, 0, 0}};
+    pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
     addPointMemo(0);
     return;
   }
 
   // Cap each depth (backFirst) or height group so the kept points stay spread out.
   const PlacementPolicy order = policy();
-  const auto groupOf = [order](const CandidatePoint& p) {
-    return whole(order == PlacementPolicy::backFirst ? p.x : p.z);
-  };
-  const auto groupThenOrder = [&](std::size_t a, std::size_t b) {
-    const long long ga = groupOf(points_[a]);
-    const long long gb = groupOf(points_[b]);
-    if (ga != gb) return ga < gb;
-    return pointLess(order, points_[a], points_[b]);
-  };
+  const bool byX = order == PlacementPolicy::backFirst;
+  std::vector<long long>& groups = scratch.groups;
+  groups.clear();
+  for (const std::size_t i : kept) groups.push_back(whole(byX ? points_[i].x : points_[i].z));
   // Kept in point order, whose first key the group rounds, so this is
   // already the order; the points differ, so any sort gives the same.
-  if (!std::is_sorted(kept.begin(), kept.end(), groupThenOrder)) {
-    std::sort(kept.begin(), kept.end(), groupThenOrder);
+  bool sorted = true;
+  for (std::size_t k = 1; k < kept.size() && sorted; ++k) {
+    sorted = groups[k - 1] < groups[k] ||
+             (groups[k - 1] == groups[k] && !pointLess(order, points_[kept[k]], points_[kept[k - 1]]));
   }
-  std::vector<CandidatePoint> points;
-  std::vector<SettleMemoPool::Handle> memos;
-  std::vector<unsigned char> carried(keepsMemos_ ? points_.size() : 0, 0);
+  if (!sorted) {
+    std::sort(kept.begin(), kept.end(), [&](std::size_t a, std::size_t b) {
+      const long long ga = whole(byX ? points_[a].x : points_[a].z);
+      const long long gb = whole(byX ? points_[b].x : points_[b].z);
+      if (ga != gb) return ga < gb;
+      return pointLess(order, points_[a], points_[b]);
+    });
+    groups.clear();
+    for (const std::size_t i : kept) groups.push_back(whole(byX ? points_[i].x : points_[i].z));
+  }
+  std::vector<CandidatePoint>& points = scratch.points;
+  std::vector<SettleMemoPool::Handle>& memos = scratch.memos;
+  std::vector<unsigned char>& carried = scratch.carried;
+  points.clear();
+  memos.clear();
+  carried.assign(keepsMemos_ ? points_.size() : 0, 0);
   std::size_t inGroup = 0;
-  for (std::size_t i = 0; i < kept.size() && points.size() < limits_.listLimit; ++i) {
-    const CandidatePoint& p = points_[kept[i]];
-    inGroup = (i > 0 && groupOf(p) == groupOf(points_[kept[i - 1]])) ? inGroup + 1 : 0;
+  for (std::size_t k = 0; k < kept.size() && points.size() < limits_.listLimit; ++k) {
+    inGroup = (k > 0 && groups[k] == groups[k - 1]) ? inGroup + 1 : 0;
     if (inGroup >= limits_.perGroup) continue;
-    points.push_back(p);
+    points.push_back(points_[kept[k]]);
     if (keepsMemos_) {
-      memos.push_back(pointMemos_[kept[i]]);
-      carried[kept[i]] = 1;
+      memos.push_back(pointMemos_[kept[k]]);
+      carried[kept[k]] = 1;
     }
   }
   for (std::size_t i = 0; i < carried.size(); ++i) {
     if (carried[i] == 0) memoPool_.release(pointMemos_[i]);
   }
-  points_ = std::move(points);
-  pointMemos_ = std::move(memos);
+  points_.assign(points.begin(), points.end());
+  pointMemos_.assign(memos.begin(), memos.end());
   pointHeld_.assign(points_.size(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 namespace boxvane::engine {
 
@@ -57,6 +58,8 @@ class PlacedGeometry {
   virtual void add(const GeometryBox& box) = 0;
   virtual std::size_t size() const = 0;
   virtual const GeometryBox& at(std::size_t index) const = 0;
+  // Every box, in the order added; valid until the next add.
+  virtual std::span<const GeometryBox> boxes() const = 0;
 
   // Some box overlaps c along all three axes.
   virtual bool overlapsAny(const Cuboid& c) const = 0;

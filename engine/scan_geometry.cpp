@@ -27,6 +27,7 @@ class ScanGeometry final : public PlacedGeometry {
 
   std::size_t size() const override { return boxes_.size(); }
   const GeometryBox& at(std::size_t index) const override { return boxes_.at(index); }
+  std::span<const GeometryBox> boxes() const override { return boxes_; }
 
   bool overlapsAny(const Cuboid& c) const override {
     return std::any_of(boxes_.begin(), boxes_.end(),

@@ -48,17 +48,6 @@ void SettleReach::drop(double x, double y, double dx, double dy, double top) {
   floor_ = std::min(floor_, top - kReachMargin);
 }
 
-bool SettleReach::reachedBy(const Cuboid& b) const {
-  const AxisSpan x = spanOf(b.x, b.dx);
-  const AxisSpan y = spanOf(b.y, b.dy);
-  const double top = std::max(b.z, b.z + b.dz);
-  if (std::isnan(x.lo) || std::isnan(x.hi) || std::isnan(y.lo) || std::isnan(y.hi) ||
-      std::isnan(top)) {
-    return true;
-  }
-  return x.lo < xHi_ && x.hi > xLo_ && y.lo < yHi_ && y.hi > yLo_ && top > floor_;
-}
-
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
                              const Point3& from, const OrientedSize& size, SettleReach* reach) {
   const auto dropHeight = [&](double x, double y) {

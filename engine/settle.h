@@ -2,6 +2,7 @@
 // Settling: a box dropped from a candidate point falls onto what is under its
 // footprint, then slides back toward y = 0 and x = 0 until something stops it.
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -28,7 +29,16 @@ class SettleReach {
   // bounds nothing.
   bool bounded() const { return bounded_; }
   // Whether a box with space b may change an answer read within the reach.
-  bool reachedBy(const Cuboid& b) const;
+  bool reachedBy(const Cuboid& b) const {
+    // NaN anywhere (or infinities that cancel) counts as reaching.
+    if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
+    const double x0 = b.dx >= 0 ? b.x : b.x + b.dx;
+    const double x1 = b.dx >= 0 ? b.x + b.dx : b.x;
+    const double y0 = b.dy >= 0 ? b.y : b.y + b.dy;
+    const double y1 = b.dy >= 0 ? b.y + b.dy : b.y;
+    const double top = b.dz >= 0 ? b.z + b.dz : b.z;
+    return !(x0 >= xHi_ || x1 <= xLo_ || y0 >= yHi_ || y1 <= yLo_ || top <= floor_);
+  }
 
  private:
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();

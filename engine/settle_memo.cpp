@@ -49,13 +49,13 @@ void SettleMemoPool::release(Handle handle) {
   free_.push_back(handle);
 }
 
-bool SettleMemo::stillHolds(const Entry& entry, const PlacedGeometry& geometry) {
-  const std::size_t count = geometry.size();
+bool SettleMemo::stillHolds(const Entry& entry, std::span<const GeometryBox> boxes) {
+  const std::size_t count = boxes.size();
   if (!entry.reusable || entry.seenBoxes > count || count - entry.seenBoxes > kMaxRecheck) {
     return false;
   }
   for (std::size_t i = entry.seenBoxes; i < count; ++i) {
-    if (entry.reach.reachedBy(geometry.at(i).space)) return false;
+    if (entry.reach.reachedBy(boxes[i].space)) return false;
   }
   return true;
 }
@@ -70,8 +70,9 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
       break;
     }
   }
-  if (entry && stillHolds(*entry, geometry)) {
-    entry->seenBoxes = geometry.size();
+  const std::span<const GeometryBox> boxes = geometry.boxes();
+  if (entry && stillHolds(*entry, boxes)) {
+    entry->seenBoxes = boxes.size();
     return entry->answer;
   }
   if (!entry) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -44,7 +45,7 @@ class SettleMemo {
     bool reusable = false;
   };
 
-  static bool stillHolds(const Entry& entry, const PlacedGeometry& geometry);
+  static bool stillHolds(const Entry& entry, std::span<const GeometryBox> boxes);
 
   // Parallel; the extents apart, as they are what every call searches.
   std::vector<OrientedSize> sizes_;

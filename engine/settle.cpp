@@ -34,18 +34,48 @@ AxisSpan spanOf(double a, double d) { return {std::min(a, a + d), std::max(a, a 
 
 }  // namespace
 
+void SettleReach::reset() {
+  xLo_ = kInfinity;
+  xHi_ = -kInfinity;
+  yLo_ = kInfinity;
+  yHi_ = -kInfinity;
+  floor_ = kInfinity;
+  regions_.clear();
+  bounded_ = true;
+}
+
+void SettleReach::add(double x0, double x1, double y0, double y1, double z0, double z1) {
+  const Region r{x0 - kReachMargin, x1 + kReachMargin, y0 - kReachMargin,
+                 y1 + kReachMargin, z0 - kReachMargin, z1 + kReachMargin};
+  if (!std::isfinite(r.x0) || !std::isfinite(r.x1) || !std::isfinite(r.y0) ||
+      !std::isfinite(r.y1) || !std::isfinite(r.z0) || std::isnan(r.z1)) {
+    bounded_ = false;
+  }
+  regions_.push_back(r);
+  xLo_ = std::min(xLo_, r.x0);
+  xHi_ = std::max(xHi_, r.x1);
+  yLo_ = std::min(yLo_, r.y0);
+  yHi_ = std::max(yHi_, r.y1);
+  floor_ = std::min(floor_, r.z0);
+}
+
 void SettleReach::drop(double x, double y, double dx, double dy, double top) {
   const AxisSpan sx = spanOf(x, dx);
   const AxisSpan sy = spanOf(y, dy);
-  if (!std::isfinite(sx.lo) || !std::isfinite(sx.hi) || !std::isfinite(sy.lo) ||
-      !std::isfinite(sy.hi) || !std::isfinite(top)) {
-    bounded_ = false;
-  }
-  xLo_ = std::min(xLo_, sx.lo - kReachMargin);
-  xHi_ = std::max(xHi_, sx.hi + kReachMargin);
-  yLo_ = std::min(yLo_, sy.lo - kReachMargin);
-  yHi_ = std::max(yHi_, sy.hi + kReachMargin);
-  floor_ = std::min(floor_, top - kReachMargin);
+  add(sx.lo, sx.hi, sy.lo, sy.hi, top, kInfinity);
+}
+
+void SettleReach::slideY(const Cuboid& c, double stop) {
+  // Only a far face between the stop found and the start can move the stop.
+  const AxisSpan sx = spanOf(c.x, c.dx);
+  const AxisSpan sz = spanOf(c.z, c.dz);
+  add(sx.lo, sx.hi, stop, c.y + kTolerance, sz.lo, sz.hi);
+}
+
+void SettleReach::slideX(const Cuboid& c, double stop) {
+  const AxisSpan sy = spanOf(c.y, c.dy);
+  const AxisSpan sz = spanOf(c.z, c.dz);
+  add(stop, c.x + kTolerance, sy.lo, sy.hi, sz.lo, sz.hi);
 }
 
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
@@ -64,11 +94,15 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   for (int round = 0; round < kRounds; ++round) {
     const double newY = slideBack(y, [&](double at) {
       const Cuboid c{x, at, z, size.dx, size.dy, size.dz};
-      return geometry.slideStopY(c);
+      const double stop = geometry.slideStopY(c);
+      if (reach) reach->slideY(c, stop);
+      return stop;
     });
     const double newX = slideBack(x, [&](double at) {
       const Cuboid c{at, newY, z, size.dx, size.dy, size.dz};
-      return geometry.slideStopX(c);
+      const double stop = geometry.slideStopX(c);
+      if (reach) reach->slideX(c, stop);
+      return stop;
     });
     const double droppedZ = dropHeight(newX, newY);
     const bool still = std::fabs(droppedZ - previousZ) <= kTolerance &&
@@ -83,8 +117,9 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   z = std::max(z, 0.0);
-  // The stops are never below 0, so this is not expected; if it happens, the
-  // settled box's own space is added to the reach.
+  // The settled box stands on the last drop, whose space from its top up
+  // holds every box its own tests meet. The stops are never below 0, so the
+  // clamps are not expected to move it; if they do, it is recorded again.
   if (reach && !(Point3{x, y, z} == unclamped)) reach->drop(x, y, size.dx, size.dy, z);
   if (x + size.dx > container.innerLengthMm() + kTolerance ||
       y + size.dy > container.innerWidthMm() + kTolerance ||

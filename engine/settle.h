@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/orientations.h"
@@ -13,17 +14,23 @@
 namespace boxvane::engine {
 
 // Where boxes could change what a settle was told, and what the feasibility
-// test and the contact measure of the settled box are told: over the
-// footprints it dropped through, from the lowest top found upward, widened
-// by more than the tolerance. Every slide starts at one drop's footprint and
-// height and ends where the next drop starts, and the settled box stands on
-// the last drop's footprint at its top, so that space holds everything any
-// of those questions looked at. A box placed later that reaches none of it
-// changes no answer.
+// test and the contact measure of the settled box are told, widened by more
+// than the tolerance so that a box placed later that reaches none of it
+// changes no answer. Each question is kept as its own space: a drop's
+// footprint from the top it found upward, and a slide's slab between the
+// stop it found and its start. The settled box stands on the last drop, so
+// its neighbours are in that drop's space. Most boxes are told apart by the
+// spaces' outer bound alone, which reaches from the lowest of them to every
+// height.
 class SettleReach {
  public:
+  // Empty again, keeping the storage.
+  void reset();
   // A drop of the footprint that found `top`.
   void drop(double x, double y, double dx, double dy, double top);
+  // A slide of c back along y (x) that found the far face `stop`.
+  void slideY(const Cuboid& c, double stop);
+  void slideX(const Cuboid& c, double stop);
 
   // False once anything recorded was not a finite number; such a reach
   // bounds nothing.
@@ -32,21 +39,33 @@ class SettleReach {
   bool reachedBy(const Cuboid& b) const {
     // NaN anywhere (or infinities that cancel) counts as reaching.
     if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
-    const double x0 = b.dx >= 0 ? b.x : b.x + b.dx;
-    const double x1 = b.dx >= 0 ? b.x + b.dx : b.x;
-    const double y0 = b.dy >= 0 ? b.y : b.y + b.dy;
-    const double y1 = b.dy >= 0 ? b.y + b.dy : b.y;
-    const double top = b.dz >= 0 ? b.z + b.dz : b.z;
-    return !(x0 >= xHi_ || x1 <= xLo_ || y0 >= yHi_ || y1 <= yLo_ || top <= floor_);
+    const Region box{b.dx >= 0 ? b.x : b.x + b.dx, b.dx >= 0 ? b.x + b.dx : b.x,
+                     b.dy >= 0 ? b.y : b.y + b.dy, b.dy >= 0 ? b.y + b.dy : b.y,
+                     b.dz >= 0 ? b.z : b.z + b.dz, b.dz >= 0 ? b.z + b.dz : b.z};
+    if (box.x0 >= xHi_ || box.x1 <= xLo_ || box.y0 >= yHi_ || box.y1 <= yLo_ ||
+        box.z1 <= floor_) {
+      return false;
+    }
+    for (const Region& r : regions_) {
+      if (box.x0 < r.x1 && box.x1 > r.x0 && box.y0 < r.y1 && box.y1 > r.y0 && box.z0 < r.z1 &&
+          box.z1 > r.z0) {
+        return true;
+      }
+    }
+    return false;
   }
 
  private:
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Region {
+    double x0, x1, y0, y1, z0, z1;
+  };
+  void add(double x0, double x1, double y0, double y1, double z0, double z1);
+
   double xLo_ = kInfinity, xHi_ = -kInfinity;
   double yLo_ = kInfinity, yHi_ = -kInfinity;
-  // Only a box reaching above the lowest top found can change a drop, stop
-  // a slide or touch the settled box.
-  double floor_ = kInfinity;
+  double floor_ = kInfinity;  // the outer bound is open upward
+  std::vector<Region> regions_;
   bool bounded_ = true;
 };
 

@@ -85,7 +85,8 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
       replaceNext_ = (replaceNext_ + 1) % kMaxExtents;
     }
   }
-  *entry = Entry{};
+  entry->answer = Answer{};
+  entry->reach.reset();
   entry->answer.at = settle(geometry, container, from, size, &entry->reach);
   entry->reusable = finite(from, size) && entry->reach.bounded();
   entry->seenBoxes = geometry.size();

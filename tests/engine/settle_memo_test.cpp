@@ -89,7 +89,15 @@ TEST(SettleMemoTest, KeptAnswersMatchSettlingAfresh) {
           const auto between = [&r](double lo, double hi) {
             return lo + (hi - lo) * r.between(0, 100) / 100.0;
           };
-          switch (r.between(0, 4)) {
+          switch (r.between(0, 6)) {
+            case 5:  // under where it started
+              b.x = s.from.x + r.between(-300, 300);
+              b.y = s.from.y + r.between(-300, 300);
+              b.z = a.z - b.dz + r.between(-100, 200);
+              break;
+            case 6:  // over where it ended, from just below its base
+              b.z = a.z - r.pick({0.4, 0.6, 20.0});
+              break;
             case 0: b.x = a.x - b.dx + r.pick({0.0, 0.4, -0.4, -150.0}); break;
             case 1: b.y = a.y - b.dy + r.pick({0.0, 0.4, -0.4, -150.0}); break;
             case 2: b.z = a.z - b.dz + r.pick({0.0, 0.4, -0.4, 150.0}); break;

@@ -40,7 +40,8 @@ void SettleReach::reset() {
   yLo_ = kInfinity;
   yHi_ = -kInfinity;
   floor_ = kInfinity;
-  regions_.clear();
+  count_ = 0;
+  coarse_ = false;
   bounded_ = true;
 }
 
@@ -51,7 +52,11 @@ void SettleReach::add(double x0, double x1, double y0, double y1, double z0, dou
       !std::isfinite(r.y1) || !std::isfinite(r.z0) || std::isnan(r.z1)) {
     bounded_ = false;
   }
-  regions_.push_back(r);
+  if (count_ < kRoom) {
+    regions_[count_++] = r;
+  } else {
+    coarse_ = true;
+  }
   xLo_ = std::min(xLo_, r.x0);
   xHi_ = std::max(xHi_, r.x1);
   yLo_ = std::min(yLo_, r.y0);

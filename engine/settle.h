@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <array>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/orientations.h"
@@ -46,7 +47,9 @@ class SettleReach {
         box.z1 <= floor_) {
       return false;
     }
-    for (const Region& r : regions_) {
+    if (coarse_) return true;
+    for (std::size_t i = 0; i < count_; ++i) {
+      const Region& r = regions_[i];
       if (box.x0 < r.x1 && box.x1 > r.x0 && box.y0 < r.y1 && box.y1 > r.y0 && box.z0 < r.z1 &&
           box.z1 > r.z0) {
         return true;
@@ -65,7 +68,12 @@ class SettleReach {
   double xLo_ = kInfinity, xHi_ = -kInfinity;
   double yLo_ = kInfinity, yHi_ = -kInfinity;
   double floor_ = kInfinity;  // the outer bound is open upward
-  std::vector<Region> regions_;
+  // A settle asks seven questions or so; past the room here only the outer
+  // bound is kept.
+  static constexpr std::size_t kRoom = 8;
+  std::array<Region, kRoom> regions_;
+  std::size_t count_ = 0;
+  bool coarse_ = false;
   bool bounded_ = true;
 };
 

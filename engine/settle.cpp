@@ -11,9 +11,6 @@ namespace boxvane::engine {
 namespace {
 
 constexpr int kRounds = 4;
-// Wider than the tolerance, so every box that can meet a query's test
-// within 0.5 mm lies inside the widened space, whatever the rounding.
-constexpr double kReachMargin = 1.0;
 
 // The coordinate slid back to the nearest far face behind it. One question
 // is enough: the box whose face is the stop still meets the moved box along
@@ -25,32 +22,31 @@ double slideBack(double start, StopAt stopAt) {
   return stop < start - kTolerance ? stop : start;
 }
 
-struct AxisSpan {
-  double lo;
-  double hi;
+// What a strict overlap of the queries (more than the tolerance) needs of a
+// box's span, less this much for rounding.
+constexpr double kSlack = kTolerance / 2;
+// Far beyond any container: past this the slack no longer covers rounding.
+constexpr double kLargest = 1e12;
+
+struct StrictSpan {
+  double lo, hi;
 };
 
-AxisSpan spanOf(double a, double d) { return {std::min(a, a + d), std::max(a, a + d)}; }
+// A box overlaps the query's span a .. a + d strictly only if its span
+// reaches into this one (either sign of either extent).
+StrictSpan strictOf(double a, double d) {
+  const double lo = d >= 0 ? a : a + d;
+  const double hi = d >= 0 ? a + d : a;
+  return {lo + kTolerance - kSlack, hi - kTolerance + kSlack};
+}
 
 }  // namespace
 
-void SettleReach::reset() {
-  xLo_ = kInfinity;
-  xHi_ = -kInfinity;
-  yLo_ = kInfinity;
-  yHi_ = -kInfinity;
-  floor_ = kInfinity;
-  count_ = 0;
-  coarse_ = false;
-  bounded_ = true;
-}
+void SettleReach::reset() { *this = SettleReach(); }
 
-void SettleReach::add(double x0, double x1, double y0, double y1, double z0, double z1) {
-  const Region r{x0 - kReachMargin, x1 + kReachMargin, y0 - kReachMargin,
-                 y1 + kReachMargin, z0 - kReachMargin, z1 + kReachMargin};
-  if (!std::isfinite(r.x0) || !std::isfinite(r.x1) || !std::isfinite(r.y0) ||
-      !std::isfinite(r.y1) || !std::isfinite(r.z0) || std::isnan(r.z1)) {
-    bounded_ = false;
+void SettleReach::add(const Region& r) {
+  for (const double v : {r.x0, r.x1, r.y0, r.y1, r.z0}) {
+    if (!(std::fabs(v) < kLargest)) bounded_ = false;
   }
   if (count_ < kRoom) {
     regions_[count_++] = r;
@@ -65,22 +61,21 @@ void SettleReach::add(double x0, double x1, double y0, double y1, double z0, dou
 }
 
 void SettleReach::drop(double x, double y, double dx, double dy, double top) {
-  const AxisSpan sx = spanOf(x, dx);
-  const AxisSpan sy = spanOf(y, dy);
-  add(sx.lo, sx.hi, sy.lo, sy.hi, top, kInfinity);
+  const StrictSpan sx = strictOf(x, dx);
+  const StrictSpan sy = strictOf(y, dy);
+  add({sx.lo, sx.hi, sy.lo, sy.hi, top - kSlack, kInfinity, Face::none});
 }
 
 void SettleReach::slideY(const Cuboid& c, double stop) {
-  // Only a far face between the stop found and the start can move the stop.
-  const AxisSpan sx = spanOf(c.x, c.dx);
-  const AxisSpan sz = spanOf(c.z, c.dz);
-  add(sx.lo, sx.hi, stop, c.y + kTolerance, sz.lo, sz.hi);
+  const StrictSpan sx = strictOf(c.x, c.dx);
+  const StrictSpan sz = strictOf(c.z, c.dz);
+  add({sx.lo, sx.hi, stop - kSlack, c.y + kTolerance + kSlack, sz.lo, sz.hi, Face::y});
 }
 
 void SettleReach::slideX(const Cuboid& c, double stop) {
-  const AxisSpan sy = spanOf(c.y, c.dy);
-  const AxisSpan sz = spanOf(c.z, c.dz);
-  add(stop, c.x + kTolerance, sy.lo, sy.hi, sz.lo, sz.hi);
+  const StrictSpan sy = strictOf(c.y, c.dy);
+  const StrictSpan sz = strictOf(c.z, c.dz);
+  add({stop - kSlack, c.x + kTolerance + kSlack, sy.lo, sy.hi, sz.lo, sz.hi, Face::x});
 }
 
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
@@ -118,14 +113,9 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
     previousZ = droppedZ;
     if (still) break;
   }
-  const Point3 unclamped{x, y, z};
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   z = std::max(z, 0.0);
-  // The settled box stands on the last drop, whose space from its top up
-  // holds every box its own tests meet. The stops are never below 0, so the
-  // clamps are not expected to move it; if they do, it is recorded again.
-  if (reach && !(Point3{x, y, z} == unclamped)) reach->drop(x, y, size.dx, size.dy, z);
   if (x + size.dx > container.innerLengthMm() + kTolerance ||
       y + size.dy > container.innerWidthMm() + kTolerance ||
       z + size.dz > container.innerHeightMm() + kTolerance) {

@@ -14,60 +14,69 @@
 
 namespace boxvane::engine {
 
-// Where boxes could change what a settle was told, and what the feasibility
-// test and the contact measure of the settled box are told, widened by more
-// than the tolerance so that a box placed later that reaches none of it
-// changes no answer. Each question is kept as its own space: a drop's
-// footprint from the top it found upward, and a slide's slab between the
-// stop it found and its start. The settled box stands on the last drop, so
-// its neighbours are in that drop's space. Most boxes are told apart by the
-// spaces' outer bound alone, which reaches from the lowest of them to every
-// height.
+// Where boxes could change what a settle was told: for each question, the
+// space of the boxes that could change its answer. A drop finds the highest
+// top over its footprint, so only a box overlapping the footprint and
+// topping out above the top found can change it; a slide finds the nearest
+// far face behind its start, so only a box overlapping its slab with a far
+// face between the stop found and the start can. The overlaps are the
+// strict ones of the queries, less a quarter millimetre for rounding, so a
+// box that only touches a footprint changes nothing. Most boxes are told
+// apart by the spaces' outer bound alone, which is open upward.
 class SettleReach {
  public:
-  // Empty again, keeping the storage.
+  // Empty again.
   void reset();
   // A drop of the footprint that found `top`.
   void drop(double x, double y, double dx, double dy, double top);
-  // A slide of c back along y (x) that found the far face `stop`.
+  // A slide query of c along y (x) that found the far face `stop`.
   void slideY(const Cuboid& c, double stop);
   void slideX(const Cuboid& c, double stop);
 
-  // False once anything recorded was not a finite number; such a reach
-  // bounds nothing.
+  // False once anything recorded was not an ordinary finite number; such a
+  // reach bounds nothing.
   bool bounded() const { return bounded_; }
-  // Whether a box with space b may change an answer read within the reach.
+  // Whether a box with space b may change an answer the settle was told.
   bool reachedBy(const Cuboid& b) const {
     // NaN anywhere (or infinities that cancel) counts as reaching.
     if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
-    const Region box{b.dx >= 0 ? b.x : b.x + b.dx, b.dx >= 0 ? b.x + b.dx : b.x,
-                     b.dy >= 0 ? b.y : b.y + b.dy, b.dy >= 0 ? b.y + b.dy : b.y,
-                     b.dz >= 0 ? b.z : b.z + b.dz, b.dz >= 0 ? b.z + b.dz : b.z};
-    if (box.x0 >= xHi_ || box.x1 <= xLo_ || box.y0 >= yHi_ || box.y1 <= yLo_ ||
-        box.z1 <= floor_) {
+    const Span x = spanOf(b.x, b.dx);
+    const Span y = spanOf(b.y, b.dy);
+    const Span z = spanOf(b.z, b.dz);
+    if (x.lo >= xHi_ || x.hi <= xLo_ || y.lo >= yHi_ || y.hi <= yLo_ || z.hi <= floor_) {
       return false;
     }
     if (coarse_) return true;
+    const double faceX = b.x + b.dx;
+    const double faceY = b.y + b.dy;
     for (std::size_t i = 0; i < count_; ++i) {
       const Region& r = regions_[i];
-      if (box.x0 < r.x1 && box.x1 > r.x0 && box.y0 < r.y1 && box.y1 > r.y0 && box.z0 < r.z1 &&
-          box.z1 > r.z0) {
-        return true;
-      }
+      const bool alongX = r.face == Face::x ? faceX > r.x0 && faceX < r.x1
+                                            : x.lo < r.x1 && x.hi > r.x0;
+      const bool alongY = r.face == Face::y ? faceY > r.y0 && faceY < r.y1
+                                            : y.lo < r.y1 && y.hi > r.y0;
+      if (alongX && alongY && z.lo < r.z1 && z.hi > r.z0) return true;
     }
     return false;
   }
 
  private:
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Span {
+    double lo, hi;
+  };
+  static Span spanOf(double a, double d) { return d >= 0 ? Span{a, a + d} : Span{a + d, a}; }
+  // Which axis, if any, holds a range of far faces instead of a space.
+  enum class Face : unsigned char { none, x, y };
   struct Region {
     double x0, x1, y0, y1, z0, z1;
+    Face face;
   };
-  void add(double x0, double x1, double y0, double y1, double z0, double z1);
+  void add(const Region& r);
 
   double xLo_ = kInfinity, xHi_ = -kInfinity;
   double yLo_ = kInfinity, yHi_ = -kInfinity;
-  double floor_ = kInfinity;  // the outer bound is open upward
+  double floor_ = kInfinity;
   // A settle asks seven questions or so; past the room here only the outer
   // bound is kept.
   static constexpr std::size_t kRoom = 8;

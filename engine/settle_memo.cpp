@@ -1,5 +1,6 @@
 #include "engine/settle_memo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,14 +50,26 @@ void SettleMemoPool::release(Handle handle) {
   free_.push_back(handle);
 }
 
-bool SettleMemo::stillHolds(const Entry& entry, std::span<const GeometryBox> boxes) {
+bool SettleMemo::Near::reachedBy(const Cuboid& b) const {
+  if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
+  const double bx0 = std::min(b.x, b.x + b.dx), bx1 = std::max(b.x, b.x + b.dx);
+  const double by0 = std::min(b.y, b.y + b.dy), by1 = std::max(b.y, b.y + b.dy);
+  const double bz0 = std::min(b.z, b.z + b.dz), bz1 = std::max(b.z, b.z + b.dz);
+  return bx0 < x1 && bx1 > x0 && by0 < y1 && by1 > y0 && bz0 < z1 && bz1 > z0;
+}
+
+bool SettleMemo::refresh(Entry& entry, std::span<const GeometryBox> boxes) {
   const std::size_t count = boxes.size();
   if (!entry.reusable || entry.seenBoxes > count || count - entry.seenBoxes > kMaxRecheck) {
     return false;
   }
+  bool factsHold = true;
   for (std::size_t i = entry.seenBoxes; i < count; ++i) {
-    if (entry.reach.reachedBy(boxes[i].space)) return false;
+    const Cuboid& b = boxes[i].space;
+    if (entry.reach.reachedBy(b)) return false;
+    if (factsHold && entry.answer.at && entry.near.reachedBy(b)) factsHold = false;
   }
+  if (!factsHold) entry.answer.facts = SpaceFacts{};
   return true;
 }
 
@@ -71,7 +84,7 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
     }
   }
   const std::span<const GeometryBox> boxes = geometry.boxes();
-  if (entry && stillHolds(*entry, boxes)) {
+  if (entry && refresh(*entry, boxes)) {
     entry->seenBoxes = boxes.size();
     return entry->answer;
   }
@@ -89,6 +102,16 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
   entry->reach.reset();
   entry->answer.at = settle(geometry, container, from, size, &entry->reach);
   entry->reusable = finite(from, size) && entry->reach.bounded();
+  if (const auto& at = entry->answer.at) {
+    // Wider than the tolerance, so a box that can touch the settled box by
+    // the tests' 0.5 mm reaches in whatever the rounding.
+    constexpr double kNearMargin = 1.0;
+    const double x0 = std::min(at->x, at->x + size.dx), x1 = std::max(at->x, at->x + size.dx);
+    const double y0 = std::min(at->y, at->y + size.dy), y1 = std::max(at->y, at->y + size.dy);
+    const double z0 = std::min(at->z, at->z + size.dz), z1 = std::max(at->z, at->z + size.dz);
+    entry->near = Near{x0 - kNearMargin, x1 + kNearMargin, y0 - kNearMargin,
+                       y1 + kNearMargin, z0 - kNearMargin, z1 + kNearMargin};
+  }
   entry->seenBoxes = geometry.size();
   return entry->answer;
 }

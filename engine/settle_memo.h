@@ -38,14 +38,23 @@ class SettleMemo {
   void clear();
 
  private:
+  // The settled box widened by more than the tolerance: the facts' tests meet
+  // only boxes reaching into it (touching ones included).
+  struct Near {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+    bool reachedBy(const Cuboid& b) const;
+  };
   struct Entry {
     Answer answer;
     SettleReach reach;
+    Near near;
     std::size_t seenBoxes = 0;  // boxes the answer is known to hold for
     bool reusable = false;
   };
 
-  static bool stillHolds(const Entry& entry, std::span<const GeometryBox> boxes);
+  // Whether the kept position still holds for the boxes stored since; its
+  // facts are forgotten when only they may have changed.
+  static bool refresh(Entry& entry, std::span<const GeometryBox> boxes);
 
   // Parallel; the extents apart, as they are what every call searches.
   std::vector<OrientedSize> sizes_;

@@ -89,7 +89,17 @@ TEST(SettleMemoTest, KeptAnswersMatchSettlingAfresh) {
           const auto between = [&r](double lo, double hi) {
             return lo + (hi - lo) * r.between(0, 100) / 100.0;
           };
-          switch (r.between(0, 6)) {
+          switch (r.between(0, 9)) {
+            case 7:  // far face just past where a slide along x stopped
+              b.x = a.x + r.pick({0.4, 0.6, 5.0, 50.0}) - b.dx;
+              break;
+            case 8:  // far face just past where a slide along y stopped
+              b.y = a.y + r.pick({0.4, 0.6, 5.0, 50.0}) - b.dy;
+              break;
+            case 9:  // overlapping the footprint by about the tolerance, topping out above
+              b.x = a.x + a.dx - r.pick({0.4, 0.6, 0.7});
+              b.z = a.z - b.dz + r.pick({0.4, 0.6, 10.0});
+              break;
             case 5:  // under where it started
               b.x = s.from.x + r.between(-300, 300);
               b.y = s.from.y + r.between(-300, 300);

@@ -62,24 +62,25 @@ void TuningComparison::add(const std::string& job, TunedJob run) {
 void TuningComparison::registerBenchmarks() {
   for (const auto& [job, run] : jobs_) {
     Figures& figures = figures_[job];
-    const std::pair<SideSpec, Side*> sides[] = {
+    const std::vector<std::pair<SideSpec, Side*>> sides = {
         {{"scan_1_thread", {.geometry = GeometryKind::scan, .threads = 1}}, &figures.scan1},
         {{"index_1_thread", {.geometry = GeometryKind::index, .threads = 1}}, &figures.index1},
         {{"index_2_threads", {.geometry = GeometryKind::index, .threads = 2}}, &figures.index2},
         {{"index_auto_threads", {.geometry = GeometryKind::index, .threads = 0}},
          &figures.indexAuto},
     };
-    for (const auto& [spec, side] : sides) {
-      const std::string name = "tuning/" + job + "/" + spec.name;
-      benchmark::RegisterBenchmark(
-          name.c_str(),
-          [run = run, tuning = spec.tuning, side = side,
-           repeats = repeats_](benchmark::State& state) {
-            for (auto _ : state) {
-              for (int r = 0; r < repeats; ++r) {
+    // One benchmark per job that takes the sides in turn, round after round,
+    // so that a busy spell on the machine falls on every side alike.
+    const std::string name = "tuning/" + job;
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [run = run, sides, repeats = repeats_](benchmark::State& state) {
+          for (auto _ : state) {
+            for (int r = 0; r < repeats; ++r) {
+              for (const auto& [spec, side] : sides) {
                 const std::clock_t cpuStart = std::clock();
                 const auto wallStart = std::chrono::steady_clock::now();
-                const std::vector<PackingPlan> plans = run(tuning);
+                const std::vector<PackingPlan> plans = run(spec.tuning);
                 const double wallMs = std::chrono::duration<double, std::milli>(
                                           std::chrono::steady_clock::now() - wallStart)
                                           .count();
@@ -89,18 +90,19 @@ void TuningComparison::registerBenchmarks() {
                 const std::string text = fingerprint(plans);
                 if (r > 0 && text != side->fingerprint) side->fingerprint = "differs between runs";
                 if (r == 0) side->fingerprint = text;
+                side->done = true;
               }
-              side->done = true;
             }
-            state.counters["threads"] = engine::threadCount(tuning);
-            state.counters["cpu_ms"] = side->cpuMs;
-            state.counters["wall_ms"] = side->wallMs;
-          })
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1)
-          ->UseRealTime()
-          ->MeasureProcessCPUTime();
-    }
+          }
+          for (const auto& [spec, side] : sides) {
+            state.counters[std::string(spec.name) + "_cpu_ms"] = side->cpuMs;
+            state.counters[std::string(spec.name) + "_wall_ms"] = side->wallMs;
+          }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
   }
 }
 

@@ -20,12 +20,12 @@ using TunedJob = std::function<std::vector<PackingPlan>(const engine::EngineTuni
 
 class TuningComparison {
  public:
-  // Each side runs `repeats` times and keeps its fastest run, so that other
-  // work on the machine blurs the ratios less.
+  // Each side runs `repeats` times, the sides taking turns, and keeps its
+  // fastest run, so that other work on the machine blurs the ratios less.
   explicit TuningComparison(int repeats) : repeats_(repeats) {}
 
   void add(const std::string& job, TunedJob run);
-  // Registers the four runs of every job added.
+  // Registers one benchmark per job added, running its four sides.
   void registerBenchmarks();
   void printSummary(std::ostream& out) const;
 

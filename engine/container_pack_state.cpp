@@ -42,6 +42,19 @@ ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions opti
   for (const PlacedBox& box : seed) store(box, supportClassOf(seedBox, box.orientation()));
 }
 
+ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions options,
+                                       const BoxType& seedBox, std::vector<PlacedBox>&& seed,
+                                       GeometryKind geometry)
+    : ContainerPackState(std::move(container), std::move(options), geometry) {
+  placed_.reserve(seed.size());
+  supportClasses_.reserve(seed.size());
+  for (PlacedBox& box : seed) {
+    const int supportClass = supportClassOf(seedBox, box.orientation());
+    store(std::move(box), supportClass);
+  }
+  seed.clear();
+}
+
 ContainerPackState::ContainerPackState(const ContainerPackState& other)
     : container_(other.container_),
       options_(other.options_),

@@ -55,6 +55,9 @@ class ContainerPackState {
   // like a normal placement with the class of that type's rule for its orientation.
   ContainerPackState(ContainerSpec container, PackOptions options, const BoxType& seedBox,
                      std::span<const PlacedBox> seed, GeometryKind geometry = kDefaultGeometry);
+  // The same, taking the placements over instead of copying them.
+  ContainerPackState(ContainerSpec container, PackOptions options, const BoxType& seedBox,
+                     std::vector<PlacedBox>&& seed, GeometryKind geometry = kDefaultGeometry);
 
   ContainerPackState(const ContainerPackState& other);
   ContainerPackState& operator=(const ContainerPackState& other);

@@ -34,7 +34,7 @@ ContainerLoad fillContainer(const ContainerSpec& container, std::span<const Plan
   }
   ContainerPackState state =
       block.empty() ? ContainerPackState(container, options, geometry)
-                    : ContainerPackState(container, options, *seedBox, block, geometry);
+                    : ContainerPackState(container, options, *seedBox, std::move(block), geometry);
   const UnitList aside = placeUnits(state, units, items);
   return ContainerLoad(container, state.placed(), unplacedEntries(aside, items, container));
 }

@@ -127,7 +127,7 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
     } else {
       rest = rest.withoutFirstOf(items, block.box->id(),
                                  static_cast<std::int64_t>(block.placed.size()));
-      state.emplace(container, options, *block.box, block.placed, geometry);
+      state.emplace(container, options, *block.box, std::move(block.placed), geometry);
     }
     UnitList aside = placeUnits(*state, rest, items);
     if (state->placedCount() == 0) break;

@@ -384,7 +384,8 @@ TEST(SeedTest, StoresEachSeedPlacementWithTheClassOfItsRule) {
   EXPECT_EQ(seeded.points(), manual.points());
   EXPECT_EQ(seeded.loadedKg(), 20);
 
-  const ContainerPackState empty(makeContainer({}), PackOptions(), seedBox, {});
+  const ContainerPackState empty(makeContainer({}), PackOptions(), seedBox,
+                                 std::span<const PlacedBox>{});
   EXPECT_EQ(empty.points(), std::vector<CandidatePoint>{CandidatePoint{}});
   EXPECT_TRUE(empty.placed().empty());
 }

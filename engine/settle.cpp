@@ -42,7 +42,16 @@ StrictSpan strictOf(double a, double d) {
 
 }  // namespace
 
-void SettleReach::reset() { *this = SettleReach(); }
+void SettleReach::reset() {
+  xLo_ = kInfinity;
+  xHi_ = -kInfinity;
+  yLo_ = kInfinity;
+  yHi_ = -kInfinity;
+  floor_ = kInfinity;
+  count_ = 0;
+  coarse_ = false;
+  bounded_ = true;
+}
 
 void SettleReach::add(const Region& r) {
   for (const double v : {r.x0, r.x1, r.y0, r.y1, r.z0}) {

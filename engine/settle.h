@@ -80,7 +80,7 @@ class SettleReach {
   // A settle asks seven questions or so; past the room here only the outer
   // bound is kept.
   static constexpr std::size_t kRoom = 8;
-  std::array<Region, kRoom> regions_;
+  std::array<Region, kRoom> regions_;  // the first count_ hold questions
   std::size_t count_ = 0;
   bool coarse_ = false;
   bool bounded_ = true;

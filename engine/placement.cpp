@@ -137,10 +137,15 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
       const std::optional<Point3>& at = answer ? answer->at : freshAt;
       SpaceFacts& facts = answer ? answer->facts : freshFacts;
       if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
+      // Both are pure, so their order is free: where the position alone
+      // scores, a place that cannot beat the best is not tested at all.
+      const bool scoredByPosition = policy != PlacementPolicy::tightest;
+      const double positionScore = scoredByPosition ? scoreOf(state, *at, size, facts) : 0;
+      if (scoredByPosition && !(positionScore < bestScore)) continue;
       const OrientationRule& rule = box.rules().rule(o.id);
       const PlacementCheck check = state.check(box, rule, *at, size, facts);
       if (!check.ok) continue;
-      const double score = scoreOf(state, *at, size, facts);
+      const double score = scoredByPosition ? positionScore : scoreOf(state, *at, size, facts);
       if (score < bestScore) {
         bestScore = score;
         bestX = at->x;

@@ -1,10 +1,12 @@
-// Placing n mixed boxes one by one into one container long enough to hold
-// most of them, with the plain scan and with the grid index answering the
-// geometry queries. Both give the same load; the CPU time is what differs.
+// Placing n mixed boxes one by one, with the plain scan and with the index
+// answering the geometry queries: into one container long enough to hold
+// most of them, and into one 40'HQ with the boxes scaled to fill it. Both
+// geometries give the same load; the CPU time is what differs.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,14 +69,37 @@ ContainerSpec longContainer(const std::vector<BoxType>& types,
   return ContainerSpec(std::move(f));
 }
 
-void BM_PlaceMixedBoxes(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const auto kind = static_cast<engine::GeometryKind>(state.range(1));
-  const std::vector<BoxType> types = cartonTypes();
-  const std::vector<std::size_t> units = mixedUnits(types, n);
-  const ContainerSpec container = longContainer(types, units);
-  const PackOptions options;  // bottomBackLeft, compute level 1
+// A 40'HQ, with the cartons scaled alike (to whole millimetres) so that
+// their volume fills 60 % of it: more boxes means smaller ones.
+ContainerSpec fortyFootHighCube() {
+  ContainerSpec::Fields f;
+  f.id = "40hq";
+  f.name = "40hq";
+  f.innerLengthMm = 12032;
+  f.innerWidthMm = 2352;
+  f.innerHeightMm = 2698;
+  return ContainerSpec(std::move(f));
+}
 
+std::vector<BoxType> scaledToFill(const std::vector<BoxType>& types,
+                                  const std::vector<std::size_t>& units,
+                                  const ContainerSpec& container) {
+  double volume = 0;
+  for (std::size_t u : units) volume += types[u].loadVolumeMm3();
+  const double scale = std::cbrt(0.6 * container.innerVolumeMm3() / volume);
+  std::vector<BoxType> scaled;
+  for (const BoxType& t : types) {
+    scaled.push_back(box(t.id(), std::round(t.realLengthMm() * scale),
+                         std::round(t.realWidthMm() * scale),
+                         std::round(t.realHeightMm() * scale), t.grossWeightKg()));
+  }
+  return scaled;
+}
+
+void placeAll(benchmark::State& state, const ContainerSpec& container,
+              const std::vector<BoxType>& types, const std::vector<std::size_t>& units) {
+  const auto kind = static_cast<engine::GeometryKind>(state.range(1));
+  const PackOptions options;  // bottomBackLeft, compute level 1
   std::size_t placed = 0;
   for (auto _ : state) {
     engine::ContainerPackState pack(container, options, kind);
@@ -87,6 +112,21 @@ void BM_PlaceMixedBoxes(benchmark::State& state) {
   state.counters["lengthM"] = container.innerLengthMm() / 1000;
 }
 
+// n cartons in a container made long enough for them.
+void BM_PlaceMixedBoxes(benchmark::State& state) {
+  const std::vector<BoxType> types = cartonTypes();
+  const std::vector<std::size_t> units = mixedUnits(types, static_cast<int>(state.range(0)));
+  placeAll(state, longContainer(types, units), types, units);
+}
+
+// n cartons, scaled to fill one 40'HQ.
+void BM_FillFortyFootHighCube(benchmark::State& state) {
+  const std::vector<BoxType> cartons = cartonTypes();
+  const std::vector<std::size_t> units = mixedUnits(cartons, static_cast<int>(state.range(0)));
+  const ContainerSpec container = fortyFootHighCube();
+  placeAll(state, container, scaledToFill(cartons, units, container), units);
+}
+
 constexpr int kSizes[] = {250, 500, 1000, 2000, 4000};
 
 void sizesAndKinds(benchmark::internal::Benchmark* b) {
@@ -96,6 +136,7 @@ void sizesAndKinds(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PlaceMixedBoxes)->Apply(sizesAndKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFortyFootHighCube)->Apply(sizesAndKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "engine/block_layers.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/orientations.h"
@@ -70,9 +71,11 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
   const std::size_t cells = static_cast<std::size_t>(width) + 1;
   // best[w]: most boxes of orientations i.. within width w; choice[i][w]: the
   // column count of orientation i there.
+  // Every width of every orientation is written before it is read, so only
+  // `best` starts filled.
   std::vector<std::int64_t> best(cells, 0);
-  std::vector<std::vector<int>> choice(n, std::vector<int>(cells, 0));
-  std::vector<std::int64_t> next(cells, 0);
+  const std::unique_ptr<int[]> choice(new int[n * cells]);
+  std::vector<std::int64_t> next(cells);
   for (std::size_t i = n; i-- > 0;) {
     const std::int64_t across = group[i].across;
     const std::int64_t perRow = group[i].perRow;
@@ -96,7 +99,7 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
             bestS = t;
           }
           next[w] = bestValue + t * perRow;
-          choice[i][w] = static_cast<int>(t - bestS);
+          choice[i * cells + w] = static_cast<int>(t - bestS);
         }
       }
       std::swap(best, next);
@@ -115,7 +118,7 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
         const std::int64_t s = window[head];
         const std::size_t w = static_cast<std::size_t>(r + t * across);
         next[w] = value(s) + t * perRow;
-        choice[i][w] = static_cast<int>(t - s);
+        choice[i * cells + w] = static_cast<int>(t - s);
       }
     }
     std::swap(best, next);
@@ -123,7 +126,7 @@ std::vector<int> chooseColumns(std::span<const BlockOrientation> group, int widt
   std::vector<int> counts(n, 0);
   std::size_t w = static_cast<std::size_t>(width);
   for (std::size_t i = 0; i < n; ++i) {
-    counts[i] = choice[i][w];
+    counts[i] = choice[i * cells + w];
     w -= static_cast<std::size_t>(counts[i]) * static_cast<std::size_t>(group[i].across);
   }
   return counts;

@@ -118,7 +118,7 @@ using Column = std::vector<ColumnEntry>;
 struct SlideColumn {
   static constexpr std::size_t kChunk = 16;
   Column entries;
-  std::vector<double> chunkTops;  // highest b + bd of each kChunk entries
+  std::vector<double> chunkTops;  // at least the highest b + bd of each kChunk entries
 };
 
 void file(Column& column, const ColumnEntry& entry) {
@@ -127,6 +127,17 @@ void file(Column& column, const ColumnEntry& entry) {
       column.begin(), column.end(), entry.face,
       [](double face, const ColumnEntry& e) { return face > e.face; });
   column.insert(at, entry);
+}
+
+double topOf(const ColumnEntry& e) { return e.b + e.bd; }
+
+double chunkTop(const Column& entries, std::size_t chunk) {
+  double top = -kInfinity;
+  const std::size_t end = std::min(entries.size(), (chunk + 1) * SlideColumn::kChunk);
+  for (std::size_t i = chunk * SlideColumn::kChunk; i < end; ++i) {
+    top = std::max(top, topOf(entries[i]));
+  }
+  return top;
 }
 
 void file(SlideColumn& column, const ColumnEntry& entry) {
@@ -138,14 +149,20 @@ void file(SlideColumn& column, const ColumnEntry& entry) {
   const auto from = static_cast<std::size_t>(at - entries.begin()) / SlideColumn::kChunk;
   entries.insert(at, entry);
   const std::size_t chunks = (entries.size() + SlideColumn::kChunk - 1) / SlideColumn::kChunk;
+  const std::size_t known = column.chunkTops.size();
   column.chunkTops.resize(chunks);
-  for (std::size_t c = from; c < chunks; ++c) {
-    double top = -kInfinity;
-    const std::size_t end = std::min(entries.size(), (c + 1) * SlideColumn::kChunk);
-    for (std::size_t i = c * SlideColumn::kChunk; i < end; ++i) {
-      top = std::max(top, entries[i].b + entries[i].bd);
-    }
-    column.chunkTops[c] = top;
+  if (entries.size() % (16 * SlideColumn::kChunk) == 0) {
+    // Now and then exactly, so the bounds below stay close.
+    for (std::size_t c = 0; c < chunks; ++c) column.chunkTops[c] = chunkTop(entries, c);
+    return;
+  }
+  // Later chunks shift by one: each takes the last entry of the chunk before
+  // and loses its own last, so the old top and the newcomer's bound it.
+  column.chunkTops[from] = chunkTop(entries, from);
+  for (std::size_t c = from + 1; c < chunks; ++c) {
+    column.chunkTops[c] = c < known ? std::max(column.chunkTops[c],
+                                               topOf(entries[c * SlideColumn::kChunk]))
+                                    : chunkTop(entries, c);
   }
 }
 

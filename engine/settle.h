@@ -2,10 +2,10 @@
 // Settling: a box dropped from a candidate point falls onto what is under its
 // footprint, then slides back toward y = 0 and x = 0 until something stops it.
 
-#include <cmath>
-#include <limits>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "engine/geometry.h"
@@ -88,7 +88,7 @@ class SettleReach {
 
 // Drop the extent from the point, slide it back along y then x, up to four
 // rounds; nothing when the settled box leaves the container. With a reach,
-// every drop is recorded in it.
+// every question it asks is recorded there.
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
                              const Point3& from, const OrientedSize& size,
                              SettleReach* reach = nullptr);

@@ -70,33 +70,58 @@ std::vector<PlacedBox> partialBlock(const BlockFrame& frame, const RestTable& re
 
 }  // namespace
 
+struct BlockPlanner::Plan {
+  std::optional<BlockSpace> space;
+  std::vector<BlockLayer> layers;
+  std::optional<RestTable> rests;
+  std::optional<LayerStack> stack;
+  std::int64_t places = 0;
+};
+
+BlockPlanner::BlockPlanner(const BoxType& box, const ContainerSpec& container,
+                           const PackOptions& options)
+    : box_(box), container_(container), options_(options) {}
+
+BlockPlanner::~BlockPlanner() = default;
+
+const BlockPlanner::Plan& BlockPlanner::plan() {
+  if (plan_) return *plan_;
+  plan_ = std::make_unique<Plan>();
+  Plan& p = *plan_;
+  p.space = blockSpaceOf(container_);
+  if (!p.space) return p;
+  const auto orientations = blockOrientations(box_, container_, *p.space, options_);
+  if (orientations.empty()) return p;
+  p.layers = buildLayers(orientations, p.space->width);
+  if (p.layers.empty()) return p;
+  p.rests.emplace(p.layers, box_.stackClass(), options_);
+  p.stack = chooseStack(BlockFrame{box_, *p.space, options_, p.layers}, *p.rests);
+  if (p.stack) p.places = stackBoxCount(p.layers, *p.stack);
+  return p;
+}
+
+std::vector<PlacedBox> BlockPlanner::build(std::int64_t wanted, std::int64_t placedLimit) {
+  if (wanted <= 0) return {};
+  if (box_.loadLengthMm() <= 0 || box_.loadWidthMm() <= 0 || box_.loadHeightMm() <= 0) return {};
+  if (!blockSpaceOf(container_)) return {};
+  wanted = wantedWithinPayload(box_, container_, options_, wanted);
+  if (wanted <= 0) return {};
+
+  const Plan& p = plan();
+  if (!p.stack || p.places <= 0) return {};
+  const BlockFrame frame{box_, *p.space, options_, p.layers};
+  // Known before a single cell exists: refuse a block past the limit.
+  requireWithinPlacedLimit(std::min(wanted, p.places), placedLimit);
+  if (wanted >= p.places) return cellsInLoadingOrder(frame, *p.stack, p.places);
+  std::vector<PlacedBox> partial = partialBlock(frame, *p.rests, wanted);
+  if (!partial.empty()) return partial;
+  return cellsInLoadingOrder(frame, *p.stack, wanted);
+}
+
 std::vector<PlacedBox> buildBlock(const BoxType& box, const ContainerSpec& container,
                                   const PackOptions& options, std::int64_t wanted,
                                   std::int64_t placedLimit) {
-  if (wanted <= 0) return {};
-  if (box.loadLengthMm() <= 0 || box.loadWidthMm() <= 0 || box.loadHeightMm() <= 0) return {};
-  const std::optional<BlockSpace> space = blockSpaceOf(container);
-  if (!space) return {};
-  wanted = wantedWithinPayload(box, container, options, wanted);
-  if (wanted <= 0) return {};
-
-  const auto orientations = blockOrientations(box, container, *space, options);
-  if (orientations.empty()) return {};
-  const auto layers = buildLayers(orientations, space->width);
-  if (layers.empty()) return {};
-  const RestTable rests(layers, box.stackClass(), options);
-  const BlockFrame frame{box, *space, options, layers};
-
-  const std::optional<LayerStack> stack = chooseStack(frame, rests);
-  if (!stack) return {};
-  const std::int64_t places = stackBoxCount(layers, *stack);
-  if (places <= 0) return {};
-  // Known before a single cell exists: refuse a block past the limit.
-  requireWithinPlacedLimit(std::min(wanted, places), placedLimit);
-  if (wanted >= places) return cellsInLoadingOrder(frame, *stack, places);
-  std::vector<PlacedBox> partial = partialBlock(frame, rests, wanted);
-  if (!partial.empty()) return partial;
-  return cellsInLoadingOrder(frame, *stack, wanted);
+  return BlockPlanner(box, container, options).build(wanted, placedLimit);
 }
 
 }  // namespace boxvane::engine

@@ -3,6 +3,7 @@
 // full-depth rows side by side across the width, stacked in layers.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/engine_limits.h"
@@ -19,5 +20,30 @@ namespace boxvane::engine {
 std::vector<PlacedBox> buildBlock(const BoxType& box, const ContainerSpec& container,
                                   const PackOptions& options, std::int64_t wanted,
                                   std::int64_t placedLimit = kMaxPlacedBoxes);
+
+// The blocks of one box type in one container under one set of options. Its
+// layers and stack do not depend on how many boxes are wanted, so they are
+// worked out once, at the first build, and every later build reuses them:
+// the containers of a fleet ask for the same type's block again and again.
+// The box, container and options must outlive it.
+class BlockPlanner {
+ public:
+  BlockPlanner(const BoxType& box, const ContainerSpec& container, const PackOptions& options);
+  ~BlockPlanner();
+  BlockPlanner(const BlockPlanner&) = delete;
+  BlockPlanner& operator=(const BlockPlanner&) = delete;
+
+  // buildBlock(box, container, options, wanted, placedLimit).
+  std::vector<PlacedBox> build(std::int64_t wanted, std::int64_t placedLimit = kMaxPlacedBoxes);
+
+ private:
+  struct Plan;
+  const Plan& plan();
+
+  const BoxType& box_;
+  const ContainerSpec& container_;
+  const PackOptions& options_;
+  std::unique_ptr<Plan> plan_;
+};
 
 }  // namespace boxvane::engine

@@ -1,5 +1,6 @@
 #include "engine/multi_container.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,14 +22,34 @@ struct FleetBlock {
   const BoxType* box = nullptr;
 };
 
+// The block planners of one fleet's fill, one per box type, so the containers
+// after the first reuse the layers and stack of a type's block.
+class FleetPlanners {
+ public:
+  FleetPlanners(const ContainerSpec& container, const PackOptions& options)
+      : container_(container), options_(options) {}
+
+  BlockPlanner& of(const BoxType& box) {
+    for (auto& [type, planner] : planners_) {
+      if (type == &box) return *planner;
+    }
+    planners_.emplace_back(&box, std::make_unique<BlockPlanner>(box, container_, options_));
+    return *planners_.back().second;
+  }
+
+ private:
+  const ContainerSpec& container_;
+  const PackOptions& options_;
+  std::vector<std::pair<const BoxType*, std::unique_ptr<BlockPlanner>>> planners_;
+};
+
 FleetBlock chooseBlock(const UnitList& units, std::span<const PlanItem> items,
-                       const ContainerSpec& container, const PackOptions& options,
-                       const FillSwitches& switches) {
+                       const FillSwitches& switches, FleetPlanners& planners) {
   if (!switches.block) return {};
   const auto pick = pickBlockType(units, items, switches.blockFromFirstUnit);
   if (!pick) return {};
   const BoxType& box = items[pick->item].box();
-  return {.placed = buildBlock(box, container, options, pick->count), .box = &box};
+  return {.placed = planners.of(box).build(pick->count), .box = &box};
 }
 
 PackOptions withStrategy(const PackOptions& options, SortStrategy strategy) {
@@ -105,19 +126,20 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
                       const Stopwatch& watch, GeometryKind geometry) {
   UnitList units = expandUnits(items, options, switches.itemOrder);
   std::vector<ContainerLoad> loads;
+  FleetPlanners planners(container, options);
   while (!units.empty() && static_cast<std::int64_t>(loads.size()) < options.maxContainers()) {
     FleetBlock block;
     if (const auto single = singleTypeItem(units, items)) {
       // One type left: a container holding its block alone, whatever the switch says.
       const BoxType& box = items[*single].box();
-      std::vector<PlacedBox> placed = buildBlock(box, container, options, units.size());
+      std::vector<PlacedBox> placed = planners.of(box).build(units.size());
       if (!placed.empty()) {
         units = units.withoutFirstOf(items, box.id(), static_cast<std::int64_t>(placed.size()));
         loads.emplace_back(container, std::move(placed), std::vector<UnplacedEntry>{});
         continue;
       }
     } else {
-      block = chooseBlock(units, items, container, options, switches);
+      block = chooseBlock(units, items, switches, planners);
     }
 
     UnitList rest = units;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/carton.h"
 #include "engine/block_builder.h"
 #include "engine/fill_run.h"
 #include "model/box_type.h"
@@ -17,28 +18,17 @@ namespace {
 
 using namespace boxvane;
 
-BoxType box(const std::string& id, double l, double w, double h, double kg) {
-  BoxType::Fields f;
-  f.id = id;
-  f.name = id;
-  f.realLengthMm = l;
-  f.realWidthMm = w;
-  f.realHeightMm = h;
-  f.grossWeightKg = kg;
-  return BoxType(std::move(f));
-}
-
 // Eight types, 320 boxes, about 60 m3: more than a 40'HQ holds once gaps count.
 std::vector<PlanItem> mixedJob() {
   return {
-      PlanItem(box("carton-l", 600, 400, 400, 18), 60),
-      PlanItem(box("carton-m", 500, 350, 300, 12), 70),
-      PlanItem(box("carton-s", 400, 300, 250, 6), 60),
-      PlanItem(box("crate", 1200, 800, 700, 90), 12),
-      PlanItem(box("drum-box", 600, 600, 900, 60), 20),
-      PlanItem(box("flat", 1000, 800, 150, 25), 30),
-      PlanItem(box("long", 2000, 300, 300, 30), 18),
-      PlanItem(box("cube", 700, 700, 700, 40), 50),
+      PlanItem(bench::carton("carton-l", 600, 400, 400, 18), 60),
+      PlanItem(bench::carton("carton-m", 500, 350, 300, 12), 70),
+      PlanItem(bench::carton("carton-s", 400, 300, 250, 6), 60),
+      PlanItem(bench::carton("crate", 1200, 800, 700, 90), 12),
+      PlanItem(bench::carton("drum-box", 600, 600, 900, 60), 20),
+      PlanItem(bench::carton("flat", 1000, 800, 150, 25), 30),
+      PlanItem(bench::carton("long", 2000, 300, 300, 30), 18),
+      PlanItem(bench::carton("cube", 700, 700, 700, 40), 50),
   };
 }
 
@@ -71,7 +61,7 @@ BENCHMARK(BM_FillMixed40HQ)
 // The block alone: 100 000 cubes of 50 mm out of some 600 000 places.
 void BM_BlockSmallCubes40HQ(benchmark::State& state) {
   const ContainerSpec hq = *presetById("iso_40hq");
-  const BoxType cube = box("cube-50", 50, 50, 50, 0);
+  const BoxType cube = bench::carton("cube-50", 50, 50, 50, 0);
   const PackOptions options;
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::buildBlock(cube, hq, options, state.range(0)).size());

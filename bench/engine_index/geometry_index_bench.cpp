@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/carton.h"
 #include "engine/container_pack_state.h"
 #include "engine/geometry_kind.h"
 #include "engine/placement.h"
@@ -22,23 +23,15 @@ namespace {
 
 using namespace boxvane;
 
-BoxType box(const std::string& id, double l, double w, double h, double kg) {
-  BoxType::Fields f;
-  f.id = id;
-  f.name = id;
-  f.realLengthMm = l;
-  f.realWidthMm = w;
-  f.realHeightMm = h;
-  f.grossWeightKg = kg;
-  return BoxType(std::move(f));
-}
-
 std::vector<BoxType> cartonTypes() {
   return {
-      box("carton-l", 600, 400, 400, 18), box("carton-m", 500, 350, 300, 12),
-      box("carton-s", 400, 300, 250, 6),  box("crate", 1200, 800, 700, 90),
-      box("drum-box", 600, 600, 900, 60), box("flat", 1000, 800, 150, 25),
-      box("cube", 700, 700, 700, 40),
+      bench::carton("carton-l", 600, 400, 400, 18),
+      bench::carton("carton-m", 500, 350, 300, 12),
+      bench::carton("carton-s", 400, 300, 250, 6),
+      bench::carton("crate", 1200, 800, 700, 90),
+      bench::carton("drum-box", 600, 600, 900, 60),
+      bench::carton("flat", 1000, 800, 150, 25),
+      bench::carton("cube", 700, 700, 700, 40),
   };
 }
 
@@ -89,7 +82,7 @@ std::vector<BoxType> scaledToFill(const std::vector<BoxType>& types,
   const double scale = std::cbrt(0.6 * container.innerVolumeMm3() / volume);
   std::vector<BoxType> scaled;
   for (const BoxType& t : types) {
-    scaled.push_back(box(t.id(), std::round(t.realLengthMm() * scale),
+    scaled.push_back(bench::carton(t.id(), std::round(t.realLengthMm() * scale),
                          std::round(t.realWidthMm() * scale),
                          std::round(t.realHeightMm() * scale), t.grossWeightKg()));
   }

@@ -33,7 +33,6 @@ class SettleMemo {
   Answer& settled(const PlacedGeometry& geometry, const ContainerSpec& container,
                   const Point3& from, const OrientedSize& size);
 
-  std::size_t size() const { return entries_.size(); }
   // Forgets every answer; the storage stays for the next point.
   void clear();
 

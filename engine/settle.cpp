@@ -1,16 +1,18 @@
-// Settling a box from a candidate point, and the reach of what it asked.
+// Settling a box from a candidate point, and the record of what it asked.
 
 #include "engine/settle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/box_relations.h"
 #include "engine/placement.h"
 
 namespace boxvane::engine {
 namespace {
 
-constexpr int kRounds = 4;
+namespace rel = relations;
 
 // The coordinate slid back to the nearest far face behind it. One question
 // is enough: the box whose face is the stop still meets the moved box along
@@ -28,90 +30,175 @@ constexpr double kSlack = kTolerance / 2;
 // Far beyond any container: past this the slack no longer covers rounding.
 constexpr double kLargest = 1e12;
 
-struct StrictSpan {
+struct Span {
   double lo, hi;
 };
 
+Span spanOf(double a, double d) { return d >= 0 ? Span{a, a + d} : Span{a + d, a}; }
+
 // A box overlaps the query's span a .. a + d strictly only if its span
 // reaches into this one (either sign of either extent).
-StrictSpan strictOf(double a, double d) {
-  const double lo = d >= 0 ? a : a + d;
-  const double hi = d >= 0 ? a + d : a;
-  return {lo + kTolerance - kSlack, hi - kTolerance + kSlack};
+Span strictOf(double a, double d) {
+  const Span s = spanOf(a, d);
+  return {s.lo + kTolerance - kSlack, s.hi - kTolerance + kSlack};
 }
+
+double askGeometry(const PlacedGeometry& geometry, SettleRecord::Kind kind, const Cuboid& in) {
+  switch (kind) {
+    case SettleRecord::Kind::drop:
+      return geometry.dropHeight(in.x, in.y, in.dx, in.dy);
+    case SettleRecord::Kind::slideY:
+      return geometry.slideStopY(in);
+    case SettleRecord::Kind::slideX:
+      break;
+  }
+  return geometry.slideStopX(in);
+}
+
+// By the exact bits, as the replay must ask exactly what was asked.
+bool sameBits(const Cuboid& a, const Cuboid& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-void SettleReach::reset() {
+void SettleRecord::reset() {
+  count_ = 0;
+  beginReplay();
+}
+
+void SettleRecord::beginReplay() {
+  next_ = 0;
+  diverged_ = false;
+  complete_ = true;
+  boundKnown_ = false;
+}
+
+void SettleRecord::endReplay() { count_ = next_; }
+
+double SettleRecord::answer(const PlacedGeometry& geometry, Kind kind, const Cuboid& in) {
+  if (next_ == kSettleQuestions) {
+    // Not recorded, so no later box can be taken in against it.
+    complete_ = false;
+    return askGeometry(geometry, kind, in);
+  }
+  Question& q = questions_[next_++];
+  if (diverged_ || next_ > count_ || q.kind != kind || !sameBits(q.in, in)) {
+    diverged_ = true;
+    q = Question{in, askGeometry(geometry, kind, in), kind};
+  }
+  return q.answer;
+}
+
+void SettleRecord::widen(const Question& q) {
+  const Cuboid& c = q.in;
+  double x0, x1, y0, y1, z0;
+  switch (q.kind) {
+    case Kind::drop: {
+      // Boxes over the footprint topping out above the top found.
+      const Span sx = strictOf(c.x, c.dx);
+      const Span sy = strictOf(c.y, c.dy);
+      x0 = sx.lo, x1 = sx.hi, y0 = sy.lo, y1 = sy.hi, z0 = q.answer - kSlack;
+      break;
+    }
+    case Kind::slideY: {
+      // Boxes in the slab with a far face between the stop found and the start.
+      const Span sx = strictOf(c.x, c.dx);
+      x0 = sx.lo, x1 = sx.hi, y0 = q.answer - kSlack, y1 = c.y + kTolerance + kSlack;
+      z0 = strictOf(c.z, c.dz).lo;
+      break;
+    }
+    case Kind::slideX:
+    default: {
+      const Span sy = strictOf(c.y, c.dy);
+      x0 = q.answer - kSlack, x1 = c.x + kTolerance + kSlack, y0 = sy.lo, y1 = sy.hi;
+      z0 = strictOf(c.z, c.dz).lo;
+      break;
+    }
+  }
+  for (const double v : {x0, x1, y0, y1, z0}) {
+    if (!(std::fabs(v) < kLargest)) bounded_ = false;
+  }
+  xLo_ = std::min(xLo_, x0);
+  xHi_ = std::max(xHi_, x1);
+  yLo_ = std::min(yLo_, y0);
+  yHi_ = std::max(yHi_, y1);
+  floor_ = std::min(floor_, z0);
+}
+
+void SettleRecord::findBound() {
   xLo_ = kInfinity;
   xHi_ = -kInfinity;
   yLo_ = kInfinity;
   yHi_ = -kInfinity;
   floor_ = kInfinity;
-  count_ = 0;
-  coarse_ = false;
   bounded_ = true;
+  for (std::size_t i = 0; i < count_; ++i) widen(questions_[i]);
+  boundKnown_ = true;
 }
 
-void SettleReach::add(const Region& r) {
-  for (const double v : {r.x0, r.x1, r.y0, r.y1, r.z0}) {
-    if (!(std::fabs(v) < kLargest)) bounded_ = false;
+bool SettleRecord::mayReach(const Cuboid& b) const {
+  // NaN compares false here, so such a box goes on to the exact tests.
+  const Span x = spanOf(b.x, b.dx);
+  const Span y = spanOf(b.y, b.dy);
+  const Span z = spanOf(b.z, b.dz);
+  return !(x.lo >= xHi_ || x.hi <= xLo_ || y.lo >= yHi_ || y.hi <= yLo_ || z.hi <= floor_);
+}
+
+bool SettleRecord::takeIn(const Cuboid& b) {
+  if (!complete_) return true;
+  // Worked out only for records that meet later boxes: many never do.
+  if (!boundKnown_) findBound();
+  if (bounded_ && !mayReach(b)) return false;
+  bool changed = false;
+  for (std::size_t i = 0; i < count_; ++i) {
+    Question& q = questions_[i];
+    bool meets = false;
+    double value = 0;
+    // The geometry's answer is std::max over the boxes that meet, from 0:
+    // taking one more box in is one more step of it.
+    switch (q.kind) {
+      case Kind::drop:
+        meets = rel::overFootprint(q.in.x, q.in.y, q.in.dx, q.in.dy, b);
+        value = b.z + b.dz;
+        break;
+      case Kind::slideY:
+        meets = rel::stopsSlideY(q.in, b);
+        value = b.y + b.dy;
+        break;
+      case Kind::slideX:
+        meets = rel::stopsSlideX(q.in, b);
+        value = b.x + b.dx;
+        break;
+    }
+    if (meets && q.answer < value) {
+      q.answer = value;
+      changed = true;
+    }
   }
-  if (count_ < kRoom) {
-    regions_[count_++] = r;
-  } else {
-    coarse_ = true;
-  }
-  xLo_ = std::min(xLo_, r.x0);
-  xHi_ = std::max(xHi_, r.x1);
-  yLo_ = std::min(yLo_, r.y0);
-  yHi_ = std::max(yHi_, r.y1);
-  floor_ = std::min(floor_, r.z0);
-}
-
-void SettleReach::drop(double x, double y, double dx, double dy, double top) {
-  const StrictSpan sx = strictOf(x, dx);
-  const StrictSpan sy = strictOf(y, dy);
-  add({sx.lo, sx.hi, sy.lo, sy.hi, top - kSlack, kInfinity, Face::none});
-}
-
-void SettleReach::slideY(const Cuboid& c, double stop) {
-  const StrictSpan sx = strictOf(c.x, c.dx);
-  const StrictSpan sz = strictOf(c.z, c.dz);
-  add({sx.lo, sx.hi, stop - kSlack, c.y + kTolerance + kSlack, sz.lo, sz.hi, Face::y});
-}
-
-void SettleReach::slideX(const Cuboid& c, double stop) {
-  const StrictSpan sy = strictOf(c.y, c.dy);
-  const StrictSpan sz = strictOf(c.z, c.dz);
-  add({stop - kSlack, c.x + kTolerance + kSlack, sy.lo, sy.hi, sz.lo, sz.hi, Face::x});
+  return changed;
 }
 
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
-                             const Point3& from, const OrientedSize& size, SettleReach* reach) {
-  const auto dropHeight = [&](double x, double y) {
-    const double top = geometry.dropHeight(x, y, size.dx, size.dy);
-    if (reach) reach->drop(x, y, size.dx, size.dy, top);
-    return top;
+                             const Point3& from, const OrientedSize& size, SettleRecord* record) {
+  using Kind = SettleRecord::Kind;
+  const auto ask = [&](Kind kind, const Cuboid& in) {
+    return record ? record->answer(geometry, kind, in) : askGeometry(geometry, kind, in);
   };
+  const auto dropHeight = [&](double x, double y) {
+    return ask(Kind::drop, Cuboid{x, y, 0, size.dx, size.dy, 0});
+  };
+  if (record) record->beginReplay();
   double x = std::max(from.x, 0.0);
   double y = std::max(from.y, 0.0);
   double previousZ = std::max(from.z, 0.0);
   // A later round starts with the drop that ended the round before: the
   // same footprint over the same boxes, so it is not asked again.
   double z = dropHeight(x, y);
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < kSettleRounds; ++round) {
     const double newY = slideBack(y, [&](double at) {
-      const Cuboid c{x, at, z, size.dx, size.dy, size.dz};
-      const double stop = geometry.slideStopY(c);
-      if (reach) reach->slideY(c, stop);
-      return stop;
+      return ask(Kind::slideY, Cuboid{x, at, z, size.dx, size.dy, size.dz});
     });
     const double newX = slideBack(x, [&](double at) {
-      const Cuboid c{at, newY, z, size.dx, size.dy, size.dz};
-      const double stop = geometry.slideStopX(c);
-      if (reach) reach->slideX(c, stop);
-      return stop;
+      return ask(Kind::slideX, Cuboid{at, newY, z, size.dx, size.dy, size.dz});
     });
     const double droppedZ = dropHeight(newX, newY);
     const bool still = std::fabs(droppedZ - previousZ) <= kTolerance &&
@@ -122,6 +209,7 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
     previousZ = droppedZ;
     if (still) break;
   }
+  if (record) record->endReplay();
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   z = std::max(z, 0.0);

@@ -2,8 +2,6 @@
 // Settling: a box dropped from a candidate point falls onto what is under its
 // footprint, then slides back toward y = 0 and x = 0 until something stops it.
 
-#include <array>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -14,83 +12,69 @@
 
 namespace boxvane::engine {
 
-// Where boxes could change what a settle was told: for each question, the
-// space of the boxes that could change its answer. A drop finds the highest
-// top over its footprint, so only a box overlapping the footprint and
-// topping out above the top found can change it; a slide finds the nearest
-// far face behind its start, so only a box overlapping its slab with a far
-// face between the stop found and the start can. The overlaps are the
-// strict ones of the queries, less a quarter millimetre for rounding, so a
-// box that only touches a footprint changes nothing. Most boxes are told
-// apart by the spaces' outer bound alone, which is open upward.
-class SettleReach {
- public:
-  // Empty again.
-  void reset();
-  // A drop of the footprint that found `top`.
-  void drop(double x, double y, double dx, double dy, double top);
-  // A slide query of c along y (x) that found the far face `stop`.
-  void slideY(const Cuboid& c, double stop);
-  void slideX(const Cuboid& c, double stop);
+// The rounds a settle takes at most, and so the questions it asks: the first
+// drop, then per round a slide along y, one along x and a drop.
+inline constexpr int kSettleRounds = 4;
+inline constexpr std::size_t kSettleQuestions = 1 + 3 * kSettleRounds;
 
-  // False once anything recorded was not an ordinary finite number; such a
-  // reach bounds nothing.
-  bool bounded() const { return bounded_; }
-  // Whether a box with space b may change an answer the settle was told.
-  bool reachedBy(const Cuboid& b) const {
-    // NaN anywhere (or infinities that cancel) counts as reaching.
-    if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
-    const Span x = spanOf(b.x, b.dx);
-    const Span y = spanOf(b.y, b.dy);
-    const Span z = spanOf(b.z, b.dz);
-    if (x.lo >= xHi_ || x.hi <= xLo_ || y.lo >= yHi_ || y.hi <= yLo_ || z.hi <= floor_) {
-      return false;
-    }
-    if (coarse_) return true;
-    const double faceX = b.x + b.dx;
-    const double faceY = b.y + b.dy;
-    for (std::size_t i = 0; i < count_; ++i) {
-      const Region& r = regions_[i];
-      const bool alongX = r.face == Face::x ? faceX > r.x0 && faceX < r.x1
-                                            : x.lo < r.x1 && x.hi > r.x0;
-      const bool alongY = r.face == Face::y ? faceY > r.y0 && faceY < r.y1
-                                            : y.lo < r.y1 && y.hi > r.y0;
-      if (alongX && alongY && z.lo < r.z1 && z.hi > r.z0) return true;
-    }
-    return false;
-  }
+// The questions one settle asked the geometry, with their answers, so that
+// the same settle can be worked out again without asking what still holds.
+// Every answer is the largest value over the boxes that meet its question
+// (a top, a far face), so a box stored later changes it exactly when it
+// meets the question with a larger value: the answer can be brought up to
+// date box by box. Settling again replays the record: a question asked with
+// the very inputs recorded takes the recorded answer, and from the first
+// one that differs the geometry is asked.
+class SettleRecord {
+ public:
+  enum class Kind : unsigned char { drop, slideY, slideX };
+
+  // Forgets every question.
+  void reset();
+
+  // Takes in a box stored since the settle: true when it changed an answer,
+  // which is then brought up to date.
+  bool takeIn(const Cuboid& b);
+
+  // For settle(): the answer to the next question, recorded or asked.
+  // A drop's inputs are its footprint, with z and dz left 0.
+  void beginReplay();
+  double answer(const PlacedGeometry& geometry, Kind kind, const Cuboid& in);
+  void endReplay();
 
  private:
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  struct Span {
-    double lo, hi;
+  struct Question {
+    Cuboid in;
+    double answer = 0;
+    Kind kind = Kind::drop;
   };
-  static Span spanOf(double a, double d) { return d >= 0 ? Span{a, a + d} : Span{a + d, a}; }
-  // Which axis, if any, holds a range of far faces instead of a space.
-  enum class Face : unsigned char { none, x, y };
-  struct Region {
-    double x0, x1, y0, y1, z0, z1;
-    Face face;
-  };
-  void add(const Region& r);
+  // Widens the outer bound by the space of the boxes that could change a
+  // question's answer; findBound() takes every question.
+  void widen(const Question& q);
+  void findBound();
+  // False when the box lies outside every such space, so it changes nothing.
+  bool mayReach(const Cuboid& b) const;
 
+  Question questions_[kSettleQuestions];
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;  // replaying: the next question
+  bool diverged_ = false;
+  bool complete_ = true;  // every question of the settle is recorded
+  // The outer bound (open upward) of the spaces of the recorded questions,
+  // once known, and whether every value in it is an ordinary finite number.
+  bool boundKnown_ = false;
   double xLo_ = kInfinity, xHi_ = -kInfinity;
   double yLo_ = kInfinity, yHi_ = -kInfinity;
   double floor_ = kInfinity;
-  // A settle asks seven questions or so; past the room here only the outer
-  // bound is kept.
-  static constexpr std::size_t kRoom = 8;
-  std::array<Region, kRoom> regions_;  // the first count_ hold questions
-  std::size_t count_ = 0;
-  bool coarse_ = false;
   bool bounded_ = true;
 };
 
-// Drop the extent from the point, slide it back along y then x, up to four
-// rounds; nothing when the settled box leaves the container. With a reach,
-// every question it asks is recorded there.
+// Drop the extent from the point, slide it back along y then x, up to
+// kSettleRounds rounds; nothing when the settled box leaves the container.
+// With a record, the questions go through it and it holds them afterwards.
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
                              const Point3& from, const OrientedSize& size,
-                             SettleReach* reach = nullptr);
+                             SettleRecord* record = nullptr);
 
 }  // namespace boxvane::engine

@@ -58,19 +58,22 @@ bool SettleMemo::Near::reachedBy(const Cuboid& b) const {
   return bx0 < x1 && bx1 > x0 && by0 < y1 && by1 > y0 && bz0 < z1 && bz1 > z0;
 }
 
-bool SettleMemo::refresh(Entry& entry, std::span<const GeometryBox> boxes) {
+SettleMemo::Kept SettleMemo::refresh(Entry& entry, std::span<const GeometryBox> boxes) {
   const std::size_t count = boxes.size();
   if (!entry.reusable || entry.seenBoxes > count || count - entry.seenBoxes > kMaxRecheck) {
-    return false;
+    return Kept::unknown;
   }
+  bool changed = false;
   bool factsHold = true;
   for (std::size_t i = entry.seenBoxes; i < count; ++i) {
     const Cuboid& b = boxes[i].space;
-    if (entry.reach.reachedBy(b)) return false;
+    // Every box goes in, so that the record is up to date for the replay.
+    if (entry.record.takeIn(b)) changed = true;
     if (factsHold && entry.answer.at && entry.near.reachedBy(b)) factsHold = false;
   }
+  if (changed) return Kept::changed;
   if (!factsHold) entry.answer.facts = SpaceFacts{};
-  return true;
+  return Kept::holds;
 }
 
 SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
@@ -84,24 +87,25 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
     }
   }
   const std::span<const GeometryBox> boxes = geometry.boxes();
-  if (entry && refresh(*entry, boxes)) {
-    entry->seenBoxes = boxes.size();
-    return entry->answer;
-  }
-  if (!entry) {
-    if (entries_.size() < kMaxExtents) {
-      sizes_.push_back(size);
-      entry = &entries_.emplace_back();
-    } else {
-      sizes_[replaceNext_] = size;
-      entry = &entries_[replaceNext_];
-      replaceNext_ = (replaceNext_ + 1) % kMaxExtents;
+  Kept kept = Kept::unknown;
+  if (entry) {
+    kept = refresh(*entry, boxes);
+    if (kept == Kept::holds) {
+      entry->seenBoxes = boxes.size();
+      return entry->answer;
     }
+  } else if (entries_.size() < kMaxExtents) {
+    sizes_.push_back(size);
+    entry = &entries_.emplace_back();
+  } else {
+    sizes_[replaceNext_] = size;
+    entry = &entries_[replaceNext_];
+    replaceNext_ = (replaceNext_ + 1) % kMaxExtents;
   }
+  if (kept == Kept::unknown) entry->record.reset();
   entry->answer = Answer{};
-  entry->reach.reset();
-  entry->answer.at = settle(geometry, container, from, size, &entry->reach);
-  entry->reusable = finite(from, size) && entry->reach.bounded();
+  entry->answer.at = settle(geometry, container, from, size, &entry->record);
+  entry->reusable = finite(from, size);
   if (const auto& at = entry->answer.at) {
     // Wider than the tolerance, so a box that can touch the settled box by
     // the tests' 0.5 mm reaches in whatever the rounding.

@@ -1,10 +1,11 @@
 #pragma once
 // Settled positions kept at one candidate point, per extent, with the facts
 // of the settled space, so that the next box of a run does not ask the
-// geometry again where nothing has changed. A kept answer is read again only
-// while no box stored since reaches into the space it was read from;
-// otherwise it is asked afresh. So the memo never changes a placement, only
-// its cost.
+// geometry again where nothing has changed. A kept answer keeps the record
+// of its settle; the boxes stored since are taken into the record's
+// answers, and only when one changed is the settle worked out again, asking
+// the geometry from the first question whose inputs moved. So the memo
+// never changes a placement, only its cost.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,15 +46,17 @@ class SettleMemo {
   };
   struct Entry {
     Answer answer;
-    SettleReach reach;
+    SettleRecord record;
     Near near;
     std::size_t seenBoxes = 0;  // boxes the answer is known to hold for
     bool reusable = false;
   };
 
-  // Whether the kept position still holds for the boxes stored since; its
-  // facts are forgotten when only they may have changed.
-  static bool refresh(Entry& entry, std::span<const GeometryBox> boxes);
+  enum class Kept { holds, changed, unknown };
+  // Takes the boxes stored since into the entry's record: whether its
+  // position still holds, or must be settled again from the updated
+  // record, or afresh. Its facts are forgotten when they may have changed.
+  static Kept refresh(Entry& entry, std::span<const GeometryBox> boxes);
 
   // Parallel; the extents apart, as they are what every call searches.
   std::vector<OrientedSize> sizes_;

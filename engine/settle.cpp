@@ -135,19 +135,7 @@ void SettleRecord::findBound() {
   boundKnown_ = true;
 }
 
-bool SettleRecord::mayReach(const Cuboid& b) const {
-  // NaN compares false here, so such a box goes on to the exact tests.
-  const Span x = spanOf(b.x, b.dx);
-  const Span y = spanOf(b.y, b.dy);
-  const Span z = spanOf(b.z, b.dz);
-  return !(x.lo >= xHi_ || x.hi <= xLo_ || y.lo >= yHi_ || y.hi <= yLo_ || z.hi <= floor_);
-}
-
-bool SettleRecord::takeIn(const Cuboid& b) {
-  if (!complete_) return true;
-  // Worked out only for records that meet later boxes: many never do.
-  if (!boundKnown_) findBound();
-  if (bounded_ && !mayReach(b)) return false;
+bool SettleRecord::takeInExactly(const Cuboid& b) {
   bool changed = false;
   for (std::size_t i = 0; i < count_; ++i) {
     Question& q = questions_[i];

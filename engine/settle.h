@@ -2,6 +2,7 @@
 // Settling: a box dropped from a candidate point falls onto what is under its
 // footprint, then slides back toward y = 0 and x = 0 until something stops it.
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -16,6 +17,20 @@ namespace boxvane::engine {
 // drop, then per round a slide along y, one along x and a drop.
 inline constexpr int kSettleRounds = 4;
 inline constexpr std::size_t kSettleQuestions = 1 + 3 * kSettleRounds;
+
+// A box's extent along each axis, low to high, worked out once for all the
+// records a new box is taken into; `nan` when any of its values is NaN.
+struct BoxSpans {
+  double x0, x1, y0, y1, z0, z1;
+  bool nan;
+};
+
+inline BoxSpans spansOf(const Cuboid& b) {
+  const auto lo = [](double a, double d) { return d >= 0 ? a : a + d; };
+  const auto hi = [](double a, double d) { return d >= 0 ? a + d : a; };
+  return {lo(b.x, b.dx), hi(b.x, b.dx), lo(b.y, b.dy), hi(b.y, b.dy),
+          lo(b.z, b.dz), hi(b.z, b.dz), std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)};
+}
 
 // The questions one settle asked the geometry, with their answers, so that
 // the same settle can be worked out again without asking what still holds.
@@ -32,9 +47,15 @@ class SettleRecord {
   // Forgets every question.
   void reset();
 
-  // Takes in a box stored since the settle: true when it changed an answer,
-  // which is then brought up to date.
-  bool takeIn(const Cuboid& b);
+  // Takes in a box stored since the settle (`spans` being its spans): true
+  // when it changed an answer, which is then brought up to date.
+  bool takeIn(const Cuboid& b, const BoxSpans& spans) {
+    if (!complete_) return true;
+    // Worked out only for records that meet later boxes: many never do.
+    if (!boundKnown_) findBound();
+    if (bounded_ && !mayReach(spans)) return false;
+    return takeInExactly(b);
+  }
 
   // For settle(): the answer to the next question, recorded or asked.
   // A drop's inputs are its footprint, with z and dz left 0.
@@ -54,7 +75,11 @@ class SettleRecord {
   void widen(const Question& q);
   void findBound();
   // False when the box lies outside every such space, so it changes nothing.
-  bool mayReach(const Cuboid& b) const;
+  // NaN compares false here, so such a box goes on to the exact tests.
+  bool mayReach(const BoxSpans& s) const {
+    return !(s.x0 >= xHi_ || s.x1 <= xLo_ || s.y0 >= yHi_ || s.y1 <= yLo_ || s.z1 <= floor_);
+  }
+  bool takeInExactly(const Cuboid& b);
 
   Question questions_[kSettleQuestions];
   std::size_t count_ = 0;

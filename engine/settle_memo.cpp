@@ -33,6 +33,7 @@ void SettleMemo::clear() {
   sizes_.clear();
   entries_.clear();
   replaceNext_ = 0;
+  lastFound_ = 0;
 }
 
 SettleMemoPool::Handle SettleMemoPool::acquire() {
@@ -50,14 +51,6 @@ void SettleMemoPool::release(Handle handle) {
   free_.push_back(handle);
 }
 
-bool SettleMemo::Near::reachedBy(const Cuboid& b) const {
-  if (std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)) return true;
-  const double bx0 = std::min(b.x, b.x + b.dx), bx1 = std::max(b.x, b.x + b.dx);
-  const double by0 = std::min(b.y, b.y + b.dy), by1 = std::max(b.y, b.y + b.dy);
-  const double bz0 = std::min(b.z, b.z + b.dz), bz1 = std::max(b.z, b.z + b.dz);
-  return bx0 < x1 && bx1 > x0 && by0 < y1 && by1 > y0 && bz0 < z1 && bz1 > z0;
-}
-
 SettleMemo::Kept SettleMemo::refresh(Entry& entry, std::span<const GeometryBox> boxes) {
   const std::size_t count = boxes.size();
   if (!entry.reusable || entry.seenBoxes > count || count - entry.seenBoxes > kMaxRecheck) {
@@ -67,9 +60,10 @@ SettleMemo::Kept SettleMemo::refresh(Entry& entry, std::span<const GeometryBox> 
   bool factsHold = true;
   for (std::size_t i = entry.seenBoxes; i < count; ++i) {
     const Cuboid& b = boxes[i].space;
+    const BoxSpans spans = spansOf(b);
     // Every box goes in, so that the record is up to date for the replay.
-    if (entry.record.takeIn(b)) changed = true;
-    if (factsHold && entry.answer.at && entry.near.reachedBy(b)) factsHold = false;
+    if (entry.record.takeIn(b, spans)) changed = true;
+    if (factsHold && entry.answer.at && entry.near.reachedBy(spans)) factsHold = false;
   }
   if (changed) return Kept::changed;
   if (!factsHold) entry.answer.facts = SpaceFacts{};
@@ -80,9 +74,13 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
                                         const ContainerSpec& container, const Point3& from,
                                         const OrientedSize& size) {
   Entry* entry = nullptr;
-  for (std::size_t i = 0; i < sizes_.size(); ++i) {
+  const std::size_t extents = sizes_.size();
+  std::size_t i = lastFound_;
+  for (std::size_t k = 0; k < extents; ++k) {
+    if (++i >= extents) i = 0;
     if (sameBits(sizes_[i], size)) {
       entry = &entries_[i];
+      lastFound_ = i;
       break;
     }
   }
@@ -95,9 +93,11 @@ SettleMemo::Answer& SettleMemo::settled(const PlacedGeometry& geometry,
       return entry->answer;
     }
   } else if (entries_.size() < kMaxExtents) {
+    lastFound_ = sizes_.size();
     sizes_.push_back(size);
     entry = &entries_.emplace_back();
   } else {
+    lastFound_ = replaceNext_;
     sizes_[replaceNext_] = size;
     entry = &entries_[replaceNext_];
     replaceNext_ = (replaceNext_ + 1) % kMaxExtents;

@@ -42,7 +42,9 @@ class SettleMemo {
   // only boxes reaching into it (touching ones included).
   struct Near {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
-    bool reachedBy(const Cuboid& b) const;
+    bool reachedBy(const BoxSpans& s) const {
+      return s.nan || (s.x0 < x1 && s.x1 > x0 && s.y0 < y1 && s.y1 > y0 && s.z0 < z1 && s.z1 > z0);
+    }
   };
   struct Entry {
     Answer answer;
@@ -62,6 +64,9 @@ class SettleMemo {
   std::vector<OrientedSize> sizes_;
   std::vector<Entry> entries_;
   std::size_t replaceNext_ = 0;
+  // Where the last extent was found: a run asks the same extents in the
+  // same order at a point, so the next one is usually the next entry.
+  std::size_t lastFound_ = 0;
 };
 
 // Memos by handle, so that a sorted point list moves four-byte handles

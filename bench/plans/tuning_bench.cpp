@@ -46,6 +46,22 @@ std::string ratio(double numerator, double denominator) {
   return text.str();
 }
 
+// The median over the rounds of numerator / denominator, the two runs of a
+// round taken together.
+std::string pairedRatio(const std::vector<double>& numerators,
+                        const std::vector<double>& denominators) {
+  std::vector<double> ratios;
+  for (std::size_t r = 0; r < numerators.size() && r < denominators.size(); ++r) {
+    if (denominators[r] > 0) ratios.push_back(numerators[r] / denominators[r]);
+  }
+  if (ratios.empty()) return "-";
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t mid = ratios.size() / 2;
+  const double median =
+      ratios.size() % 2 == 1 ? ratios[mid] : (ratios[mid - 1] + ratios[mid]) / 2;
+  return ratio(median, 1);
+}
+
 std::string ms(double value) {
   std::ostringstream text;
   text << std::fixed << std::setprecision(0) << value;
@@ -87,6 +103,8 @@ void TuningComparison::registerBenchmarks() {
                 const double cpuMs = cpuMsSince(cpuStart);
                 side->wallMs = r == 0 ? wallMs : std::min(side->wallMs, wallMs);
                 side->cpuMs = r == 0 ? cpuMs : std::min(side->cpuMs, cpuMs);
+                side->wallRuns.push_back(wallMs);
+                side->cpuRuns.push_back(cpuMs);
                 const std::string text = fingerprint(plans);
                 if (r > 0 && text != side->fingerprint) side->fingerprint = "differs between runs";
                 if (r == 0) side->fingerprint = text;
@@ -109,10 +127,10 @@ void TuningComparison::registerBenchmarks() {
 void TuningComparison::printSummary(std::ostream& out) const {
   out << "\ntuning summary, fastest of " << repeats_
       << " runs (hardware threads: " << engine::threadCount({.threads = 0})
-      << " used by the automatic count)\n";
+      << " used by the automatic count); \"med\" is the median of the ratios round by round\n";
   out << std::left << std::setw(26) << "job" << std::right << std::setw(12) << "scan cpu ms"
       << std::setw(13) << "index cpu ms" << std::setw(12) << "scan/index" << std::setw(11)
-      << "1t wall ms" << std::setw(11) << "2t wall ms" << std::setw(8) << "2t/1t" << std::setw(13)
+      << "1t wall ms" << std::setw(11) << "2t wall ms" << std::setw(8) << "2t/1t" << std::setw(8) << "med" << std::setw(13)
       << "auto wall ms" << std::setw(9) << "auto/1t" << std::setw(12) << "same plans"
       << "\n";
   for (const auto& [job, f] : figures_) {
@@ -126,10 +144,10 @@ void TuningComparison::printSummary(std::ostream& out) const {
         << cell(f.scan1, f.scan1.cpuMs) << std::setw(13) << cell(f.index1, f.index1.cpuMs)
         << std::setw(12)
         << (f.scan1.done && f.index1.done ? ratio(f.scan1.cpuMs, f.index1.cpuMs) : "-")
-        << std::setw(11) << cell(f.index1, f.index1.wallMs) << std::setw(11)
+        << std::setw(8) << pairedRatio(f.scan1.cpuRuns, f.index1.cpuRuns) << std::setw(11) << cell(f.index1, f.index1.wallMs) << std::setw(11)
         << cell(f.index2, f.index2.wallMs) << std::setw(8)
         << (f.index2.done && f.index1.done ? ratio(f.index2.wallMs, f.index1.wallMs) : "-")
-        << std::setw(13) << cell(f.indexAuto, f.indexAuto.wallMs) << std::setw(9)
+        << std::setw(8) << pairedRatio(f.index2.wallRuns, f.index1.wallRuns) << std::setw(13) << cell(f.indexAuto, f.indexAuto.wallMs) << std::setw(9)
         << (f.indexAuto.done && f.index1.done ? ratio(f.indexAuto.wallMs, f.index1.wallMs) : "-")
         << std::setw(12) << (same ? "yes" : "NO") << "\n";
   }

@@ -22,6 +22,9 @@ class TuningComparison {
  public:
   // Each side runs `repeats` times, the sides taking turns, and keeps its
   // fastest run, so that other work on the machine blurs the ratios less.
+  // The summary also gives the median of the ratios round by round: the
+  // sides of one round run next to each other in time, so a machine whose
+  // speed drifts between rounds moves both alike.
   explicit TuningComparison(int repeats) : repeats_(repeats) {}
 
   void add(const std::string& job, TunedJob run);
@@ -32,8 +35,9 @@ class TuningComparison {
  private:
   struct Side {
     bool done = false;
-    double cpuMs = 0;
-    double wallMs = 0;
+    double cpuMs = 0;   // fastest
+    double wallMs = 0;  // fastest
+    std::vector<double> cpuRuns, wallRuns;  // every run, round by round
     std::string fingerprint;
   };
   struct Figures {

@@ -153,6 +153,89 @@ TEST(SettleMemoTest, BoxesInTheWayChangeAKeptAnswer) {
   EXPECT_EQ(memo.settled(*geometry, container, from, size).at, (Point3{0, 0, 300}));
 }
 
+// Counts the drop and slide questions, answering them with the scan.
+class CountingGeometry final : public PlacedGeometry {
+ public:
+  std::unique_ptr<PlacedGeometry> clone() const override {
+    auto copy = std::make_unique<CountingGeometry>();
+    for (const GeometryBox& box : boxes_) copy->add(box);
+    return copy;
+  }
+  void add(const GeometryBox& box) override {
+    boxes_.push_back(box);
+    scan_->add(box);
+  }
+  std::size_t size() const override { return boxes_.size(); }
+  const GeometryBox& at(std::size_t index) const override { return boxes_.at(index); }
+  std::span<const GeometryBox> boxes() const override { return boxes_; }
+  bool overlapsAny(const Cuboid& c) const override { return scan_->overlapsAny(c); }
+  bool containsPoint(const Point3& p) const override { return scan_->containsPoint(p); }
+  double dropHeight(double x, double y, double dx, double dy) const override {
+    ++asked;
+    return scan_->dropHeight(x, y, dx, dy);
+  }
+  double slideStopY(const Cuboid& c) const override {
+    ++asked;
+    return scan_->slideStopY(c);
+  }
+  double slideStopX(const Cuboid& c) const override {
+    ++asked;
+    return scan_->slideStopX(c);
+  }
+  SupportSummary support(const Cuboid& c) const override { return scan_->support(c); }
+  int maxDeepIndexBehind(const Cuboid& c) const override { return scan_->maxDeepIndexBehind(c); }
+  int maxHorzIndexBeside(const Cuboid& c) const override { return scan_->maxHorzIndexBeside(c); }
+  double addBoxContacts(const Cuboid& c, double area) const override {
+    return scan_->addBoxContacts(c, area);
+  }
+
+  mutable int asked = 0;
+
+ private:
+  std::vector<GeometryBox> boxes_;
+  std::unique_ptr<PlacedGeometry> scan_ = makeScanGeometry();
+};
+
+TEST(SettleRecordTest, ReplaysWhatStillHoldsAndAsksFromTheFirstChange) {
+  const ContainerSpec container = engine_test::makeContainer({3000, 2000, 2000});
+  CountingGeometry geometry;
+  // A floor slab the box lands on, and a wall at the back it slides up to.
+  geometry.add(GeometryBox{Cuboid{0, 0, 0, 3000, 2000, 100}});
+  geometry.add(GeometryBox{Cuboid{0, 0, 100, 300, 2000, 500}});
+  const Point3 from{1500, 800, 900};
+  const OrientedSize size{400, 400, 400};
+  SettleRecord record;
+  record.reset();
+  const auto first = settle(geometry, container, from, size, &record);
+  ASSERT_EQ(first, (Point3{300, 0, 100}));
+  const int questions = geometry.asked;
+  ASSERT_GT(questions, 3);
+
+  // Nothing new: the whole settle comes from the record.
+  geometry.asked = 0;
+  EXPECT_EQ(settle(geometry, container, from, size, &record), first);
+  EXPECT_EQ(geometry.asked, 0);
+
+  // In the slab of the slides along x but with a far face short of the
+  // wall's, and over none of the footprints: no answer changes.
+  const Cuboid hidden{0, 0, 100, 200, 400, 300};
+  geometry.add(GeometryBox{hidden});
+  EXPECT_FALSE(record.takeIn(hidden, spansOf(hidden)));
+
+  // In the slide's way: its answer is brought up to date, the questions
+  // before it are not asked again and the result is that of a fresh settle.
+  const Cuboid inTheWay{300, 0, 100, 500, 2000, 300};
+  geometry.add(GeometryBox{inTheWay});
+  EXPECT_TRUE(record.takeIn(inTheWay, spansOf(inTheWay)));
+  geometry.asked = 0;
+  const auto replayed = settle(geometry, container, from, size, &record);
+  const int replayAsked = geometry.asked;
+  geometry.asked = 0;
+  EXPECT_EQ(replayed, settle(geometry, container, from, size));
+  EXPECT_EQ(replayed, (Point3{800, 0, 100}));
+  EXPECT_LT(replayAsked, geometry.asked);
+}
+
 TEST(NearestWholeTest, IsTheLibraryRounding) {
   const double cases[] = {0.0,
                           -0.0,

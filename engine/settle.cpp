@@ -88,32 +88,7 @@ double SettleRecord::answer(const PlacedGeometry& geometry, Kind kind, const Cub
   return q.answer;
 }
 
-void SettleRecord::widen(const Question& q) {
-  const Cuboid& c = q.in;
-  double x0, x1, y0, y1, z0;
-  switch (q.kind) {
-    case Kind::drop: {
-      // Boxes over the footprint topping out above the top found.
-      const Span sx = strictOf(c.x, c.dx);
-      const Span sy = strictOf(c.y, c.dy);
-      x0 = sx.lo, x1 = sx.hi, y0 = sy.lo, y1 = sy.hi, z0 = q.answer - kSlack;
-      break;
-    }
-    case Kind::slideY: {
-      // Boxes in the slab with a far face between the stop found and the start.
-      const Span sx = strictOf(c.x, c.dx);
-      x0 = sx.lo, x1 = sx.hi, y0 = q.answer - kSlack, y1 = c.y + kTolerance + kSlack;
-      z0 = strictOf(c.z, c.dz).lo;
-      break;
-    }
-    case Kind::slideX:
-    default: {
-      const Span sy = strictOf(c.y, c.dy);
-      x0 = q.answer - kSlack, x1 = c.x + kTolerance + kSlack, y0 = sy.lo, y1 = sy.hi;
-      z0 = strictOf(c.z, c.dz).lo;
-      break;
-    }
-  }
+void ReachHull::add(double x0, double x1, double y0, double y1, double z0) {
   for (const double v : {x0, x1, y0, y1, z0}) {
     if (!(std::fabs(v) < kLargest)) bounded_ = false;
   }
@@ -124,14 +99,43 @@ void SettleRecord::widen(const Question& q) {
   floor_ = std::min(floor_, z0);
 }
 
+void ReachHull::merge(const ReachHull& other) {
+  bounded_ = bounded_ && other.bounded_;
+  xLo_ = std::min(xLo_, other.xLo_);
+  xHi_ = std::max(xHi_, other.xHi_);
+  yLo_ = std::min(yLo_, other.yLo_);
+  yHi_ = std::max(yHi_, other.yHi_);
+  floor_ = std::min(floor_, other.floor_);
+}
+
 void SettleRecord::findBound() {
-  xLo_ = kInfinity;
-  xHi_ = -kInfinity;
-  yLo_ = kInfinity;
-  yHi_ = -kInfinity;
-  floor_ = kInfinity;
-  bounded_ = true;
-  for (std::size_t i = 0; i < count_; ++i) widen(questions_[i]);
+  bound_.clear();
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Question& q = questions_[i];
+    const Cuboid& c = q.in;
+    switch (q.kind) {
+      case Kind::drop: {
+        // Boxes over the footprint topping out above the top found.
+        const Span sx = strictOf(c.x, c.dx);
+        const Span sy = strictOf(c.y, c.dy);
+        bound_.add(sx.lo, sx.hi, sy.lo, sy.hi, q.answer - kSlack);
+        break;
+      }
+      case Kind::slideY: {
+        // Boxes in the slab with a far face between the stop found and the start.
+        const Span sx = strictOf(c.x, c.dx);
+        bound_.add(sx.lo, sx.hi, q.answer - kSlack, c.y + kTolerance + kSlack,
+                   strictOf(c.z, c.dz).lo);
+        break;
+      }
+      case Kind::slideX: {
+        const Span sy = strictOf(c.y, c.dy);
+        bound_.add(q.answer - kSlack, c.x + kTolerance + kSlack, sy.lo, sy.hi,
+                   strictOf(c.z, c.dz).lo);
+        break;
+      }
+    }
+  }
   boundKnown_ = true;
 }
 

@@ -32,6 +32,29 @@ inline BoxSpans spansOf(const Cuboid& b) {
           lo(b.z, b.dz), hi(b.z, b.dz), std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)};
 }
 
+// A space open upward, holding every box that could change some answers:
+// a box whose spans lie outside it changes none of them. Unbounded once any
+// value in it is not an ordinary finite number, and then it holds every box.
+class ReachHull {
+ public:
+  void clear() { *this = ReachHull(); }
+  // Takes in the space x0 .. x1, y0 .. y1, from z0 up.
+  void add(double x0, double x1, double y0, double y1, double z0);
+  void merge(const ReachHull& other);
+  bool reachedBy(const BoxSpans& s) const {
+    // NaN compares false here, so such a box reaches.
+    return !bounded_ ||
+           !(s.x0 >= xHi_ || s.x1 <= xLo_ || s.y0 >= yHi_ || s.y1 <= yLo_ || s.z1 <= floor_);
+  }
+
+ private:
+  static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double xLo_ = kInfinity, xHi_ = -kInfinity;
+  double yLo_ = kInfinity, yHi_ = -kInfinity;
+  double floor_ = kInfinity;
+  bool bounded_ = true;
+};
+
 // The questions one settle asked the geometry, with their answers, so that
 // the same settle can be worked out again without asking what still holds.
 // Every answer is the largest value over the boxes that meet its question
@@ -51,10 +74,15 @@ class SettleRecord {
   // when it changed an answer, which is then brought up to date.
   bool takeIn(const Cuboid& b, const BoxSpans& spans) {
     if (!complete_) return true;
-    // Worked out only for records that meet later boxes: many never do.
-    if (!boundKnown_) findBound();
-    if (bounded_ && !mayReach(spans)) return false;
+    if (!bound().reachedBy(spans)) return false;
     return takeInExactly(b);
+  }
+
+  // Holds every box that could change an answer; worked out when first
+  // asked for after a settle, as many records never meet a later box.
+  const ReachHull& bound() {
+    if (!boundKnown_) findBound();
+    return bound_;
   }
 
   // For settle(): the answer to the next question, recorded or asked.
@@ -64,21 +92,13 @@ class SettleRecord {
   void endReplay();
 
  private:
-  static constexpr double kInfinity = std::numeric_limits<double>::infinity();
   struct Question {
     Cuboid in;
     double answer = 0;
     Kind kind = Kind::drop;
   };
-  // Widens the outer bound by the space of the boxes that could change a
-  // question's answer; findBound() takes every question.
-  void widen(const Question& q);
+  // The bound over the spaces of the boxes that could change each question.
   void findBound();
-  // False when the box lies outside every such space, so it changes nothing.
-  // NaN compares false here, so such a box goes on to the exact tests.
-  bool mayReach(const BoxSpans& s) const {
-    return !(s.x0 >= xHi_ || s.x1 <= xLo_ || s.y0 >= yHi_ || s.y1 <= yLo_ || s.z1 <= floor_);
-  }
   bool takeInExactly(const Cuboid& b);
 
   Question questions_[kSettleQuestions];
@@ -86,13 +106,8 @@ class SettleRecord {
   std::size_t next_ = 0;  // replaying: the next question
   bool diverged_ = false;
   bool complete_ = true;  // every question of the settle is recorded
-  // The outer bound (open upward) of the spaces of the recorded questions,
-  // once known, and whether every value in it is an ordinary finite number.
   bool boundKnown_ = false;
-  double xLo_ = kInfinity, xHi_ = -kInfinity;
-  double yLo_ = kInfinity, yHi_ = -kInfinity;
-  double floor_ = kInfinity;
-  bool bounded_ = true;
+  ReachHull bound_;
 };
 
 // Drop the extent from the point, slide it back along y then x, up to

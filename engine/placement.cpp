@@ -116,26 +116,29 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
 
   const std::vector<CandidatePoint>& points = state.points();
   const bool kept = !memos.empty();
+  // Read once: the settle calls in between could, as far as the compiler
+  // knows, change the container.
+  const double length = container.innerLengthMm() + kTolerance;
+  const double width = container.innerWidthMm() + kTolerance;
+  const double height = container.innerHeightMm() + kTolerance;
+  SettleMemo::Answer fresh;  // where nothing is kept
   for (std::size_t p = 0; p < points.size(); ++p) {
     const CandidatePoint& point = points[p];
     if (stopsScan(policy, point, bestX, bestZ)) break;
     for (const UsableOrientation& o : orientations) {
       const OrientedSize& size = o.size;
-      if (point.x + size.dx > container.innerLengthMm() + kTolerance ||
-          point.y + size.dy > container.innerWidthMm() + kTolerance ||
-          point.z + size.dz > container.innerHeightMm() + kTolerance) {
+      if (point.x + size.dx > length || point.y + size.dy > width ||
+          point.z + size.dz > height) {
         continue;
       }
-      SpaceFacts freshFacts;
-      std::optional<Point3> freshAt;
-      SettleMemo::Answer* answer = nullptr;
+      SettleMemo::Answer* answer = &fresh;
       if (kept) {
         answer = &memos.at(p).settled(geometry, container, point, size);
       } else {
-        freshAt = settle(geometry, container, point, size);
+        fresh = SettleMemo::Answer{settle(geometry, container, point, size), SpaceFacts{}};
       }
-      const std::optional<Point3>& at = answer ? answer->at : freshAt;
-      SpaceFacts& facts = answer ? answer->facts : freshFacts;
+      const std::optional<Point3>& at = answer->at;
+      SpaceFacts& facts = answer->facts;
       if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
       // Both are pure, so their order is free: where the position alone
       // scores, a place that cannot beat the best is not tested at all.

@@ -49,7 +49,8 @@ void ContainerPackState::insertPoint(const CandidatePoint& p) {
       points_.begin(), points_.end(), p,
       [order](const CandidatePoint& a, const CandidatePoint& b) { return pointLess(order, a, b); });
   const auto offset = at - points_.begin();
-  pointHeld_.insert(pointHeld_.begin() + offset, geometry_->containsPoint(p) ? 1 : 0);
+  const unsigned char held = geometry_->containsPoint(p) ? kHeld : 0;
+  pointHeld_.insert(pointHeld_.begin() + offset, held | kFresh);
   addPointMemo(static_cast<std::size_t>(offset));
   points_.insert(at, p);
 }
@@ -165,7 +166,102 @@ struct PruneScratch {
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kMostFresh = 64;
+
+}  // namespace
+
+bool ContainerPackState::pruneFresh() {
+  const double length = container_.innerLengthMm() - kTolerance;
+  const double width = container_.innerWidthMm() - kTolerance;
+  const double height = container_.innerHeightMm() - kTolerance;
+  const bool byX = policy() == PlacementPolicy::backFirst;
+  const auto firstKey = [byX](const CandidatePoint& p) { return byX ? p.x : p.z; };
+
+  thread_local std::vector<std::size_t> fresh;
+  thread_local std::vector<unsigned char> dropped;
+  fresh.clear();
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if ((pointHeld_[i] & kFresh) == 0) continue;
+    const CandidatePoint& p = points_[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    if (p.x >= length || p.y >= width || p.z >= height) return false;
+    fresh.push_back(i);
+  }
+  // Each fresh point looks at the points near its key; past a few dozen
+  // (the first prune of a run) the full prune costs less.
+  if (fresh.size() > kMostFresh) return false;
+  // Every point is finite now, so the list is sorted by its first key and
+  // the points of one rounded key lie within 1 mm of each other there. Of
+  // the points of one key only the first in the list stays, as in the full
+  // prune; a kept point is the only one of its key, so each key that
+  // repeats has a fresh point among its points.
+  dropped.assign(points_.size(), 0);
+  for (const std::size_t f : fresh) {
+    const CandidatePoint& p = points_[f];
+    const double v = firstKey(p);
+    const auto from = std::partition_point(points_.begin(), points_.end(),
+                                           [&](const auto& q) { return firstKey(q) <= v - 1; });
+    const auto to = std::partition_point(from, points_.end(),
+                                         [&](const auto& q) { return firstKey(q) < v + 1; });
+    for (auto it = from; it != to; ++it) {
+      const auto j = static_cast<std::size_t>(it - points_.begin());
+      if (j == f) continue;
+      if (std::fabs(it->x - p.x) < 1 && std::fabs(it->y - p.y) < 1 &&
+          std::fabs(it->z - p.z) < 1 && whole(it->x) == whole(p.x) &&
+          whole(it->y) == whole(p.y) && whole(it->z) == whole(p.z)) {
+        dropped[std::max(f, j)] = 1;
+      }
+    }
+  }
+  // Then the held ones go, fresh all of them.
+  for (const std::size_t f : fresh) {
+    if ((pointHeld_[f] & kHeld) != 0) dropped[f] = 1;
+  }
+  // Only the groups fresh points came into can be over their share; a
+  // group is a run of the list, as its key rounds the first key.
+  const auto groupOf = [&](const CandidatePoint& p) { return whole(firstKey(p)); };
+  std::size_t checkedUpTo = 0;  // runs end in list order, so one pass covers them
+  for (const std::size_t f : fresh) {
+    if (dropped[f] != 0 || f < checkedUpTo) continue;
+    const long long group = groupOf(points_[f]);
+    const auto begin = std::partition_point(points_.begin(), points_.end(),
+                                            [&](const auto& q) { return groupOf(q) < group; });
+    const auto end = std::partition_point(begin, points_.end(),
+                                          [&](const auto& q) { return groupOf(q) <= group; });
+    std::size_t inGroup = 0;
+    for (auto it = begin; it != end; ++it) {
+      const auto i = static_cast<std::size_t>(it - points_.begin());
+      if (dropped[i] == 0 && inGroup++ >= limits_.perGroup) dropped[i] = 1;
+    }
+    checkedUpTo = static_cast<std::size_t>(end - points_.begin());
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (dropped[i] == 0 && kept++ >= limits_.listLimit) dropped[i] = 1;
+  }
+  if (kept == 0) return false;
+
+  std::size_t to = 0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (dropped[i] != 0) {
+      if (keepsMemos_) memoPool_.release(pointMemos_[i]);
+      continue;
+    }
+    points_[to] = points_[i];
+    pointHeld_[to] = 0;
+    if (keepsMemos_) pointMemos_[to] = pointMemos_[i];
+    ++to;
+  }
+  points_.resize(to);
+  pointHeld_.resize(to);
+  if (keepsMemos_) pointMemos_.resize(to);
+  return true;
+}
+
 void ContainerPackState::prune() {
+  if (pruneFresh()) return;
   const double length = container_.innerLengthMm();
   const double width = container_.innerWidthMm();
   const double height = container_.innerHeightMm();
@@ -180,14 +276,15 @@ void ContainerPackState::prune() {
     if (p.x >= length - kTolerance || p.y >= width - kTolerance || p.z >= height - kTolerance) {
       continue;
     }
-    if (pointHeld_[i] != 0) continue;
+    if ((pointHeld_[i] & kHeld) != 0) continue;
     kept.push_back(i);
   }
   if (kept.empty()) {
     for (const SettleMemoPool::Handle handle : pointMemos_) memoPool_.release(handle);
     pointMemos_.clear();
     points_ = {CandidatePoint{0, 0, 0}};
-    pointHeld_ = {static_cast<unsigned char>(geometry_->containsPoint(points_.front()) ? 1 : 0)};
+    const unsigned char held = geometry_->containsPoint(points_.front()) ? kHeld : 0;
+    pointHeld_ = {static_cast<unsigned char>(held | kFresh)};
     addPointMemo(0);
     return;
   }
@@ -237,6 +334,11 @@ void ContainerPackState::prune() {
   points_.assign(points.begin(), points.end());
   pointMemos_.assign(memos.begin(), memos.end());
   pointHeld_.assign(points_.size(), 0);
+  // Not finite, so not in order for the fresh prune: it leaves such lists here.
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const CandidatePoint& p = points_[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) pointHeld_[i] = kFresh;
+  }
 }
 
 }  // namespace boxvane::engine

@@ -27,7 +27,7 @@ ContainerPackState::ContainerPackState(ContainerSpec container, PackOptions opti
       options_(std::move(options)),
       limits_(pointLimitsFor(options_.computeLevel())),
       points_{CandidatePoint{0, 0, 0}},
-      pointHeld_{0},
+      pointHeld_{kFresh},
       freeVolume_(container_.innerVolumeMm3()),
       geometryKind_(geometry),
       geometry_(makeGeometry(geometry, container_)),

@@ -125,10 +125,19 @@ class ContainerPackState {
   std::vector<PlacedBox> placed_;
   std::vector<int> supportClasses_;
   std::vector<CandidatePoint> points_;
-  // Parallel to points_: whether a placed box held the point when it came.
-  // A box stored later drops the points it holds, so this is whether a
-  // placed box holds it now.
+  // Parallel to points_: kHeld when a placed box held the point when it
+  // came (a box stored later drops the points it holds, so this is whether a
+  // placed box holds it now), and kFresh while it has not been through a
+  // prune. The points a prune keeps are finite, inside, not held, of
+  // distinct rounded keys and within the group and list limits; only the
+  // fresh ones can break that, which lets a prune look at them alone.
+  static constexpr unsigned char kHeld = 1;
+  static constexpr unsigned char kFresh = 2;
   std::vector<unsigned char> pointHeld_;
+  // The prune for lists whose fresh points are all finite and inside, from
+  // the fresh points and the groups they came into; false, changing
+  // nothing, for any other list or one the prune would leave empty.
+  bool pruneFresh();
   double loadedKg_ = 0;
   double freeVolume_ = 0;
   GeometryKind geometryKind_;

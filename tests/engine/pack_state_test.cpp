@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -360,6 +365,123 @@ TEST(PruneTest, RestartsAtTheOriginWhenNoPointSurvives) {
   EXPECT_TRUE(full.points().empty());
   full.prune();
   EXPECT_EQ(full.points(), std::vector<CandidatePoint>{CandidatePoint{}});
+}
+
+// The point list's rules written out plainly, to hold the state's upkeep
+// to them: it prunes from the points that came since the last prune.
+class PointListModel {
+ public:
+  PointListModel(PlacementPolicy policy, const ContainerSpec& container)
+      : policy_(policy), container_(container), points_{{CandidatePoint{}, false}} {}
+
+  void insert(const CandidatePoint& p) {
+    if (p.x < -0.5 || p.y < -0.5 || p.z < -0.5) return;
+    if (!inside(p)) return;
+    const auto at = std::lower_bound(points_.begin(), points_.end(), p,
+                                     [&](const Entry& e, const CandidatePoint& q) {
+                                       return pointLess(policy_, e.point, q);
+                                     });
+    points_.insert(at, Entry{p, heldByAny(p)});
+  }
+
+  void store(const Cuboid& b) {
+    boxes_.push_back(b);
+    std::erase_if(points_, [&](const Entry& e) { return within(e.point, b); });
+    insert({b.x + b.dx, b.y, b.z});
+    insert({b.x, b.y + b.dy, b.z});
+    insert({b.x, b.y, b.z + b.dz});
+    if (points_.size() > 900) prune();
+  }
+
+  void prune() {
+    std::vector<Entry> kept;
+    std::set<std::array<long long, 3>> seen;
+    for (const Entry& e : points_) {
+      const std::array<long long, 3> key{std::llround(e.point.x), std::llround(e.point.y),
+                                         std::llround(e.point.z)};
+      if (!seen.insert(key).second) continue;
+      if (inside(e.point) && !e.held) kept.push_back(e);
+    }
+    if (kept.empty()) {
+      points_ = {{CandidatePoint{}, heldByAny(CandidatePoint{})}};
+      return;
+    }
+    std::vector<Entry> next;
+    std::map<long long, std::size_t> inGroup;
+    for (const Entry& e : kept) {
+      if (next.size() == 900) break;
+      const double first = policy_ == PlacementPolicy::backFirst ? e.point.x : e.point.z;
+      if (inGroup[std::llround(first)]++ >= 300) continue;
+      next.push_back({e.point, false});
+    }
+    points_ = std::move(next);
+  }
+
+  std::vector<CandidatePoint> points() const {
+    std::vector<CandidatePoint> out;
+    for (const Entry& e : points_) out.push_back(e.point);
+    return out;
+  }
+
+ private:
+  struct Entry {
+    CandidatePoint point;
+    bool held;
+  };
+  static bool within(const CandidatePoint& p, const Cuboid& b) {
+    const auto in = [](double v, double from, double extent) {
+      return v >= from - 0.5 && v < from + extent - 0.5;
+    };
+    return in(p.x, b.x, b.dx) && in(p.y, b.y, b.dy) && in(p.z, b.z, b.dz);
+  }
+  bool heldByAny(const CandidatePoint& p) const {
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&](const Cuboid& b) { return within(p, b); });
+  }
+  bool inside(const CandidatePoint& p) const {
+    return p.x < container_.innerLengthMm() - 0.5 && p.y < container_.innerWidthMm() - 0.5 &&
+           p.z < container_.innerHeightMm() - 0.5;
+  }
+
+  PlacementPolicy policy_;
+  const ContainerSpec& container_;
+  std::vector<Entry> points_;
+  std::vector<Cuboid> boxes_;
+};
+
+TEST(PruneTest, FollowsTheRulesThroughLongRunsOfStores) {
+  for (const PlacementPolicy policy : {PlacementPolicy::bottomBackLeft, PlacementPolicy::backFirst,
+                                       PlacementPolicy::tightest}) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(std::string(memberName(policy)) + " seed " + std::to_string(seed));
+      engine_test::Random r(seed);
+      const ContainerSpec container = makeContainer({6000, 2400, 2600});
+      ContainerPackState state(container, PackOptions({.placementPolicy = policy}));
+      PointListModel model(policy, container);
+      // Mostly at the back and on the floor, so groups go over their share;
+      // fractions around the half millimetre, so corners meet old points in
+      // whole millimetres.
+      const auto coordinate = [&r](int cells, int cell) {
+        const int at = r.chance(50) ? r.between(0, 1) : r.between(0, cells);
+        return double(at * cell) + r.pick({0.0, 0.0, 0.0, 0.3, 0.5, -0.4, 0.6});
+      };
+      int sequence = 1;
+      for (int step = 0; step < 1500; ++step) {
+        if (r.chance(25)) {
+          const CandidatePoint p{coordinate(60, 100), coordinate(24, 100), coordinate(6, 400)};
+          state.insertPoint(p);
+          model.insert(p);
+        } else {
+          const Cuboid b{coordinate(58, 100), coordinate(22, 100), coordinate(6, 400),
+                         double(r.pick({100, 200, 300})), double(r.pick({100, 200})),
+                         double(r.pick({400, 800}))};
+          state.store(placedFrom({b}, sequence++), 100);
+          model.store(b);
+        }
+        ASSERT_EQ(state.points(), model.points()) << "step " << step;
+      }
+    }
+  }
 }
 
 TEST(SeedTest, StoresEachSeedPlacementWithTheClassOfItsRule) {

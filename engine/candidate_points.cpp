@@ -164,10 +164,8 @@ struct PruneScratch {
   std::vector<unsigned char> carried;
 };
 
-}  // namespace
-
-namespace {
-
+// Each fresh point looks at the points near its key; past this many (the
+// first prune of a run) the full prune costs less.
 constexpr std::size_t kMostFresh = 64;
 
 }  // namespace
@@ -189,8 +187,6 @@ bool ContainerPackState::pruneFresh() {
     if (p.x >= length || p.y >= width || p.z >= height) return false;
     fresh.push_back(i);
   }
-  // Each fresh point looks at the points near its key; past a few dozen
-  // (the first prune of a run) the full prune costs less.
   if (fresh.size() > kMostFresh) return false;
   // Every point is finite now, so the list is sorted by its first key and
   // the points of one rounded key lie within 1 mm of each other there. Of
@@ -215,7 +211,7 @@ bool ContainerPackState::pruneFresh() {
       }
     }
   }
-  // Then the held ones go, fresh all of them.
+  // Then the held points go; only fresh points can be held.
   for (const std::size_t f : fresh) {
     if ((pointHeld_[f] & kHeld) != 0) dropped[f] = 1;
   }

@@ -30,12 +30,6 @@ constexpr double kSlack = kTolerance / 2;
 // Far beyond any container: past this the slack no longer covers rounding.
 constexpr double kLargest = 1e12;
 
-struct Span {
-  double lo, hi;
-};
-
-Span spanOf(double a, double d) { return d >= 0 ? Span{a, a + d} : Span{a + d, a}; }
-
 // A box overlaps the query's span a .. a + d strictly only if its span
 // reaches into this one (either sign of either extent).
 Span strictOf(double a, double d) {

@@ -25,11 +25,15 @@ struct BoxSpans {
   bool nan;
 };
 
+// a .. a + d from low to high, either sign of d.
+struct Span {
+  double lo, hi;
+};
+inline Span spanOf(double a, double d) { return d >= 0 ? Span{a, a + d} : Span{a + d, a}; }
+
 inline BoxSpans spansOf(const Cuboid& b) {
-  const auto lo = [](double a, double d) { return d >= 0 ? a : a + d; };
-  const auto hi = [](double a, double d) { return d >= 0 ? a + d : a; };
-  return {lo(b.x, b.dx), hi(b.x, b.dx), lo(b.y, b.dy), hi(b.y, b.dy),
-          lo(b.z, b.dz), hi(b.z, b.dz), std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)};
+  const Span x = spanOf(b.x, b.dx), y = spanOf(b.y, b.dy), z = spanOf(b.z, b.dz);
+  return {x.lo, x.hi, y.lo, y.hi, z.lo, z.hi, std::isnan(b.x + b.dx + b.y + b.dy + b.z + b.dz)};
 }
 
 // A space open upward, holding every box that could change some answers:

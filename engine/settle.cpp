@@ -186,6 +186,9 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
     const double newX = slideBack(x, [&](double at) {
       return ask(Kind::slideX, Cuboid{at, newY, z, size.dx, size.dy, size.dz});
     });
+    // Nothing slid: the drop would find z again, and every later round
+    // would ask this round's questions again with the same answers.
+    if (newY == y && newX == x) break;
     const double droppedZ = dropHeight(newX, newY);
     const bool still = std::fabs(droppedZ - previousZ) <= kTolerance &&
                        std::fabs(newY - y) <= kTolerance && std::fabs(newX - x) <= kTolerance;

@@ -192,11 +192,15 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
     const double droppedZ = dropHeight(newX, newY);
     const bool still = std::fabs(droppedZ - previousZ) <= kTolerance &&
                        std::fabs(newY - y) <= kTolerance && std::fabs(newX - x) <= kTolerance;
+    // Only y slid, and the box kept its height: the next round would slide
+    // along y to the stop it starts from, then ask this round's x question
+    // again, and nothing would slide.
+    const bool done = still || (newX == x && droppedZ == z);
     x = newX;
     y = newY;
     z = droppedZ;
     previousZ = droppedZ;
-    if (still) break;
+    if (done) break;
   }
   if (record) record->endReplay();
   x = std::max(x, 0.0);

@@ -14,5 +14,6 @@ boxvane_core_test(engine_placement_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/placement_random_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/geometry_index_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/geometry_equivalence_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/settle_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/settle_memo_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)

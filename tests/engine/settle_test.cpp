@@ -1,0 +1,103 @@
+// Settling ends as soon as a further round could not move the box; that
+// must give bit for bit what running the rounds as the rule states them
+// gives: a drop per round, slides that look again until they stop, and the
+// stop test on the height of the round before.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/settle.h"
+#include "tests/engine/geometry_probe.h"
+#include "tests/engine/placement_fixtures.h"
+#include "tests/engine/seeded_random.h"
+
+namespace boxvane::engine {
+namespace {
+
+using engine_test::expectSameBits;
+using engine_test::Random;
+
+// The rule, step by step, with nothing left out.
+std::optional<Point3> settleByTheRule(const PlacedGeometry& g, const ContainerSpec& container,
+                                      const Point3& from, const OrientedSize& s) {
+  double x = std::max(from.x, 0.0);
+  double y = std::max(from.y, 0.0);
+  double z = std::max(from.z, 0.0);
+  double previousZ = z;
+  for (int round = 0; round < 4; ++round) {
+    z = g.dropHeight(x, y, s.dx, s.dy);
+    const double startY = y;
+    for (int step = 0; step < 64; ++step) {
+      const double stop = g.slideStopY(Cuboid{x, y, z, s.dx, s.dy, s.dz});
+      if (stop >= y - kTolerance) break;
+      y = stop;
+    }
+    const double startX = x;
+    for (int step = 0; step < 64; ++step) {
+      const double stop = g.slideStopX(Cuboid{x, y, z, s.dx, s.dy, s.dz});
+      if (stop >= x - kTolerance) break;
+      x = stop;
+    }
+    const double dropped = g.dropHeight(x, y, s.dx, s.dy);
+    const bool still = std::fabs(dropped - previousZ) <= kTolerance &&
+                       std::fabs(y - startY) <= kTolerance && std::fabs(x - startX) <= kTolerance;
+    z = dropped;
+    previousZ = dropped;
+    if (still) break;
+  }
+  x = std::max(x, 0.0);
+  y = std::max(y, 0.0);
+  z = std::max(z, 0.0);
+  if (x + s.dx > container.innerLengthMm() + kTolerance ||
+      y + s.dy > container.innerWidthMm() + kTolerance ||
+      z + s.dz > container.innerHeightMm() + kTolerance) {
+    return std::nullopt;
+  }
+  return Point3{x, y, z};
+}
+
+TEST(SettleTest, EndingEarlyGivesWhatEveryRoundWouldGive) {
+  const ContainerSpec container = engine_test::makeContainer({3000, 2000, 2000});
+  int moved = 0, raised = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random r(seed);
+    // Coarse steps, so that faces line up and slides stop on them, nudged
+    // around the tolerance.
+    const auto coordinate = [&r](int steps) {
+      return 100.0 * r.between(0, steps) + r.pick({0.0, 0.0, 0.0, 0.4, -0.4, 0.5, 0.6, -0.6});
+    };
+    auto geometry = makeScanGeometry();
+    const int boxes = r.between(5, 60);
+    for (int i = 0; i < boxes; ++i) {
+      geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
+                                       coordinate(6) + 100, coordinate(6) + 100,
+                                       coordinate(5) + 100}});
+    }
+    for (int i = 0; i < 200; ++i) {
+      const Point3 from{coordinate(30), coordinate(20), coordinate(18)};
+      const OrientedSize size{coordinate(8) + 100, coordinate(8) + 100, coordinate(6) + 100};
+      const auto want = settleByTheRule(*geometry, container, from, size);
+      const auto got = settle(*geometry, container, from, size);
+      ASSERT_EQ(got.has_value(), want.has_value()) << "question " << i;
+      if (!want) continue;
+      expectSameBits("x", got->x, want->x);
+      expectSameBits("y", got->y, want->y);
+      expectSameBits("z", got->z, want->z);
+      moved += want->x != std::max(from.x, 0.0) || want->y != std::max(from.y, 0.0);
+      raised += want->z != std::max(from.z, 0.0);
+    }
+  }
+  // The scenes must exercise the slides and the drops, not only boxes
+  // that stay where they start.
+  EXPECT_GT(moved, 1000);
+  EXPECT_GT(raised, 1000);
+}
+
+}  // namespace
+}  // namespace boxvane::engine

@@ -64,9 +64,12 @@ class Axis {
 
   int count() const { return count_; }
 
+  // floor(v / edge) clamped to the cells; without std::floor, which is a
+  // library call on the baseline instruction set. For t >= 1 the cast's
+  // truncation is the floor, and count - 1 is whole.
   int cell(double v) const {
-    const double t = std::floor(v * inverse_);
-    if (!(t > 0)) return 0;  // NaN too
+    const double t = v * inverse_;
+    if (!(t >= 1)) return 0;  // NaN too
     if (t >= count_ - 1) return count_ - 1;
     return static_cast<int>(t);
   }

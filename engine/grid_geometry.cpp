@@ -187,16 +187,27 @@ void raise(const Column& column, double limit, double a, double ad, double b, do
   }
 }
 
+// Up to this many entries, stepping over the faces above the limit costs
+// less than searching for the first one below it.
+constexpr std::size_t kShortColumn = 8;
+
 // The same for a slide column, (b, bd) being the height. A box whose top
 // b + bd is at most b cannot overlap: the strict test needs
 // (b + bd) - 0.5 > b, and rounding keeps that false.
 void raise(const SlideColumn& column, double limit, double a, double ad, double b, double bd,
            double& best) {
-  if (std::isnan(limit)) return;
   const Column& entries = column.entries;
-  const auto first = std::lower_bound(entries.begin(), entries.end(), limit,
-                                      [](const ColumnEntry& e, double l) { return e.face > l; });
-  std::size_t i = static_cast<std::size_t>(first - entries.begin());
+  // Nothing above `best` that the limit lets in (a NaN limit lets in none).
+  if (!(limit > best) || entries.empty() || !(entries.front().face > best)) return;
+  std::size_t i = 0;
+  if (entries.size() <= kShortColumn) {
+    while (i < entries.size() && entries[i].face > limit) ++i;
+  } else {
+    i = static_cast<std::size_t>(
+        std::lower_bound(entries.begin(), entries.end(), limit,
+                         [](const ColumnEntry& e, double l) { return e.face > l; }) -
+        entries.begin());
+  }
   while (i < entries.size()) {
     if (i % SlideColumn::kChunk == 0 && !(column.chunkTops[i / SlideColumn::kChunk] > b)) {
       i += SlideColumn::kChunk;

@@ -118,6 +118,28 @@ TEST(FileFate, AFailedSaveIsToldOnceAndTriedAgainWithTheNextChange) {
   EXPECT_EQ(f.store->takeNotices().size(), 1u);
 }
 
+TEST(FileFate, AFailureOfAWriteThatDidNotWaitIsNotifiedWhenItComesBack) {
+  boxvane::testing::ProfileFolder files;
+  const auto faults = files.withFaults();
+  testing::ManualExecutor io;
+  testing::ManualExecutor ui;
+  AppStore store(files.folder, io, ui);
+  startUp(store);
+  io.runAll();
+  ui.runAll();
+  int notifications = 0;
+  const Subscription subscription = store.subscribe([&] { ++notifications; });
+  faults->setSpaceLeft(0);
+
+  store.toggleBoxSelection(store.boxes()[0].id());
+  EXPECT_EQ(notifications, 1) << "the selection notifies at once";
+  EXPECT_TRUE(store.takeNotices().empty());
+  io.runAll();
+  ui.runAll();
+  EXPECT_EQ(notifications, 2) << "and again with the news of its failed save";
+  EXPECT_EQ(store.takeNotices().size(), 1u);
+}
+
 TEST(FileFate, RetryWritesTheFileNowAndTellsOfAFailureAgain) {
   StoreFixture f;
   const auto faults = f.files.withFaults();

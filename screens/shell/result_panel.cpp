@@ -24,7 +24,7 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile };
 
 }  // namespace
 
@@ -102,6 +102,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   column->addWidget(actions_);
   connect(actions_, &ResultActions::viewModeChosen, this, &ResultPanel::setViewMode);
   connect(actions_, &ResultActions::exportPackingList, this, [this] { exportNow(packingList); });
+  connect(actions_, &ResultActions::exportPackingListXlsx, this,
+          [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
 }
@@ -261,6 +263,9 @@ void ResultPanel::exportNow(int which) {
   switch (which) {
     case packingList:
       job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
+      break;
+    case packingListXlsx:
+      job = [folder, plan] { return exports::exportPackingListXlsx(*folder, *plan); };
       break;
     case stepTable: {
       const auto load = shownLoad();

@@ -278,10 +278,12 @@ class ResultPanelTest : public QObject {
       const char* button;
       const char* message;
       const char* prefix;
+      const char* extension;
     } cases[] = {
-        {"exportPackingListButton", "装箱单已导出", "装箱单_"},
-        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_"},
-        {"exportPlanFileButton", "方案已保存", "装柜方案_"},
+        {"exportPackingListButton", "装箱单已导出", "装箱单_", ".csv"},
+        {"exportPackingListXlsxButton", "装箱单已导出", "装箱单_", ".xlsx"},
+        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_", ".csv"},
+        {"exportPlanFileButton", "方案已保存", "装柜方案_", ".json"},
     };
     for (const auto& c : cases) {
       PanelFixture f;
@@ -295,6 +297,7 @@ class ResultPanelTest : public QObject {
       auto* detail = host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail"));
       QVERIFY(detail);
       QVERIFY(detail->toolTip().contains(QString::fromUtf8(c.prefix)));
+      QVERIFY(detail->toolTip().endsWith(QLatin1String(c.extension)));
       auto* open = host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction"));
       QVERIFY(open);
       QCOMPARE(open->text(), QStringLiteral("打开"));

@@ -1,6 +1,7 @@
 #include "engine/deep/beam_search.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace boxvane::engine::deep {
@@ -53,6 +54,12 @@ DeepState completeGreedily(DeepState state) {
 }
 
 DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, WorkPool& pool) {
+  std::mutex stepMutex;
+  auto step = [&] {
+    if (!limits.onStep) return;
+    const std::lock_guard lock(stepMutex);
+    limits.onStep();
+  };
   const DeepState root(context);
   DeepState best = completeGreedily(root);
   if (limits.onBetter) limits.onBetter(best.volume());
@@ -74,7 +81,9 @@ DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, W
       std::vector<std::optional<DeepState>> done =
           mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<DeepState> {
             if (limits.timeUp()) return std::nullopt;
-            return completeGreedily(children[i]);
+            DeepState done = completeGreedily(children[i]);
+            step();
+            return done;
           });
       std::vector<std::pair<double, std::size_t>> rated;
       for (std::size_t i = 0; i < done.size(); ++i) {

@@ -25,6 +25,10 @@ struct SearchLimits {
   // Told of each better complete load, with its box volume; on the thread
   // that runs the search.
   std::function<void(double)> onBetter{};
+  // Called after every completion, from the pool's threads but never on two
+  // at once; it may throw to end the search (the exception reaches the
+  // caller of beamSearch).
+  std::function<void()> onStep{};
 
   bool timeUp() const;
 };

@@ -92,7 +92,8 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
                       .limitMs = budget.deadlineMs,
                       .effort = budget.effort,
                       .stop = budget.stop,
-                      .onBetter = {}};
+                      .onBetter = {},
+                      .onStep = budget.onStep};
   if (budget.onBetter && inner > 0) {
     limits.onBetter = [&](double volume) { budget.onBetter(volume / inner * 100); };
   }
@@ -137,8 +138,10 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
   }
   const Stopwatch ownWatch;
   const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
+  TrialObserver observer;
+  if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
   ContainerLoad incumbent =
-      searchContainer(container, items, PackOptions(level3), watch, {}, geometry, pool);
+      searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
   if (budget.onBetter) budget.onBetter(incumbent.utilization());
 
   const std::optional<ContainerLoad> found =

@@ -29,6 +29,10 @@ struct DeepBudget {
   const std::atomic<bool>* stop = nullptr;
   // Told of each fuller load found, with its utilisation in percent.
   std::function<void(double)> onBetter{};
+  // After every completion of the search and every level-3 trial, from the
+  // pool's threads, possibly on two at once; may throw to stop the
+  // computation.
+  std::function<void()> onStep{};
 };
 
 // The units of the items that are not among the placed boxes (matched by

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/deep/deep_container.h"
@@ -20,6 +21,43 @@ constexpr std::string_view kSeparator = " · ";
 // The level-3 fleet a multiCargo type starts from may take this share of
 // the type's time.
 constexpr double kLevel3FleetShare = 0.2;
+
+// Tells the hooks of the searches' progress: one report per completion or
+// level-3 trial, for the container type being searched (the types are
+// searched one after another). Reports come from the pool's threads and are
+// passed on one at a time.
+class StepReporter {
+ public:
+  explicit StepReporter(const SearchHooks& hooks) : hooks_(hooks) {}
+
+  void startType(const ContainerSpec& container) {
+    const std::lock_guard lock(mutex_);
+    name_ = container.name();
+    trials_ = 0;
+    containers_ = 0;
+  }
+  void setContainers(int containers) {
+    const std::lock_guard lock(mutex_);
+    containers_ = containers;
+  }
+  std::function<void()> step() {
+    if (!hooks_.onTrial) return {};
+    return [this] {
+      const std::lock_guard lock(mutex_);
+      hooks_.onTrial(TrialReport{.container = name_,
+                                 .trial = ++trials_,
+                                 .bestContainers = containers_,
+                                 .bestUnplaced = 0});
+    };
+  }
+
+ private:
+  const SearchHooks& hooks_;
+  std::mutex mutex_;
+  std::string name_;
+  int trials_ = 0;
+  int containers_ = 0;
+};
 
 // How the time is shared out. The limit holds for the whole computation; a
 // piece of work (a candidate type, a container of a fleet) gets an equal
@@ -41,8 +79,13 @@ class TimeShare {
     return now + left / std::max<std::int64_t>(pieces, 1);
   }
   std::int64_t endMs() const { return endMs_; }
-  DeepBudget budget(std::int64_t deadlineMs) const {
-    return DeepBudget{.watch = &watch_, .deadlineMs = deadlineMs, .effort = effort_};
+  DeepBudget budget(std::int64_t deadlineMs, StepReporter& reporter) const {
+    return DeepBudget{.watch = &watch_,
+                      .deadlineMs = deadlineMs,
+                      .effort = effort_,
+                      .stop = nullptr,
+                      .onBetter = {},
+                      .onStep = reporter.step()};
   }
 
  private:
@@ -82,14 +125,18 @@ void sortByUtilisation(std::vector<ContainerLoad>& loads) {
 template <class ItemsFor>
 std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
                                       const PackOptions& options, const TimeShare& time,
-                                      GeometryKind geometry, WorkPool& pool, ItemsFor itemsFor) {
+                                      StepReporter& reporter, GeometryKind geometry,
+                                      WorkPool& pool, ItemsFor itemsFor) {
   std::vector<ContainerLoad> loads;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
+    reporter.startType(candidates[i]);
+    reporter.setContainers(1);
     const std::vector<PlanItem> items = itemsFor(candidates[i]);
     const std::int64_t deadline =
         time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
     loads.push_back(
-        deepSearchContainer(candidates[i], items, options, time.budget(deadline), geometry, pool));
+        deepSearchContainer(candidates[i], items, options, time.budget(deadline, reporter),
+                            geometry, pool));
   }
   return loads;
 }
@@ -122,7 +169,7 @@ double cargoVolume(std::span<const PlanItem> items) {
 // still seems to need (its volume over 85 % of a container).
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
-                      GeometryKind geometry, WorkPool& pool) {
+                      StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
   std::vector<ContainerLoad> loads;
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
@@ -131,8 +178,9 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
     const auto needed =
         static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
     const std::int64_t deadline = time.deadline(untilMs, needed);
-    ContainerLoad load =
-        deepSearchContainer(container, left, options, time.budget(deadline), geometry, pool);
+    reporter.setContainers(static_cast<int>(loads.size()) + 1);
+    ContainerLoad load = deepSearchContainer(container, left, options,
+                                             time.budget(deadline, reporter), geometry, pool);
     if (load.placed().empty()) break;
     all.insert(all.end(), load.placed().begin(), load.placed().end());
     requireWithinPlacedLimit(static_cast<std::int64_t>(all.size()));
@@ -185,10 +233,12 @@ PackingPlan named(const PackingPlan& plan, std::string name,
 // than level 3's.
 PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
-                           const TimeShare& time, GeometryKind geometry, WorkPool& pool) {
+                           const TimeShare& time, StepReporter& reporter,
+                           GeometryKind geometry, WorkPool& pool) {
   std::vector<FleetCandidate> fleets;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const ContainerSpec& container = candidates[i];
+    reporter.startType(container);
     const std::int64_t until =
         time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
     PackOptions::Fields level3 = options.fields();
@@ -200,9 +250,14 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
             : static_cast<int>(std::clamp<std::int64_t>(
                   static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
                   INT_MAX));
-    PackingPlan best = searchFleet(container, items, PackOptions(level3), {}, geometry, pool);
+    const std::function<void()> step = reporter.step();
+    FleetObserver observer;
+    if (step) observer = [&](const FillTrial&, const PackingPlan&) { step(); };
+    PackingPlan best =
+        searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
     FreightCost cost = freightCost(best, container);
-    PackingPlan deep = deepFleet(container, items, options, time, until, geometry, pool);
+    PackingPlan deep =
+        deepFleet(container, items, options, time, until, reporter, geometry, pool);
     const FreightCost deepCost = freightCost(deep, container);
     if (deepCost < cost ||
         (!(cost < deepCost) &&
@@ -225,9 +280,10 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
 }  // namespace
 
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                     const PackOptions& options, const SearchHooks& /*hooks*/,
+                     const PackOptions& options, const SearchHooks& hooks,
                      const EngineTuning& tuning, WorkPool& pool) {
   const TimeShare time(options, tuning);
+  StepReporter reporter(hooks);
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo: {
@@ -236,7 +292,7 @@ PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const 
           [](const PlanItem& a, const PlanItem& b) { return a.quantity() < b.quantity(); });
       const bool unlimited = cargo.quantity() < 1;
       std::vector<ContainerLoad> loads = nonEmpty(
-          searchEach(candidates, options, time, geometry, pool, [&](const ContainerSpec& c) {
+          searchEach(candidates, options, time, reporter, geometry, pool, [&](const ContainerSpec& c) {
             const int quantity = unlimited ? unlimitedQuantity(c, cargo.box()) : cargo.quantity();
             return std::vector<PlanItem>{
                 PlanItem(cargo.box(), quantity, cargo.priority(), cargo.volumeRatio())};
@@ -253,14 +309,14 @@ PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const 
     }
     case PackingMode::volumeRatio: {
       std::vector<ContainerLoad> loads = nonEmpty(searchEach(
-          candidates, options, time, geometry, pool,
+          candidates, options, time, reporter, geometry, pool,
           [&](const ContainerSpec& c) { return volumeRatioItems(c, items); }));
       sortByUtilisation(loads);
       return comparisonPlan("体积比例" + std::string(kSeparator) + "各柜混装", std::move(loads));
     }
     case PackingMode::maxLoad: {
       std::vector<ContainerLoad> loads =
-          nonEmpty(searchEach(candidates, options, time, geometry, pool, [&](const ContainerSpec&) {
+          nonEmpty(searchEach(candidates, options, time, reporter, geometry, pool, [&](const ContainerSpec&) {
             return std::vector<PlanItem>(items.begin(), items.end());
           }));
       sortByUtilisation(loads);
@@ -269,7 +325,7 @@ PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const 
     case PackingMode::multiCargo:
       break;
   }
-  return deepMultiCargo(candidates, items, options, time, geometry, pool);
+  return deepMultiCargo(candidates, items, options, time, reporter, geometry, pool);
 }
 
 }  // namespace boxvane::engine::deep

@@ -132,3 +132,36 @@ TEST(DeepFixtures, LevelFourLoadsAtLeastWhatLevelThreeLoads) {
 
 }  // namespace
 }  // namespace boxvane::engine::deep
+
+namespace boxvane::engine::deep {
+namespace {
+
+struct Stopped {};
+
+// The worker's stop throws from the progress hook; at level 4 the hook is
+// told of the search's steps, so a stop ends the computation long before
+// its time limit.
+TEST(DeepProgress, TheSearchReportsItsStepsAndAHookMayStopIt) {
+  const ContainerSpec container = makeContainer({.length = 5900, .width = 2350, .height = 2390});
+  const std::vector<PlanItem> items{PlanItem(makeBox("p", {470, 330, 280}), 200),
+                                    PlanItem(makeBox("q", {610, 420, 390}), 80)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::multiCargo;
+  f.computeLevel = 4;
+  f.timeBudgetMs = 600000;
+  int reports = 0;
+  SearchHooks hooks;
+  hooks.onTrial = [&](const TrialReport& report) {
+    EXPECT_EQ(report.container, "test container");
+    // As the worker's stop does: every report after the stop throws again.
+    if (++reports >= 30) throw Stopped{};
+  };
+  const std::vector<ContainerSpec> candidates{container};
+  EXPECT_THROW(Plan(candidates, items, PackOptions(f), hooks, {.threads = 2}), Stopped);
+  // A trial running beside the one that stopped may still report once.
+  EXPECT_GE(reports, 30);
+  EXPECT_LE(reports, 32);
+}
+
+}  // namespace
+}  // namespace boxvane::engine::deep

@@ -7,6 +7,7 @@
 #include "cli/import_command.h"
 #include "cli/plan_command.h"
 #include "cli/presets_command.h"
+#include "model/json_text.h"
 
 namespace boxvane::cli {
 namespace {
@@ -60,7 +61,7 @@ int runBoxvane(std::span<const std::string> args, CliIo& io) {
   } catch (const std::bad_alloc&) {
     reportError(io.err, "out of memory");
   } catch (const std::exception& e) {
-    reportError(io.err, e.what());
+    reportError(io.err, json::plainMessage(e));
   } catch (...) {
     reportError(io.err, "unexpected failure");
   }

@@ -10,6 +10,7 @@
 #include "engine/engine_tuning.h"
 #include "engine/geometry_kind.h"
 #include "engine/worker.h"
+#include "model/json_text.h"
 
 namespace boxvane::cli {
 
@@ -123,7 +124,7 @@ std::string computeAnswer(const std::string& jobText, const std::string& source,
 
 std::string formatAnswer(const std::string& answerText, const PlanArgs& args) {
   if (!args.pretty && !args.normalizeTimes) return answerText + "\n";
-  Json answer = Json::parse(answerText);
+  Json answer = json::parseText(answerText, "answer");
   if (args.normalizeTimes) normalizeAnswerTimes(answer);
   return (args.pretty ? answer.dump(2) : answer.dump()) + "\n";
 }

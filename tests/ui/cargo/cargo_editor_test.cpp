@@ -78,9 +78,9 @@ class CargoEditorTest : public QObject {
     QCOMPARE(box.stackClass(), 80);
   }
 
-  void editingShowsOuterSizeAndStartsTheMarginAtZero() {
+  void editingShowsOuterSizeAndKeepsTheStoredLoadingSize() {
     BoxType::Fields f = testing::makeBox("箱", 60.25, 40, 40, 18.25).fields();
-    f.loadLengthMm = 612.5;
+    f.loadLengthMm = 612.5;  // a margin along the length only
     f.price = 12;
     const BoxType box(f);
     CargoEditorDialog dialog(box, 0);
@@ -89,7 +89,7 @@ class CargoEditorTest : public QObject {
       const char* shown;
     } kShown[] = {{"cargoName", "箱"},     {"cargoLength", "60.3"}, {"cargoWidth", "40"},
                   {"cargoHeight", "40"},   {"cargoGross", "18.3"},  {"cargoNet", "18.3"},
-                  {"cargoPrice", "12.0"},  {"cargoMargin", "0"}};
+                  {"cargoPrice", "12.0"},  {"cargoMargin", ""}};
     for (const auto& row : kShown) {
       QCOMPARE(dialog.form()->field(row.field)->text(), QString::fromUtf8(row.shown));
     }
@@ -98,7 +98,8 @@ class CargoEditorTest : public QObject {
     press(dialog, "cargoEditorSave");
     const BoxType& saved = *dialog.savedBox();
     QCOMPARE(saved.id(), box.id());
-    QCOMPARE(saved.loadLengthMm(), saved.realLengthMm());
+    QCOMPARE(saved.loadLengthMm(), 612.5);
+    QCOMPARE(saved.loadWidthMm(), 400.0);
     QCOMPARE(saved.grossWeightKg(), 18.3);
   }
 
@@ -107,7 +108,8 @@ class CargoEditorTest : public QObject {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("message");
     QTest::newRow("blank name") << "   " << "40" << "请填写货物名称";
-    QTest::newRow("height of letters") << "箱" << "abc" << "请填写完整的长 / 宽 / 高";
+    QTest::newRow("height of letters") << "箱" << "abc" << "「高」请输入数字";
+    QTest::newRow("zero height") << "箱" << "0" << "请填写完整的长 / 宽 / 高";
   }
   void refusals() {
     QFETCH(QString, name);

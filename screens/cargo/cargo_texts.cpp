@@ -33,13 +33,7 @@ std::string loadSizeLine(const BoxType& box, const std::string& separator, int w
          fixedText(box.grossWeightKg(), weightDecimals) + " kg";
 }
 
-std::uint32_t autoColor(int index) {
-  constexpr int kSize = static_cast<int>(views::kCargoPalette.size());
-  const int k = std::max(index, 0);
-  const views::Argb base = views::kCargoPalette[k % kSize];
-  const int variant = k / kSize;
-  return variant >= 1 ? views::paletteVariant(base, variant) : base;
-}
+std::uint32_t autoColor(int index) { return views::paletteColour(index); }
 
 BoxType copyOfCargo(const BoxType& box) {
   BoxType::Fields fields = box.fields();

@@ -18,6 +18,7 @@
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
+#include "views/weight_balance_view.h"
 
 namespace boxvane::screens {
 namespace {
@@ -97,6 +98,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   weightBar_->setObjectName(QStringLiteral("weightBar"));
   column->addWidget(volumeBar_);
   column->addWidget(weightBar_);
+  balance_ = new views::WeightBalanceView(this);
+  column->addWidget(balance_);
 
   actions_ = new ResultActions(this);
   column->addWidget(actions_);
@@ -221,6 +224,8 @@ void ResultPanel::refresh() {
                          figures.overweight ? UsageBar::Tone::error : UsageBar::Tone::ok,
                          fromUtf8(weightBarText(*load, figures)));
   }
+  balance_->setVisible(load != nullptr);
+  balance_->setLoad(load);
   if (QWidget* stepButton =
           actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
     stepButton->setEnabled(load != nullptr);

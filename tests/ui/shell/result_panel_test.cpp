@@ -25,6 +25,7 @@
 #include "tests/ui/shell/shell_fixtures.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
+#include "views/weight_balance_view.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -271,6 +272,22 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.planIndex(), 0);
     QCOMPARE(f.panel.planCount(), 1);
     QCOMPARE(f.panel.viewMode(), ViewMode::steps);
+  }
+
+  void balanceRowFollowsTheShownContainer() {
+    PanelFixture f;
+    f.panel.setInputs(threeContainerPlan(), {});
+    views::WeightBalanceView* balance = f.panel.balanceView();
+    QVERIFY(balance->isVisible());
+    QCOMPARE(balance->distribution().totalKg, 400.0);  // four boxes of 100 kg
+    f.panel.showContainer(1);
+    // Two boxes of 18 kg, both at the closed end of the second container.
+    QCOMPARE(balance->distribution().totalKg, 36.0);
+    QVERIFY(balance->distribution().lengthImbalance);
+    QVERIFY(balance->warningLabel()->isVisible());
+    // It sits between the usage bars and the action row.
+    QVERIFY(balance->geometry().top() >= f.panel.weightBar()->geometry().bottom());
+    QVERIFY(balance->geometry().bottom() <= f.panel.actions()->geometry().top());
   }
 
   void exportsShowTheirOutcomeWithOpen() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
@@ -34,7 +35,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

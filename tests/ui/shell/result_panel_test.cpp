@@ -324,6 +324,34 @@ class ResultPanelTest : public QObject {
     }
   }
 
+  // A viewer that stays open must hold back no later save: "打开" starts
+  // the opening from the UI thread and never queues it behind the writes.
+  void openingNeverRunsOnTheIoThread() {
+    struct CountingIo final : store::Executor {
+      int posted = 0;
+      void post(std::function<void()> task) override {
+        ++posted;
+        task();
+      }
+    } io;
+    ShellStore s;
+    std::vector<std::string> opened;
+    ResultPanel panel(s.files.folder, io);
+    panel.setFileOpener([&](const std::string& path) { opened.push_back(path); });
+    panel.resize(900, 700);
+    panel.show();
+    panel.setInputs(threeContainerPlan(), {});
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("exportPlanFileButton")),
+                      Qt::LeftButton);
+    SnackBarHost* host = SnackBarHost::of(&panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(io.posted, 1);  // the export's own write
+    QTest::mouseClick(host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction")),
+                      Qt::LeftButton);
+    QCOMPARE(opened.size(), std::size_t{1});
+    QCOMPARE(io.posted, 1);
+  }
+
   void aFailedWriteShowsItsReasonWithoutOpen() {
     PanelFixture f;
     // A file where the data folder should be: the folder cannot be made.

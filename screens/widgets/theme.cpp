@@ -207,6 +207,10 @@ QFrame[snackBar="true"] { background: @inverseSurface; border-radius: 8px; borde
 QFrame[snackBar="true"] QLabel { color: @onInverseSurface; background: transparent; }
 QFrame[snackBar="true"] QPushButton { color: @inversePrimary; background: transparent;
   border: none; font-weight: 600; padding: 4px 10px; }
+QFrame[noticeBanner="true"] { background: @errorContainer; border-radius: 12px; border: none; }
+QFrame[noticeBanner="true"] QLabel { color: @onErrorContainer; background: transparent; }
+QFrame[noticeBanner="true"] QPushButton { color: @onErrorContainer; background: transparent;
+  border: none; font-weight: 600; padding: 4px 10px; }
 QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; padding: 4px 8px; }
 QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
   font-weight: 600; }
@@ -228,6 +232,8 @@ QScrollArea > QWidget > QWidget { background: transparent; }
       {"@cardOutline", c.cardOutline},
       {"@inputOutline", c.inputOutline},
       {"@inputFill", c.inputFill},
+      {"@onErrorContainer", c.onErrorContainer},
+      {"@errorContainer", c.errorContainer},
       {"@onError", c.onError},
       {"@error", c.error},
       {"@ok", c.ok},

@@ -27,6 +27,8 @@ ResultActions::ResultActions(QWidget* parent) : QWidget(parent) {
       {"exportPackingListXlsxButton", "装箱单 Excel", &ResultActions::exportPackingListXlsx},
       {"exportStepTableButton", "步骤 CSV", &ResultActions::exportStepTable},
       {"exportPlanFileButton", "保存方案", &ResultActions::exportPlanFile},
+      {"exportReportButton", "导出报告 PDF", &ResultActions::exportReport},
+      {"printReportButton", "打印…", &ResultActions::printReport},
   };
   for (const auto& b : buttons) {
     QPushButton* button = outlinedButton(QString::fromUtf8(b.text), this);

@@ -1,6 +1,6 @@
 #pragma once
 // The action row under the result: the view-mode selector "3D" / "清单" /
-// "步骤" and the three export buttons, centred and wrapping.
+// "步骤", the export buttons and printing, centred and wrapping.
 
 #include <QWidget>
 
@@ -27,6 +27,8 @@ class ResultActions : public QWidget {
   void exportPackingListXlsx();
   void exportStepTable();
   void exportPlanFile();
+  void exportReport();
+  void printReport();
 
  private:
   SegmentedButtons* modes_;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "screens/cargo/cargo_editor_dialog.h"
+#include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/cargo_editor_form.h"
 #include "screens/cargo/colour_swatches.h"
 #include "screens/cargo/orientation_rule_row.h"
@@ -208,6 +209,26 @@ class CargoEditorTest : public QObject {
     QVERIFY(row.controls()->graphicsEffect() != nullptr);
     QCOMPARE(handed.back().maxPlaceDeep, 4);
     QCOMPARE(handed.size(), std::size_t{4});
+  }
+
+  // Every rule row says what its letter means, and the whole row fits the
+  // widest editor without cutting the label.
+  void ruleRowsExplainTheirLetter() {
+    CargoEditorDialog dialog(testing::makeBox("箱"), 0);
+    dialog.resize(640, 760);
+    dialog.show();
+    press(dialog, "rulesToggle");
+    QApplication::processEvents();
+    auto* editor = child<RuleEditor>(dialog, "ruleEditor");
+    for (const auto& o : kOrientations) {
+      OrientationRuleRow* row = editor->row(o.member);
+      auto* label = child<QLabel>(*row, "ruleShortLabel");
+      auto* hint = child<QLabel>(*row, "ruleHint");
+      QCOMPARE(label->text(), QString::fromUtf8(o.shortLabel.data(), int(o.shortLabel.size())));
+      QCOMPARE(hint->text(), QString::fromStdString(cargo::orientationHint(o.member)));
+      QVERIFY(row->findChild<QWidget*>(QStringLiteral("orientationSketch")) != nullptr);
+      QVERIFY2(hint->width() >= hint->sizeHint().width(), o.name.data());
+    }
   }
 
   void oddStoredLayerLimitIsShownAsItIs() {

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace boxvane::screens {
 
+class FlowLayout;
 class SegmentedButtons;
 
 enum class ViewMode { view3d = 0, list = 1, steps = 2 };
@@ -31,6 +32,8 @@ class ResultActions : public QWidget {
   void printReport();
 
  private:
+  void addReportMenu(FlowLayout* flow);
+
   SegmentedButtons* modes_;
 };
 

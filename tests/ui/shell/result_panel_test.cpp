@@ -3,6 +3,7 @@
 
 #include "screens/shell/result_panel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -312,8 +313,7 @@ class ResultPanelTest : public QObject {
     std::filesystem::create_directories(out.parent_path());
     // Cancelled: nothing printed, nothing said.
     presetNextModal(&f.panel, [](QDialog&) { return int(QDialog::Rejected); });
-    QTest::mouseClick(f.panel.findChild<QPushButton*>(QStringLiteral("printReportButton")),
-                      Qt::LeftButton);
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
     QCOMPARE(pendingModalPresets(&f.panel), 0);
     QVERIFY(!SnackBarHost::of(&f.panel)->current());
     // Accepted, with the printer sent to a file.
@@ -324,8 +324,7 @@ class ResultPanelTest : public QObject {
       print->printer()->setOutputFileName(QString::fromStdString(out.string()));
       return int(QDialog::Accepted);
     });
-    QTest::mouseClick(f.panel.findChild<QPushButton*>(QStringLiteral("printReportButton")),
-                      Qt::LeftButton);
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
     SnackBarHost* host = SnackBarHost::of(&f.panel);
     QTRY_VERIFY(host->current());
     QCOMPARE(host->currentText(), QStringLiteral("报告已发送到打印机"));
@@ -343,13 +342,17 @@ class ResultPanelTest : public QObject {
         {"exportPackingListXlsxButton", "装箱单已导出", "装箱单_", ".xlsx"},
         {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_", ".csv"},
         {"exportPlanFileButton", "方案已保存", "装柜方案_", ".json"},
-        {"exportReportButton", "报告已导出", "装柜报告_", ".pdf"},
+        {"exportReportAction", "报告已导出", "装柜报告_", ".pdf"},
     };
     for (const auto& c : cases) {
       PanelFixture f;
       f.panel.setInputs(threeContainerPlan(), {});
-      QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
-                        Qt::LeftButton);
+      if (auto* action = f.panel.findChild<QAction*>(QString::fromLatin1(c.button))) {
+        action->trigger();  // an entry of the report menu
+      } else {
+        QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+      }
       SnackBarHost* host = SnackBarHost::of(&f.panel);
       QTRY_VERIFY(host->current());
       QCOMPARE(host->currentText(), QString::fromUtf8(c.message));

@@ -66,7 +66,8 @@ DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, W
   const std::size_t maxWidth =
       limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
   for (std::size_t width = 1; width <= maxWidth && !limits.timeUp(); width *= 2) {
-    const std::size_t branch = std::max<std::size_t>(2, width);
+    const std::size_t branch =
+        std::max<std::size_t>(2, std::min(width, context.weights().branchCap));
     std::vector<DeepState> beam{root};
     while (!beam.empty() && !limits.timeUp()) {
       std::vector<DeepState> children;

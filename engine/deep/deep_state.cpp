@@ -12,8 +12,6 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr double kRatioSlack = 1e-6;
-// Blocks evaluated at once in a space, largest first.
-constexpr std::size_t kBatch = 48;
 
 Cuboid containerBox(const ContainerSpec& c) {
   return Cuboid{0, 0, 0, c.innerLengthMm(), c.innerWidthMm(), c.innerHeightMm()};
@@ -181,7 +179,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   std::size_t next = 0;
   while (found.size() < wanted && next < blocks.size()) {
     batch.clear();
-    for (; next < blocks.size() && batch.size() < kBatch; ++next) {
+    for (; next < blocks.size() && batch.size() < context_->weights().batch; ++next) {
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     std::stable_sort(batch.begin(), batch.end(),

@@ -4,6 +4,7 @@
 // options, the blocks, and the tables of the evaluation.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +22,10 @@ namespace boxvane::engine::deep {
 struct EvaluationWeights {
   double waste = 0.3;
   double contact = 0.0;
+  // Blocks evaluated at once in a space, largest first.
+  std::size_t batch = 48;
+  // Children of one node at most (the beam width when larger).
+  std::size_t branchCap = 1024;
 };
 
 class SearchContext {

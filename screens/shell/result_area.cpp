@@ -92,6 +92,7 @@ void ResultArea::rebuild() {
       pages_->addWidget(scroll_);
     }
     panel_->setInputs(*plan, store_.alternatives());
+    panel_->setSuggestsDeepLevel(store_.options().computeLevel() != 4);
     pages_->setCurrentWidget(scroll_);
     state_ = State::plan;
     return;

@@ -15,6 +15,7 @@
 #include "storage/files.h"
 #include "store/executor.h"
 
+class QLabel;
 class QScrollArea;
 class QStackedLayout;
 
@@ -45,6 +46,9 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // Whether a plan that leaves cargo out for "空间不足" suggests computing
+  // level 4 (it does not when it was computed at that level).
+  void setSuggestsDeepLevel(bool suggests);
 
   int planIndex() const { return planIndex_; }
   int containerIndex() const { return containerIndex_; }
@@ -85,6 +89,8 @@ class ResultPanel : public QWidget {
   ViewMode viewMode_ = ViewMode::view3d;
 
   std::array<SummaryCard*, 4> cards_{};
+  QLabel* deepSuggestion_;
+  bool suggestsDeep_ = false;
   QScrollArea* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;

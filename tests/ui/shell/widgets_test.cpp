@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,6 +327,33 @@ class WidgetsTest : public QObject {
       boxvane::testing::turnWheel(control);
       QVERIFY2(c.value(control) != before, c.what);
       QCOMPARE(scroll.verticalScrollBar()->value(), scrolled);
+    }
+  }
+
+  // Drop-downs draw their arrow in both themes (a styled drop-down once lost it).
+  void dropDownsShowAnArrow() {
+    for (const bool dark : {false, true}) {
+      const ThemeColours& colours = themeColours(dark);
+      QWidget host;
+      host.setPalette(paletteOf(colours));
+      host.setStyleSheet(styleSheetOf(colours));
+      auto* combo = new QComboBox(&host);
+      combo->addItem(QStringLiteral("最大空间利用率"));
+      combo->setGeometry(0, 0, 200, 38);
+      host.resize(200, 38);
+      QFile arrow(QStringLiteral(":/boxvane/arrow_down_%1.png").arg(dark ? "dark" : "light"));
+      QVERIFY(arrow.exists());
+      const QImage picture = combo->grab().toImage();
+      // The arrow sits in the right-hand 24 px; anything there that is not the
+      // field's fill or outline is the arrow.
+      int arrowPixels = 0;
+      for (int x = picture.width() - 24; x < picture.width() - 4; ++x) {
+        for (int y = 8; y < picture.height() - 8; ++y) {
+          const QColor pixel = picture.pixelColor(x, y);
+          if (std::abs(pixel.lightness() - colours.inputFill.lightness()) > 60) ++arrowPixels;
+        }
+      }
+      QVERIFY2(arrowPixels >= 10, dark ? "dark" : "light");
     }
   }
 

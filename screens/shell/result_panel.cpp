@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QScrollArea>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
@@ -21,6 +23,7 @@
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
+#include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
@@ -40,7 +43,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +70,11 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     summary->addWidget(cards_[i], 1);
   }
   column->addLayout(summary);
+  deepSuggestion_ = mutedNote(QString::fromUtf8(kDeepLevelSuggestion), this);
+  deepSuggestion_->setObjectName(QStringLiteral("deepLevelSuggestion"));
+  deepSuggestion_->setWordWrap(true);
+  deepSuggestion_->setVisible(false);
+  column->addWidget(deepSuggestion_);
 
   chipRow_ = new QScrollArea(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
@@ -190,6 +200,11 @@ void ResultPanel::showContainer(int index) {
   refresh();
 }
 
+void ResultPanel::setSuggestsDeepLevel(bool suggests) {
+  suggestsDeep_ = suggests;
+  refresh();
+}
+
 void ResultPanel::setViewMode(ViewMode mode) {
   viewMode_ = mode;
   actions_->setViewMode(mode);
@@ -212,6 +227,7 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
+  deepSuggestion_->setVisible(suggestsDeep_ && leavesCargoForRoom(*plan));
   cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 

@@ -187,6 +187,33 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.volumeBar()->barColour(), lightColours().primary);
   }
 
+  // Cargo left out for "空间不足" suggests level 4 in one muted line, unless
+  // the plan came from level 4; cargo too large for the container does not.
+  void leftOverForRoomSuggestsTheDeepLevel() {
+    const PackingPlan tooLarge =
+        plan("p", {load(k40hq, {}, {UnplacedEntry("box_b", "B 箱", 4, 2, "尺寸超出集装箱")})});
+    const struct {
+      const char* what;
+      PackingPlan plan;
+      bool suggests;
+      bool shown;
+    } cases[] = {
+        {"room, levels 1-3", threeContainerPlan(), true, true},
+        {"room, level 4", threeContainerPlan(), false, false},
+        {"too large only", tooLarge, true, false},
+        {"all loaded", plan("单柜", {simpleLoad("A", 1)}), true, false},
+    };
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.setInputs(c.plan, {});
+      f.panel.setSuggestsDeepLevel(c.suggests);
+      auto* line = f.panel.findChild<QLabel*>(QStringLiteral("deepLevelSuggestion"));
+      QVERIFY(line);
+      QCOMPARE(line->isVisible(), c.shown);
+      QVERIFY2(line->text().contains(QStringLiteral("深度")), c.what);
+    }
+  }
+
   void containerVolumeInCubicMetres() {
     const ContainerLoad empty = load(k40hq, {});
     QCOMPARE(QString::fromStdString(volumeBarText(empty, loadFigures(empty))),
@@ -368,6 +395,34 @@ class ResultPanelTest : public QObject {
       QCOMPARE(f.opened.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(f.opened.front()), detail->toolTip());
     }
+  }
+
+  // A viewer that stays open must hold back no later save: "打开" starts
+  // the opening from the UI thread and never queues it behind the writes.
+  void openingNeverRunsOnTheIoThread() {
+    struct CountingIo final : store::Executor {
+      int posted = 0;
+      void post(std::function<void()> task) override {
+        ++posted;
+        task();
+      }
+    } io;
+    ShellStore s;
+    std::vector<std::string> opened;
+    ResultPanel panel(s.files.folder, io);
+    panel.setFileOpener([&](const std::string& path) { opened.push_back(path); });
+    panel.resize(900, 700);
+    panel.show();
+    panel.setInputs(threeContainerPlan(), {});
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("exportPlanFileButton")),
+                      Qt::LeftButton);
+    SnackBarHost* host = SnackBarHost::of(&panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(io.posted, 1);  // the export's own write
+    QTest::mouseClick(host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction")),
+                      Qt::LeftButton);
+    QCOMPARE(opened.size(), std::size_t{1});
+    QCOMPARE(io.posted, 1);
   }
 
   void aFailedWriteShowsItsReasonWithoutOpen() {

@@ -26,6 +26,7 @@ class WeightBalanceView;
 
 namespace boxvane::screens {
 
+class ChipStrip;
 class ChoiceChip;
 class ContainerPager;
 class ItemList;
@@ -57,7 +58,7 @@ class ResultPanel : public QWidget {
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
-  QScrollArea* chipRow() const { return chipRow_; }
+  ChipStrip* chipRow() const { return chipRow_; }
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
@@ -85,7 +86,7 @@ class ResultPanel : public QWidget {
   ViewMode viewMode_ = ViewMode::view3d;
 
   std::array<SummaryCard*, 4> cards_{};
-  QScrollArea* chipRow_;
+  ChipStrip* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;
   QStackedLayout* views_;

@@ -1,12 +1,14 @@
 #include "screens/shell/result_panel.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
 #include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
@@ -14,8 +16,12 @@
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "report/report_document.h"
+#include "report/report_print.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
+#include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
@@ -26,7 +32,7 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, packingListXlsx, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile, reportPdf };
 
 }  // namespace
 
@@ -35,7 +41,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +68,11 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     summary->addWidget(cards_[i], 1);
   }
   column->addLayout(summary);
+  deepSuggestion_ = mutedNote(QString::fromUtf8(kDeepLevelSuggestion), this);
+  deepSuggestion_->setObjectName(QStringLiteral("deepLevelSuggestion"));
+  deepSuggestion_->setWordWrap(true);
+  deepSuggestion_->setVisible(false);
+  column->addWidget(deepSuggestion_);
 
   chipRow_ = new ChipStrip(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
@@ -105,6 +118,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
           [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
+  connect(actions_, &ResultActions::exportReport, this, [this] { exportNow(reportPdf); });
+  connect(actions_, &ResultActions::printReport, this, &ResultPanel::printNow);
 }
 
 void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
@@ -114,6 +129,7 @@ void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPl
   for (const PackingPlan& other : alternatives) {
     plans_.push_back(std::make_shared<const PackingPlan>(other));
   }
+  planMode_ = pendingMode_;
   planIndex_ = 0;
   containerIndex_ = 0;
   rebuildChips();
@@ -177,6 +193,11 @@ void ResultPanel::showContainer(int index) {
   refresh();
 }
 
+void ResultPanel::setSuggestsDeepLevel(bool suggests) {
+  suggestsDeep_ = suggests;
+  refresh();
+}
+
 void ResultPanel::setViewMode(ViewMode mode) {
   viewMode_ = mode;
   actions_->setViewMode(mode);
@@ -199,6 +220,7 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
+  deepSuggestion_->setVisible(suggestsDeep_ && leavesCargoForRoom(*plan));
   cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 
@@ -274,11 +296,39 @@ void ResultPanel::exportNow(int which) {
       job = [folder, load] { return exports::exportStepTable(*folder, *load); };
       break;
     }
+    case reportPdf: {
+      // Painted on the io thread: a report of many steps takes a while.
+      const auto input = std::make_shared<const report::ReportInput>(reportInput());
+      job = [folder, input] {
+        return exports::exportBytes(*folder, report::kReportPrefix, "pdf", report::kReportDone,
+                                    [&] { return report::reportPdf(*input); });
+      };
+      break;
+    }
     default:
       job = [folder, plan] { return exports::exportPlanFile(*folder, *plan); };
       break;
   }
   runExport(this, io_, std::move(job), open_);
+}
+
+report::ReportInput ResultPanel::reportInput() const {
+  report::ReportInput input;
+  if (const PackingPlan* plan = shownPlan()) input.plan = *plan;
+  input.mode = planMode_;
+  input.paper = report::defaultPaper();
+  input.finerSteps = stepsView_->finerSteps();
+  return input;
+}
+
+void ResultPanel::printNow() {
+  if (plans_.empty()) return;
+  const report::PrintResult result = report::printReport(this, reportInput());
+  if (result == report::PrintResult::cancelled) return;
+  SnackMessage message;
+  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
+                                                                          : report::kPrintFailed);
+  SnackBarHost::of(this)->show(std::move(message));
 }
 
 }  // namespace boxvane::screens

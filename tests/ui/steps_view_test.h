@@ -18,6 +18,7 @@ class StepsViewTest : public QObject {
   void newLoadStopsPlayback();
   void arrangesByWindowWidth();
   void tilesShowAllTheirChips();
+  void finerStepsCutLargeSteps();
 };
 
 }  // namespace boxvane::views::uitest

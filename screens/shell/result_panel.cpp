@@ -1,7 +1,10 @@
 #include "screens/shell/result_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -323,12 +326,25 @@ report::ReportInput ResultPanel::reportInput() const {
 
 void ResultPanel::printNow() {
   if (plans_.empty()) return;
-  const report::PrintResult result = report::printReport(this, reportInput());
-  if (result == report::PrintResult::cancelled) return;
-  SnackMessage message;
-  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
-                                                                          : report::kPrintFailed);
-  SnackBarHost::of(this)->show(std::move(message));
+  const auto input = std::make_shared<const report::ReportInput>(reportInput());
+  std::shared_ptr<QPrinter> printer = report::choosePrinter(this, *input);
+  if (!printer) return;
+  // A long report would hold the window for a while: it is painted on the
+  // io thread, which owns the printer from here on.
+  QPointer<ResultPanel> guard(this);
+  io_.post([guard, printer, input] {
+    const bool printed = report::paintReport(*printer, *input);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, printed] {
+          if (!guard || !guard->isVisible()) return;
+          SnackMessage message;
+          message.text =
+              QString::fromUtf8(printed ? report::kPrintDone : report::kPrintFailed);
+          SnackBarHost::of(guard)->show(std::move(message));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace boxvane::screens

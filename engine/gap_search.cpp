@@ -59,33 +59,106 @@ struct LayerBoxes {
   std::size_t version = 0;  // boxes of the state taken in
   std::vector<Cuboid> byX, byY;
   double deepest = 0, widest = 0;  // largest dx, dy among them
-  std::vector<Cuboid> carriers;
+  // Tops at z, by near x face and by near y face, with their largest dx, dy.
+  std::vector<Cuboid> carriersByX, carriersByY;
+  double carrierDeepest = 0, carrierWidest = 0;
+  // The carriers' top area not covered by boxes standing at z.
+  double exposed = 0;
 };
+
+namespace {
+
+bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
+bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+
+void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+  boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
+}
+
+// The boxes of a list sorted by near x face that overlap x .. x + dx along x
+// by more than the tolerance, given their largest dx.
+template <class Visit>
+void eachAlongX(const std::vector<Cuboid>& byX, double deepest, double x, double dx, Visit visit) {
+  const auto from = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - deepest,
+                                     [](const Cuboid& b, double v) { return b.x < v; });
+  for (auto it = from; it != byX.end() && it->x < x + dx - kTolerance; ++it) {
+    if (rel::overlaps(x, dx, it->x, it->dx)) visit(*it);
+  }
+}
+template <class Visit>
+void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double dy, Visit visit) {
+  const auto from = std::lower_bound(byY.begin(), byY.end(), y + kTolerance - widest,
+                                     [](const Cuboid& b, double v) { return b.y < v; });
+  for (auto it = from; it != byY.end() && it->y < y + dy - kTolerance; ++it) {
+    if (rel::overlaps(y, dy, it->y, it->dy)) visit(*it);
+  }
+}
+
+}  // namespace
 
 class GapLayers {
  public:
   const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     LayerBoxes& layer = layers_[{z, dz}];
     const std::span<const GeometryBox> boxes = geometry.boxes();
+    // A new layer takes its boxes in one sort; later ones go in one by one.
+    const bool fresh = layer.version == 0;
+    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
+                         bool (*less)(const Cuboid&, const Cuboid&)) {
+      if (fresh) {
+        list.push_back(b);
+      } else {
+        insertBy(list, b, less);
+      }
+    };
     for (std::size_t i = layer.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       if (rel::overlaps(z, dz, b.z, b.dz)) {
-        layer.byX.insert(std::upper_bound(layer.byX.begin(), layer.byX.end(), b,
-                                          [](const Cuboid& v, const Cuboid& e) { return v.x < e.x; }),
-                         b);
-        layer.byY.insert(std::upper_bound(layer.byY.begin(), layer.byY.end(), b,
-                                          [](const Cuboid& v, const Cuboid& e) { return v.y < e.y; }),
-                         b);
+        add(layer.byX, b, nearXLess);
+        add(layer.byY, b, nearYLess);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
-      if (z > kTolerance && rel::near(b.z + b.dz, z)) layer.carriers.push_back(b);
+      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
+        add(layer.carriersByX, b, nearXLess);
+        add(layer.carriersByY, b, nearYLess);
+        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
+        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
+      }
+    }
+    const bool changed = layer.version != boxes.size();
+    if (fresh) {
+      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
+      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
+      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
     }
     layer.version = boxes.size();
+    if (changed && z > kTolerance) layer.exposed = exposedTop(layer, z);
     return layer;
   }
 
  private:
+  // Boxes standing at z are in the layer's way; they cover the carriers'
+  // tops, which never overlap one another, nor do the boxes standing on them.
+  static double exposedTop(const LayerBoxes& layer, double z) {
+    double exposed = 0;
+    for (const Cuboid& c : layer.carriersByX) {
+      double covered = 0;
+      const auto from = std::lower_bound(layer.byX.begin(), layer.byX.end(),
+                                         c.x - layer.deepest,
+                                         [](const Cuboid& b, double v) { return b.x < v; });
+      for (auto it = from; it != layer.byX.end() && it->x < c.x + c.dx; ++it) {
+        if (!rel::near(it->z, z)) continue;
+        const double sx = rel::sharedLength(c.x, c.dx, it->x, it->dx);
+        const double sy = rel::sharedLength(c.y, c.dy, it->y, it->dy);
+        if (sx > 0 && sy > 0) covered += sx * sy;
+      }
+      exposed += std::max(0.0, c.dx * c.dy - covered);
+    }
+    return exposed;
+  }
+
   std::map<std::pair<double, double>, LayerBoxes> layers_;
 };
 
@@ -96,10 +169,14 @@ struct Layer {
   double z = 0;
   const LayerBoxes* boxes = nullptr;  // found when first walked
   bool usable = false;
+  // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
+  // the way at blockedFrom stay in the way until the first of them ends.
+  double blockedFrom = kInfinity, blockedUntil = -kInfinity;
 };
 
 struct Interval {
   double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
 };
 
 // The positions of one orientation, walked in the policy's order.
@@ -207,10 +284,14 @@ class OrientationWalk {
     if (layer.z > kTolerance && supportNeeded_) {
       // The most the carriers could hold of the base.
       double most = 0;
-      for (const Cuboid& b : layer.boxes->carriers) {
+      for (const Cuboid& b : layer.boxes->carriersByX) {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
+        if (most >= need_) break;
       }
       if (most < need_) return;
+      // Where boxes stand on the carriers the base can only reach in by the
+      // tolerance, along its edges.
+      if (layer.boxes->exposed + 2 * (size_.dx + size_.dy) < need_) return;
     }
     layer.usable = true;
   }
@@ -220,27 +301,27 @@ class OrientationWalk {
   // Whether the carriers could hold enough of a base at depth x (any y).
   bool carriedAlongX(const Layer& layer, double x) const {
     double most = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double shared = rel::sharedLength(x, size_.dx, b.x, b.dx);
-      if (shared > kTolerance) most += shared * std::min(b.dy, size_.dy);
-    }
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
+               });
     return most >= need_;
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double shared = rel::sharedLength(y, size_.dy, b.y, b.dy);
-      if (shared > kTolerance) most += shared * std::min(b.dx, size_.dx);
-    }
+    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
+               });
     return most >= need_;
   }
   bool carriedAt(const Layer& layer, double x, double y) const {
     double area = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double sx = rel::sharedLength(x, size_.dx, b.x, b.dx);
-      const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
-      if (sx > kTolerance && sy > kTolerance) area += sx * sy;
-    }
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
+                 if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
+               });
     return area >= need_;
   }
 
@@ -256,7 +337,8 @@ class OrientationWalk {
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
       const Cuboid& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
-      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance});
+      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
+                          nearOther(b) + otherExtent(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
               [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
@@ -271,10 +353,37 @@ class OrientationWalk {
     }
   }
 
+  // With every one of `values` inside a blocked range: how far along the
+  // other axis they all stay blocked, the boxes in the way now staying in
+  // the way up to their ends (boxes coming into the way only block more).
+  // For each value the box covering it that ends last counts; the first
+  // value to come free ends it.
+  double stillBlockedUntil(const std::vector<double>& values) {
+    double until = kInfinity;
+    std::size_t next = 0;  // blocked_ is sorted by lo
+    covering_.clear();     // a heap by end, latest on top
+    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
+    for (const double v : values) {
+      while (next < blocked_.size() && blocked_[next].lo < v) {
+        covering_.push_back(blocked_[next++]);
+        std::push_heap(covering_.begin(), covering_.end(), later);
+      }
+      // A range that no longer reaches v can never cover a later value.
+      while (!covering_.empty() && covering_.front().hi <= v) {
+        std::pop_heap(covering_.begin(), covering_.end(), later);
+        covering_.pop_back();
+      }
+      if (covering_.empty()) return -kInfinity;  // not blocked after all
+      until = std::min(until, covering_.front().end);
+    }
+    return until;
+  }
+
   // Walks `values` skipping those inside the merged ranges; `visit` returns
   // true to end the walk.
   template <class Visit>
   bool walkFree(const std::vector<double>& values, Visit visit) {
+    visited_ = false;
     std::size_t next = 0;
     for (auto it = values.begin(); it != values.end(); ++it) {
       const double v = *it;
@@ -283,6 +392,7 @@ class OrientationWalk {
         it = std::lower_bound(it, values.end(), merged_[next].hi) - 1;
         continue;
       }
+      visited_ = true;
       if (visit(v)) return true;
     }
     return false;
@@ -325,6 +435,7 @@ class OrientationWalk {
     if (layer.boxes == nullptr) build(layer);
     if (!layer.usable) return false;
     const bool carried = supported(layer);
+    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
         layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
@@ -337,6 +448,10 @@ class OrientationWalk {
       feasible = seen == Seen::feasible;
       return seen != Seen::goOn;
     });
+    if (!visited_) {
+      layer.blockedFrom = x;
+      layer.blockedUntil = stillBlockedUntil(ys_);
+    }
     return feasible;
   }
 
@@ -372,6 +487,8 @@ class OrientationWalk {
   std::vector<double> xs_, ys_;
   std::vector<Layer> heights_;
   std::vector<Interval> blocked_, merged_;
+  std::vector<Interval> covering_;
+  bool visited_ = false;         // the last walk found a value free
 };
 
 }  // namespace

@@ -109,10 +109,9 @@ bool fromStdin(const PlanArgs& args) { return !args.job || *args.job == "-"; }
 std::string computeAnswer(const std::string& jobText, const std::string& source,
                           const engine::EngineTuning& tuning, CliIo& io) {
   try {
-    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {}, tuning);
-    // The engine calls the line's hook from its pool threads, one call at a time.
+    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {.cancel = io.cancel}, tuning);
     ProgressLine progress(io.err);
-    return engine::runWorkerJob(jobText, progress.hooks(), tuning);
+    return engine::runWorkerJob(jobText, progress.hooks(io.cancel), tuning);
   } catch (const DecodeError& e) {
     throw CliFailure(source + ": " + e.what());
   } catch (const engine::CapacityError&) {
@@ -141,6 +140,8 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
   const std::string answer = formatAnswer(computeAnswer(jobText, source, args.tuning, io), args);
+  // Stopped after the search had ended: still nothing is written.
+  if (io.cancel.stopRequested()) throw engine::SearchStopped();
   if (args.output) {
     writeFileText(*args.output, answer);
   } else {

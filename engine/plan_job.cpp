@@ -29,20 +29,21 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
     return PackingPlan(std::move(fields));
   }
   if (options.mode() == PackingMode::multiCargo) requireFleetWithinLimit(items);
-  // One pool for the whole computation, gone when it returns.
+  // One pool and one meter for the whole computation, gone when it returns.
   WorkPool pool(threadCount(tuning));
+  SearchMeter meter(hooks);
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo:
-      return planSingleCargo(candidates, items, options, hooks, geometry, pool);
+      return planSingleCargo(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::volumeRatio:
-      return planVolumeRatio(candidates, items, options, hooks, geometry, pool);
+      return planVolumeRatio(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::maxLoad:
-      return planMaxLoad(candidates, items, options, hooks, geometry, pool);
+      return planMaxLoad(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::multiCargo:
       break;
   }
-  return planMultiCargo(candidates, items, options, hooks, geometry, pool);
+  return planMultiCargo(candidates, items, options, hooks, meter, geometry, pool);
 }
 
 }  // namespace boxvane::engine

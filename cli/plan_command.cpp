@@ -16,7 +16,7 @@ namespace boxvane::cli {
 
 const char* const kPlanHelp =
     "usage: boxvane plan [JOB.json | -] [-o ANSWER.json] [--pretty]\n"
-    "                    [--geometry scan|index] [--threads N]\n"
+    "                    [--geometry scan|index] [--threads N] [--effort N]\n"
     "\n"
     "Computes the loading plan of a job message {\"candidates\", \"items\", \"options\"}\n"
     "and writes the answer {\"plan\", \"alternatives\"}.\n"
@@ -32,7 +32,13 @@ const char* const kPlanHelp =
     "  --threads N            threads for the search's trials; 0 (the default) uses\n"
     "                         one per hardware thread, 1 runs the trials in turn\n"
     "                         (past the time budget the trials that count, and so\n"
-    "                         the answer, can differ with timing)\n";
+    "                         the answer, can differ with timing)\n"
+    "\n"
+    "computing level 4 (\"computeLevel\": 4):\n"
+    "  --effort N             a fixed amount of search instead of the time limit\n"
+    "                         (1 to 10; each step about doubles the work), so the\n"
+    "                         answer is the same on every run, machine and thread\n"
+    "                         count\n";
 
 namespace {
 
@@ -52,6 +58,7 @@ const char* valueNeeded(const std::string& option) {
   if (option == "-o" || option == "--output") return "a file name";
   if (option == "--geometry") return "'scan' or 'index'";
   if (option == "--threads") return "a number";
+  if (option == "--effort") return "a number from 1 to 10";
   return nullptr;
 }
 
@@ -74,6 +81,19 @@ int parseThreads(const std::string& text) {
   return threads;
 }
 
+int parseEffort(const std::string& text) {
+  int effort = 0;
+  if (!text.empty() && text.size() <= 2 &&
+      text.find_first_not_of("0123456789") == std::string::npos) {
+    effort = std::stoi(text);
+  }
+  if (effort < 1 || effort > 10) {
+    throw CliFailure("plan: --effort takes a whole number from 1 to 10, not '" + text + "'",
+                     kExitUsage);
+  }
+  return effort;
+}
+
 PlanArgs parsePlanArgs(std::span<const std::string> args) {
   PlanArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -93,6 +113,8 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
       parsed.tuning.geometry = parseGeometry(args[++i]);
     } else if (arg == "--threads") {
       parsed.tuning.threads = parseThreads(args[++i]);
+    } else if (arg == "--effort") {
+      parsed.tuning.deepEffort = parseEffort(args[++i]);
     } else if (arg.size() > 1 && arg.front() == '-') {
       throw CliFailure("plan: unknown option '" + arg + "'", kExitUsage);
     } else if (parsed.job) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/deep/deep_modes.h"
 #include "engine/engine_limits.h"
 #include "engine/packing_modes.h"
 #include "engine/work_pool.h"
@@ -32,6 +33,15 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
   // One pool and one meter for the whole computation, gone when it returns.
   WorkPool pool(threadCount(tuning));
   SearchMeter meter(hooks);
+  if (options.computeLevel() == deep::kDeepLevel) {
+    // The deep search reports its steps to the trial hook; a stop ends it there.
+    SearchHooks deepHooks = hooks;
+    deepHooks.onTrial = [&meter, &hooks](const TrialReport& report) {
+      meter.checkStop();
+      if (hooks.onTrial) hooks.onTrial(report);
+    };
+    return deep::planDeep(candidates, items, options, deepHooks, tuning, pool);
+  }
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo:

@@ -29,6 +29,9 @@ struct ExportOutcome {
 
 ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan);
 ExportOutcome exportStepTable(const storage::DataFolder& folder, const ContainerLoad& load);
+// The packing list as an Excel workbook, under the same prefix and message
+// as the CSV.
+ExportOutcome exportPackingListXlsx(const storage::DataFolder& folder, const PackingPlan& plan);
 ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPlan& plan);
 
 }  // namespace boxvane::exports

@@ -24,6 +24,7 @@ ResultActions::ResultActions(QWidget* parent) : QWidget(parent) {
     void (ResultActions::*signal)();
   } buttons[] = {
       {"exportPackingListButton", "装箱单 CSV", &ResultActions::exportPackingList},
+      {"exportPackingListXlsxButton", "装箱单 Excel", &ResultActions::exportPackingListXlsx},
       {"exportStepTableButton", "步骤 CSV", &ResultActions::exportStepTable},
       {"exportPlanFileButton", "保存方案", &ResultActions::exportPlanFile},
   };

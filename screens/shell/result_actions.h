@@ -24,6 +24,7 @@ class ResultActions : public QWidget {
  signals:
   void viewModeChosen(ViewMode mode);
   void exportPackingList();
+  void exportPackingListXlsx();
   void exportStepTable();
   void exportPlanFile();
 

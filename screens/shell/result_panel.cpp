@@ -18,13 +18,14 @@
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
+#include "views/weight_balance_view.h"
 
 namespace boxvane::screens {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile };
 
 }  // namespace
 
@@ -97,11 +98,15 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   weightBar_->setObjectName(QStringLiteral("weightBar"));
   column->addWidget(volumeBar_);
   column->addWidget(weightBar_);
+  balance_ = new views::WeightBalanceView(this);
+  column->addWidget(balance_);
 
   actions_ = new ResultActions(this);
   column->addWidget(actions_);
   connect(actions_, &ResultActions::viewModeChosen, this, &ResultPanel::setViewMode);
   connect(actions_, &ResultActions::exportPackingList, this, [this] { exportNow(packingList); });
+  connect(actions_, &ResultActions::exportPackingListXlsx, this,
+          [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
 }
@@ -219,6 +224,8 @@ void ResultPanel::refresh() {
                          figures.overweight ? UsageBar::Tone::error : UsageBar::Tone::ok,
                          fromUtf8(weightBarText(*load, figures)));
   }
+  balance_->setVisible(load != nullptr);
+  balance_->setLoad(load);
   if (QWidget* stepButton =
           actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
     stepButton->setEnabled(load != nullptr);
@@ -261,6 +268,9 @@ void ResultPanel::exportNow(int which) {
   switch (which) {
     case packingList:
       job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
+      break;
+    case packingListXlsx:
+      job = [folder, plan] { return exports::exportPackingListXlsx(*folder, *plan); };
       break;
     case stepTable: {
       const auto load = shownLoad();

@@ -21,6 +21,7 @@ class QStackedLayout;
 namespace boxvane::views {
 class LoadView3D;
 class StepsView;
+class WeightBalanceView;
 }  // namespace boxvane::views
 
 namespace boxvane::screens {
@@ -60,6 +61,7 @@ class ResultPanel : public QWidget {
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
+  views::WeightBalanceView* balanceView() const { return balance_; }
   ItemList* itemList() const { return itemList_; }
   views::LoadView3D* loadView() const { return view3d_; }
   views::StepsView* stepsView() const { return stepsView_; }
@@ -92,6 +94,7 @@ class ResultPanel : public QWidget {
   views::StepsView* stepsView_;
   UsageBar* volumeBar_;
   UsageBar* weightBar_;
+  views::WeightBalanceView* balance_;
   ResultActions* actions_;
 };
 

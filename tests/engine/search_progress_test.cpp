@@ -169,6 +169,23 @@ TEST(SearchProgress, AStopBeforeTheStartRunsNoTrial) {
   }
 }
 
+TEST(SearchProgress, AStopEndsTheDeepSearchToo) {
+  for (const PackingMode mode : {PackingMode::multiCargo, PackingMode::maxLoad}) {
+    SCOPED_TRACE(std::string(memberName(mode)));
+    RecordingSink sink;
+    StopFlag stop;
+    stop.request();
+    PackOptions::Fields deep;
+    deep.computeLevel = 4;
+    deep.timeBudgetMs = 60'000;
+    const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp")};
+    const std::vector<PlanItem> items = {PlanItem(box("a", 1200, 800, 700), 40),
+                                         PlanItem(box("b", 500, 400, 300), 30)};
+    const std::string text = buildJobMessage(candidates, items, options(mode, deep));
+    EXPECT_THROW(runWorkerJob(text, watching(sink, stop)), SearchStopped);
+  }
+}
+
 TEST(SearchProgress, AStopThatCarriesABestPlanAnswersWithIt) {
   PackingPlan::Fields fields;
   fields.name = "best so far";

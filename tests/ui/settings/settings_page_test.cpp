@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
 
@@ -15,9 +17,11 @@
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/segmented_buttons.h"
 #include "screens/widgets/snack_bar.h"
+#include "screens/widgets/wheel_guard.h"
 #include "tests/export/recording_launcher.h"
 #include "tests/ui/containers/runtime_dir.h"
 #include "tests/ui/containers/ui_store.h"
+#include "tests/ui/wheel_turn.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -81,6 +85,30 @@ class SettingsPageTest : public QObject {
   void cleanup() {
     page_.reset();
     store_.reset();
+  }
+
+  // Scrolling the page over its sliders and drop-downs scrolls it and
+  // changes no option (the support ratio once dropped from 60 % to 40 %).
+  void wheelOverTheControlsScrollsThePage() {
+    WheelGuard::install();
+    page_->resize(900, 600);
+    page_->show();
+    auto* list = find<QScrollArea>("settingsList");
+    const PackOptions before = options();
+    QWidget* controls[] = {slider("supportRatio"), slider("gap"),
+                           find<EnumSelector>("sortStrategy")->field(),
+                           find<EnumSelector>("placementPolicy")->field()};
+    for (QWidget* control : controls) {
+      list->verticalScrollBar()->setValue(0);
+      list->ensureWidgetVisible(control);
+      const int scrolled = list->verticalScrollBar()->value();
+      boxvane::testing::turnWheel(control, 120);  // up
+      boxvane::testing::turnWheel(control);       // and down again
+      boxvane::testing::turnWheel(control);
+      QVERIFY2(list->verticalScrollBar()->value() != scrolled, qPrintable(control->objectName()));
+    }
+    QVERIFY(options() == before);
+    QCOMPARE(text("supportRatioText"), QString("最小支撑率：60%"));
   }
 
   void initialOptionsAreShown() {

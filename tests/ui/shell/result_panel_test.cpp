@@ -25,6 +25,7 @@
 #include "tests/ui/shell/shell_fixtures.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
+#include "views/weight_balance_view.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -273,15 +274,33 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.viewMode(), ViewMode::steps);
   }
 
+  void balanceRowFollowsTheShownContainer() {
+    PanelFixture f;
+    f.panel.setInputs(threeContainerPlan(), {});
+    views::WeightBalanceView* balance = f.panel.balanceView();
+    QVERIFY(balance->isVisible());
+    QCOMPARE(balance->distribution().totalKg, 400.0);  // four boxes of 100 kg
+    f.panel.showContainer(1);
+    // Two boxes of 18 kg, both at the closed end of the second container.
+    QCOMPARE(balance->distribution().totalKg, 36.0);
+    QVERIFY(balance->distribution().lengthImbalance);
+    QVERIFY(balance->warningLabel()->isVisible());
+    // It sits between the usage bars and the action row.
+    QVERIFY(balance->geometry().top() >= f.panel.weightBar()->geometry().bottom());
+    QVERIFY(balance->geometry().bottom() <= f.panel.actions()->geometry().top());
+  }
+
   void exportsShowTheirOutcomeWithOpen() {
     const struct {
       const char* button;
       const char* message;
       const char* prefix;
+      const char* extension;
     } cases[] = {
-        {"exportPackingListButton", "装箱单已导出", "装箱单_"},
-        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_"},
-        {"exportPlanFileButton", "方案已保存", "装柜方案_"},
+        {"exportPackingListButton", "装箱单已导出", "装箱单_", ".csv"},
+        {"exportPackingListXlsxButton", "装箱单已导出", "装箱单_", ".xlsx"},
+        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_", ".csv"},
+        {"exportPlanFileButton", "方案已保存", "装柜方案_", ".json"},
     };
     for (const auto& c : cases) {
       PanelFixture f;
@@ -295,6 +314,7 @@ class ResultPanelTest : public QObject {
       auto* detail = host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail"));
       QVERIFY(detail);
       QVERIFY(detail->toolTip().contains(QString::fromUtf8(c.prefix)));
+      QVERIFY(detail->toolTip().endsWith(QLatin1String(c.extension)));
       auto* open = host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction"));
       QVERIFY(open);
       QCOMPARE(open->text(), QStringLiteral("打开"));

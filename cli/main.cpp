@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "cli/boxvane_command.h"
+#if defined(BOXVANE_WITH_REPORT)
+#include "cli/qt_report_writer.h"
+#endif
 
 #if defined(_WIN32)
 #include <io.h>
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
                            .err = std::cerr,
                            .errIsTerminal = stderrIsTerminal(),
                            .cancel = boxvane::engine::CancelToken(interrupted)};
+#if defined(BOXVANE_WITH_REPORT)
+    io.writeReport = boxvane::cli::qtReportWriter();
+#endif
     return boxvane::cli::runBoxvane(args, io);
   } catch (...) {
     // runBoxvane reports its own failures; this only guards the set-up.

@@ -21,7 +21,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   // none again until another box is added: the state is the same.
   std::vector<std::int64_t> failedAt(items.size(), -1);
   UnitList remaining = left;
-  FaceCoordinates faces = faceCoordinatesOf(state);
+  GapFinder finder(items.size());
   bool added = true;
   while (added && !remaining.empty()) {
     added = false;
@@ -34,7 +34,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         if (failedAt[run.item] != count &&
             box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
           if (meter != nullptr) meter->checkStop();
-          choice = bestGapPlacement(state, box, faces);
+          choice = finder.best(state, run.item, box);
         }
         if (!choice) {
           failedAt[run.item] = count;
@@ -43,7 +43,6 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         }
         order.add(state, choice->box, choice->supportStackClass);
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
-        faces = faceCoordinatesOf(state);
         added = true;
         if (meter != nullptr) meter->placed(1);
       }

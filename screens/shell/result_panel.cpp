@@ -7,12 +7,16 @@
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "report/report_document.h"
+#include "report/report_print.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
 #include "views/load_view_3d.h"
@@ -25,7 +29,7 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, packingListXlsx, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile, reportPdf };
 
 }  // namespace
 
@@ -34,7 +38,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -109,6 +115,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
           [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
+  connect(actions_, &ResultActions::exportReport, this, [this] { exportNow(reportPdf); });
+  connect(actions_, &ResultActions::printReport, this, &ResultPanel::printNow);
 }
 
 void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
@@ -118,6 +126,7 @@ void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPl
   for (const PackingPlan& other : alternatives) {
     plans_.push_back(std::make_shared<const PackingPlan>(other));
   }
+  planMode_ = pendingMode_;
   planIndex_ = 0;
   containerIndex_ = 0;
   rebuildChips();
@@ -278,11 +287,39 @@ void ResultPanel::exportNow(int which) {
       job = [folder, load] { return exports::exportStepTable(*folder, *load); };
       break;
     }
+    case reportPdf: {
+      // Painted on the io thread: a report of many steps takes a while.
+      const auto input = std::make_shared<const report::ReportInput>(reportInput());
+      job = [folder, input] {
+        return exports::exportBytes(*folder, report::kReportPrefix, "pdf", report::kReportDone,
+                                    [&] { return report::reportPdf(*input); });
+      };
+      break;
+    }
     default:
       job = [folder, plan] { return exports::exportPlanFile(*folder, *plan); };
       break;
   }
   runExport(this, io_, std::move(job), open_);
+}
+
+report::ReportInput ResultPanel::reportInput() const {
+  report::ReportInput input;
+  if (const PackingPlan* plan = shownPlan()) input.plan = *plan;
+  input.mode = planMode_;
+  input.paper = report::defaultPaper();
+  input.finerSteps = stepsView_->finerSteps();
+  return input;
+}
+
+void ResultPanel::printNow() {
+  if (plans_.empty()) return;
+  const report::PrintResult result = report::printReport(this, reportInput());
+  if (result == report::PrintResult::cancelled) return;
+  SnackMessage message;
+  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
+                                                                          : report::kPrintFailed);
+  SnackBarHost::of(this)->show(std::move(message));
 }
 
 }  // namespace boxvane::screens

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "model/packing_plan.h"
+#include "report/report_content.h"
 #include "screens/shell/export_runner.h"
 #include "screens/shell/result_actions.h"
 #include "storage/files.h"
@@ -45,6 +46,10 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // The mode of the job in force; a plan taken by setInputs keeps the mode
+  // set before it, for its report.
+  void setJobMode(PackingMode mode) { pendingMode_ = mode; }
+  std::optional<PackingMode> planMode() const { return planMode_; }
 
   int planIndex() const { return planIndex_; }
   int containerIndex() const { return containerIndex_; }
@@ -74,10 +79,14 @@ class ResultPanel : public QWidget {
   void refresh();
   void refreshView();
   void exportNow(int which);
+  void printNow();
+  report::ReportInput reportInput() const;
 
   std::shared_ptr<const storage::DataFolder> folder_;
   store::Executor& io_;
   FileOpener open_;
+  std::optional<PackingMode> pendingMode_;
+  std::optional<PackingMode> planMode_;
 
   std::vector<std::shared_ptr<const PackingPlan>> plans_;
   int planIndex_ = 0;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +295,7 @@ class CargoEditorTest : public QObject {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("dialog");
     QTest::newRow("large window") << QSize(1400, 1000) << QSize(640, 760);
+    QTest::newRow("default window") << QSize(1280, 720) << QSize(640, 624);
     QTest::newRow("wide, low") << QSize(760, 600) << QSize(600, 504);
     QTest::newRow("narrow") << QSize(700, 500) << QSize(640, 468);
     QTest::newRow("tiny") << QSize(300, 400) << QSize(276, 368);
@@ -305,6 +307,14 @@ class CargoEditorTest : public QObject {
     host.resize(window);
     CargoEditorDialog editor(std::nullopt, 0, &host);
     QCOMPARE(editor.maximumSize(), dialog);
+    QCOMPARE(editor.size(), dialog);
+    // Opened from the cargo picker, a small dialog of that window, it is
+    // sized by the window all the same.
+    QDialog picker(&host);
+    picker.resize(420, 360);
+    CargoEditorDialog fromPicker(std::nullopt, 0, &picker);
+    QCOMPARE(fromPicker.maximumSize(), dialog);
+    QCOMPARE(fromPicker.size(), dialog);
   }
 
   void openThroughTheSeam() {

@@ -270,7 +270,9 @@ class SettingsPageTest : public QObject {
     QTest::addColumn<QString>("runForm");
     QTest::addColumn<QString>("files");
     QTest::addColumn<bool>("opensFolder");
-    const QString desktop = "货物与方案保存在本机文档目录下的 Boxvane 文件夹";
+    // The folder the program really uses, not a description of it (the
+    // data folder's path is filled in by the test).
+    const QString desktop = "货物与方案保存在 %1";
     const QString mobile = "货物与方案保存在应用文档目录，可通过系统「文件」应用访问";
     QTest::newRow("windows") << int(AppPlatform::windows) << desktop << "Windows" << "桌面端"
                              << "支持" << true;
@@ -282,6 +284,14 @@ class SettingsPageTest : public QObject {
                          << "货物与方案保存在浏览器本地存储（localStorage）" << "Web" << "Web"
                          << "不支持" << false;
   }
+  void theDesktopBuildDescribesThePlatformItRunsOn() {
+    page_ = std::make_unique<SettingsPage>(**store_);
+    QCOMPARE(fact("platformFact"), QString::fromUtf8(info(hostPlatform()).label.data()));
+    QCOMPARE(fact("runFormFact"), QString("桌面端"));
+    QCOMPARE(text("storageText"),
+             "货物与方案保存在 " + QString::fromStdString(store_->profile().dataDir().string()));
+  }
+
   void platformFacts() {
     QFETCH(int, platform);
     QFETCH(QString, storage);
@@ -290,7 +300,10 @@ class SettingsPageTest : public QObject {
     QFETCH(QString, files);
     QFETCH(bool, opensFolder);
     openPage(static_cast<AppPlatform>(platform));
-    QCOMPARE(text("storageText"), storage);
+    QCOMPARE(text("storageText"),
+             storage.contains("%1")
+                 ? storage.arg(QString::fromStdString(store_->profile().dataDir().string()))
+                 : storage);
     QCOMPARE(fact("versionFact"), QString("1.0.4"));
     QCOMPARE(fact("platformFact"), label);
     QCOMPARE(fact("runFormFact"), runForm);

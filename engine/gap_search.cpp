@@ -59,27 +59,76 @@ struct LayerBoxes {
   std::size_t version = 0;  // boxes of the state taken in
   std::vector<Cuboid> byX, byY;
   double deepest = 0, widest = 0;  // largest dx, dy among them
-  std::vector<Cuboid> carriers;
+  // Tops at z, by near x face and by near y face, with their largest dx, dy.
+  std::vector<Cuboid> carriersByX, carriersByY;
+  double carrierDeepest = 0, carrierWidest = 0;
 };
+
+namespace {
+
+bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
+bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+
+void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+  boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
+}
+
+// The boxes of a list sorted by near x face that overlap x .. x + dx along x
+// by more than the tolerance, given their largest dx.
+template <class Visit>
+void eachAlongX(const std::vector<Cuboid>& byX, double deepest, double x, double dx, Visit visit) {
+  const auto from = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - deepest,
+                                     [](const Cuboid& b, double v) { return b.x < v; });
+  for (auto it = from; it != byX.end() && it->x < x + dx - kTolerance; ++it) {
+    if (rel::overlaps(x, dx, it->x, it->dx)) visit(*it);
+  }
+}
+template <class Visit>
+void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double dy, Visit visit) {
+  const auto from = std::lower_bound(byY.begin(), byY.end(), y + kTolerance - widest,
+                                     [](const Cuboid& b, double v) { return b.y < v; });
+  for (auto it = from; it != byY.end() && it->y < y + dy - kTolerance; ++it) {
+    if (rel::overlaps(y, dy, it->y, it->dy)) visit(*it);
+  }
+}
+
+}  // namespace
 
 class GapLayers {
  public:
   const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     LayerBoxes& layer = layers_[{z, dz}];
     const std::span<const GeometryBox> boxes = geometry.boxes();
+    // A new layer takes its boxes in one sort; later ones go in one by one.
+    const bool fresh = layer.version == 0;
+    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
+                         bool (*less)(const Cuboid&, const Cuboid&)) {
+      if (fresh) {
+        list.push_back(b);
+      } else {
+        insertBy(list, b, less);
+      }
+    };
     for (std::size_t i = layer.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       if (rel::overlaps(z, dz, b.z, b.dz)) {
-        layer.byX.insert(std::upper_bound(layer.byX.begin(), layer.byX.end(), b,
-                                          [](const Cuboid& v, const Cuboid& e) { return v.x < e.x; }),
-                         b);
-        layer.byY.insert(std::upper_bound(layer.byY.begin(), layer.byY.end(), b,
-                                          [](const Cuboid& v, const Cuboid& e) { return v.y < e.y; }),
-                         b);
+        add(layer.byX, b, nearXLess);
+        add(layer.byY, b, nearYLess);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
-      if (z > kTolerance && rel::near(b.z + b.dz, z)) layer.carriers.push_back(b);
+      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
+        add(layer.carriersByX, b, nearXLess);
+        add(layer.carriersByY, b, nearYLess);
+        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
+        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
+      }
+    }
+    if (fresh) {
+      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
+      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
+      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
     }
     layer.version = boxes.size();
     return layer;
@@ -96,6 +145,9 @@ struct Layer {
   double z = 0;
   const LayerBoxes* boxes = nullptr;  // found when first walked
   bool usable = false;
+  // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
+  // the way at blockedFrom stay in the way until the first of them ends.
+  double blockedFrom = kInfinity, blockedUntil = -kInfinity;
 };
 
 struct Interval {
@@ -207,8 +259,9 @@ class OrientationWalk {
     if (layer.z > kTolerance && supportNeeded_) {
       // The most the carriers could hold of the base.
       double most = 0;
-      for (const Cuboid& b : layer.boxes->carriers) {
+      for (const Cuboid& b : layer.boxes->carriersByX) {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
+        if (most >= need_) break;
       }
       if (most < need_) return;
     }
@@ -220,27 +273,27 @@ class OrientationWalk {
   // Whether the carriers could hold enough of a base at depth x (any y).
   bool carriedAlongX(const Layer& layer, double x) const {
     double most = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double shared = rel::sharedLength(x, size_.dx, b.x, b.dx);
-      if (shared > kTolerance) most += shared * std::min(b.dy, size_.dy);
-    }
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
+               });
     return most >= need_;
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double shared = rel::sharedLength(y, size_.dy, b.y, b.dy);
-      if (shared > kTolerance) most += shared * std::min(b.dx, size_.dx);
-    }
+    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
+               });
     return most >= need_;
   }
   bool carriedAt(const Layer& layer, double x, double y) const {
     double area = 0;
-    for (const Cuboid& b : layer.boxes->carriers) {
-      const double sx = rel::sharedLength(x, size_.dx, b.x, b.dx);
-      const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
-      if (sx > kTolerance && sy > kTolerance) area += sx * sy;
-    }
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
+                 if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
+               });
     return area >= need_;
   }
 
@@ -251,11 +304,13 @@ class OrientationWalk {
                      double atExtent, double ownExtent, NearOther nearOther,
                      OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
     blocked_.clear();
+    firstEnd_ = kInfinity;
     const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
                                        [&](const Cuboid& b, double v) { return nearOther(b) < v; });
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
       const Cuboid& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
+      firstEnd_ = std::min(firstEnd_, nearOther(b) + otherExtent(b) - kTolerance);
       blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
@@ -275,6 +330,7 @@ class OrientationWalk {
   // true to end the walk.
   template <class Visit>
   bool walkFree(const std::vector<double>& values, Visit visit) {
+    visited_ = false;
     std::size_t next = 0;
     for (auto it = values.begin(); it != values.end(); ++it) {
       const double v = *it;
@@ -283,6 +339,7 @@ class OrientationWalk {
         it = std::lower_bound(it, values.end(), merged_[next].hi) - 1;
         continue;
       }
+      visited_ = true;
       if (visit(v)) return true;
     }
     return false;
@@ -325,6 +382,7 @@ class OrientationWalk {
     if (layer.boxes == nullptr) build(layer);
     if (!layer.usable) return false;
     const bool carried = supported(layer);
+    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
         layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
@@ -337,6 +395,10 @@ class OrientationWalk {
       feasible = seen == Seen::feasible;
       return seen != Seen::goOn;
     });
+    if (!visited_) {
+      layer.blockedFrom = x;
+      layer.blockedUntil = firstEnd_;
+    }
     return feasible;
   }
 
@@ -372,6 +434,8 @@ class OrientationWalk {
   std::vector<double> xs_, ys_;
   std::vector<Layer> heights_;
   std::vector<Interval> blocked_, merged_;
+  double firstEnd_ = kInfinity;  // where the first box in the way ends
+  bool visited_ = false;         // the last walk found a value free
 };
 
 }  // namespace

@@ -160,7 +160,9 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
           g.countA = p.itemA < q.itemA ? p.countA : q.countA;
           g.countB = p.itemA < q.itemA ? q.countA : p.countA;
         }
-        if (!shapes.emplace(key(g.dx), key(g.dy), key(g.dz), g.itemA, g.countA, g.itemB, g.countB)
+        // The same shape and counts in another arrangement (which line is
+        // below, or nearer the back) is another block.
+        if (!shapes.emplace(key(g.dx), key(g.dy), key(g.dz), p.itemA, p.countA, q.itemA, q.countA)
                  .second) {
           continue;
         }

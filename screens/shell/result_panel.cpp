@@ -1,6 +1,7 @@
 #include "screens/shell/result_panel.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
+#include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
@@ -65,6 +67,11 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     summary->addWidget(cards_[i], 1);
   }
   column->addLayout(summary);
+  deepSuggestion_ = mutedNote(QString::fromUtf8(kDeepLevelSuggestion), this);
+  deepSuggestion_->setObjectName(QStringLiteral("deepLevelSuggestion"));
+  deepSuggestion_->setWordWrap(true);
+  deepSuggestion_->setVisible(false);
+  column->addWidget(deepSuggestion_);
 
   chipRow_ = new QScrollArea(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
@@ -190,6 +197,11 @@ void ResultPanel::showContainer(int index) {
   refresh();
 }
 
+void ResultPanel::setSuggestsDeepLevel(bool suggests) {
+  suggestsDeep_ = suggests;
+  refresh();
+}
+
 void ResultPanel::setViewMode(ViewMode mode) {
   viewMode_ = mode;
   actions_->setViewMode(mode);
@@ -212,6 +224,7 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
+  deepSuggestion_->setVisible(suggestsDeep_ && leavesCargoForRoom(*plan));
   cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 

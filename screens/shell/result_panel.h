@@ -16,6 +16,7 @@
 #include "storage/files.h"
 #include "store/executor.h"
 
+class QLabel;
 class QScrollArea;
 class QStackedLayout;
 
@@ -46,6 +47,9 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // Whether a plan that leaves cargo out for "空间不足" suggests computing
+  // level 4 (it does not when it was computed at that level).
+  void setSuggestsDeepLevel(bool suggests);
   // The mode of the job in force; a plan taken by setInputs keeps the mode
   // set before it, for its report.
   void setJobMode(PackingMode mode) { pendingMode_ = mode; }
@@ -94,6 +98,8 @@ class ResultPanel : public QWidget {
   ViewMode viewMode_ = ViewMode::view3d;
 
   std::array<SummaryCard*, 4> cards_{};
+  QLabel* deepSuggestion_;
+  bool suggestsDeep_ = false;
   QScrollArea* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;

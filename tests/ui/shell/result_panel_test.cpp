@@ -187,6 +187,33 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.volumeBar()->barColour(), lightColours().primary);
   }
 
+  // Cargo left out for "空间不足" suggests level 4 in one muted line, unless
+  // the plan came from level 4; cargo too large for the container does not.
+  void leftOverForRoomSuggestsTheDeepLevel() {
+    const PackingPlan tooLarge =
+        plan("p", {load(k40hq, {}, {UnplacedEntry("box_b", "B 箱", 4, 2, "尺寸超出集装箱")})});
+    const struct {
+      const char* what;
+      PackingPlan plan;
+      bool suggests;
+      bool shown;
+    } cases[] = {
+        {"room, levels 1-3", threeContainerPlan(), true, true},
+        {"room, level 4", threeContainerPlan(), false, false},
+        {"too large only", tooLarge, true, false},
+        {"all loaded", plan("单柜", {simpleLoad("A", 1)}), true, false},
+    };
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.setInputs(c.plan, {});
+      f.panel.setSuggestsDeepLevel(c.suggests);
+      auto* line = f.panel.findChild<QLabel*>(QStringLiteral("deepLevelSuggestion"));
+      QVERIFY(line);
+      QCOMPARE(line->isVisible(), c.shown);
+      QVERIFY2(line->text().contains(QStringLiteral("深度")), c.what);
+    }
+  }
+
   void containerVolumeInCubicMetres() {
     const ContainerLoad empty = load(k40hq, {});
     QCOMPARE(QString::fromStdString(volumeBarText(empty, loadFigures(empty))),

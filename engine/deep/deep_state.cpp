@@ -199,11 +199,20 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const std::vector<Block>& blocks = context_->blocks().blocks();
+  const std::vector<BlockSet::Shape>& shapes = context_->blocks().shapes();
   std::vector<std::pair<double, std::size_t>> batch;
-  std::size_t next = 0;
+  // Blocks of more box volume than the space cannot fit it.
+  std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
+  const double sx = space.dx + kTolerance, sy = space.dy + kTolerance, sz = space.dz + kTolerance;
   while (found.size() < wanted && next < blocks.size()) {
     batch.clear();
     for (; next < blocks.size() && batch.size() < context_->weights().batch; ++next) {
+      // The cheap tests first, on the compact sizes; fits() decides.
+      const BlockSet::Shape& q = shapes[next];
+      if (q.dx > sx || q.dy > sy || q.dz > sz) continue;
+      if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
+        continue;
+      }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     std::stable_sort(batch.begin(), batch.end(),

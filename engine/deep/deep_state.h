@@ -59,7 +59,8 @@ class DeepState {
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
   std::size_t chooseSpace() const {
-    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm());
+    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(),
+                     context_->weights().spaceRule);
   }
 
   // The corner of `space` at which a block of this size goes: the far end,

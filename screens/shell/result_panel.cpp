@@ -1,7 +1,10 @@
 #include "screens/shell/result_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -10,6 +13,7 @@
 #include "export/open_with_system.h"
 #include "store/detached_executor.h"
 #include "model/number_text.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
@@ -73,13 +77,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   deepSuggestion_->setVisible(false);
   column->addWidget(deepSuggestion_);
 
-  chipRow_ = new QScrollArea(this);
+  chipRow_ = new ChipStrip(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
-  chipRow_->setWidgetResizable(true);
-  chipRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  chipRow_->setFrameShape(QFrame::NoFrame);
-  chipRow_->setFixedHeight(44);
   chipRow_->setVisible(false);
   column->addWidget(chipRow_);
 
@@ -180,7 +179,7 @@ void ResultPanel::rebuildChips() {
     chips_.push_back(chip);
   }
   row->addStretch(1);
-  chipRow_->setWidget(strip);  // deletes the previous strip
+  chipRow_->setStrip(strip);  // deletes the previous strip
   chipRow_->setVisible(plans_.size() >= 2);
 }
 
@@ -327,12 +326,25 @@ report::ReportInput ResultPanel::reportInput() const {
 
 void ResultPanel::printNow() {
   if (plans_.empty()) return;
-  const report::PrintResult result = report::printReport(this, reportInput());
-  if (result == report::PrintResult::cancelled) return;
-  SnackMessage message;
-  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
-                                                                          : report::kPrintFailed);
-  SnackBarHost::of(this)->show(std::move(message));
+  const auto input = std::make_shared<const report::ReportInput>(reportInput());
+  std::shared_ptr<QPrinter> printer = report::choosePrinter(this, *input);
+  if (!printer) return;
+  // A long report would hold the window for a while: it is painted on the
+  // io thread, which owns the printer from here on.
+  QPointer<ResultPanel> guard(this);
+  io_.post([guard, printer, input] {
+    const bool printed = report::paintReport(*printer, *input);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, printed] {
+          if (!guard || !guard->isVisible()) return;
+          SnackMessage message;
+          message.text =
+              QString::fromUtf8(printed ? report::kPrintDone : report::kPrintFailed);
+          SnackBarHost::of(guard)->show(std::move(message));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace boxvane::screens

@@ -185,6 +185,43 @@ class WidgetsTest : public QObject {
     QCOMPARE(bar.center().x(), w.window.rect().center().x());
   }
 
+  // A bar that would cover a marked control (a dialog's buttons, the
+  // compute button) floats above it; unmarked controls do not move it.
+  void snackBarKeepsClearOfMarkedControls() {
+    const struct {
+      const char* what;
+      QRect control;
+      bool marked;
+      bool stack;  // a second marked control right above the first
+    } cases[] = {
+        {"footer button", {560, 540, 120, 46}, true, false},
+        {"unmarked", {340, 540, 120, 46}, false, false},
+        {"off to the side", {10, 540, 80, 46}, true, false},
+        {"two in a column", {300, 530, 200, 60}, true, true},
+    };
+    for (const auto& c : cases) {
+      SnackWindow w;
+      auto* control = new QPushButton(QStringLiteral("保存"), &w.window);
+      control->setGeometry(c.control);
+      if (c.marked) keepClearOfSnackBars(control);
+      QPushButton* above = nullptr;
+      if (c.stack) {
+        above = new QPushButton(QStringLiteral("计算"), &w.window);
+        above->setGeometry(c.control.translated(0, -c.control.height() - 30));
+        keepClearOfSnackBars(above);
+      }
+      w.window.show();
+      w.host->show({QStringLiteral("请填写货物名称"), {}, {}, {}});
+      const QRect bar = w.host->current()->geometry();
+      QVERIFY2(bar.intersects(control->geometry()) == (!c.marked && bar.intersects(c.control)),
+               c.what);
+      if (c.marked) QVERIFY2(!bar.intersects(control->geometry()), c.what);
+      if (above) QVERIFY2(!bar.intersects(above->geometry()), c.what);
+      if (!c.marked) QCOMPARE(bar.bottom(), w.window.height() - 16 - 1);
+      QVERIFY(bar.top() >= 0);
+    }
+  }
+
   void modalSeamAnswersWithoutBlocking() {
     QWidget window;
     const struct {

@@ -1,15 +1,16 @@
 #include "engine/deep/deep_container.h"
 
 #include <algorithm>
-#include <functional>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/container_pack_state.h"
 #include "engine/deep/beam_search.h"
 #include "engine/engine_limits.h"
+#include "engine/fill_run.h"
 #include "engine/fill_steps.h"
 #include "engine/load_search.h"
 #include "engine/orientations.h"
@@ -148,7 +149,7 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
 
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                                   const PackOptions& options, const DeepBudget& budget,
-                                  GeometryKind geometry, WorkPool& pool) {
+                                  GeometryKind geometry, WorkPool& pool, bool startFromLevel3) {
   // The level-3 start: with an effort it runs every trial, so the result
   // does not hang on the clock; otherwise its budget rule ends it after a
   // share of the time.
@@ -162,19 +163,27 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
         static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) * kLevel3Share);
     level3.timeBudgetMs = static_cast<int>(std::min<std::int64_t>(now + share, INT_MAX));
   }
-  const Stopwatch ownWatch;
-  const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
-  TrialObserver observer;
-  if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
-  ContainerLoad incumbent =
-      searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
-  if (budget.onBetter) budget.onBetter(incumbent.utilization());
+  std::optional<ContainerLoad> incumbent;
+  if (startFromLevel3) {
+    const Stopwatch ownWatch;
+    const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
+    TrialObserver observer;
+    if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
+    incumbent =
+        searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
+    if (budget.onBetter) budget.onBetter(incumbent->utilization());
+  }
 
   const std::optional<ContainerLoad> found =
       searchDeepLoad(container, items, options, budget, pool);
-  if (!found || !(loadVolume(*found) > loadVolume(incumbent) + 1e-6)) return incumbent;
-  return ContainerLoad(container, found->placed(),
-                       unplacedEntries(leftOver(items, found->placed()), items, container));
+  if (found && (!incumbent || loadVolume(*found) > loadVolume(*incumbent) + 1e-6)) {
+    return ContainerLoad(container, found->placed(),
+                         unplacedEntries(leftOver(items, found->placed()), items, container));
+  }
+  if (incumbent) return *std::move(incumbent);
+  // The search has no load of its own (a box of it failed the packing
+  // state's test): one level-3 fill run instead.
+  return fillContainer(container, items, PackOptions(level3), {}, geometry);
 }
 
 }  // namespace boxvane::engine::deep

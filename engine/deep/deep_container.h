@@ -53,9 +53,12 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
 
 // Level 4 for one container: the level-3 search for a first share of the
 // time, then the deep search for the rest; the fuller of the two (level 3
-// on a tie), with the cargo left over listed as unplaced.
+// on a tie), with the cargo left over listed as unplaced. Without the
+// level-3 start (the containers of a fleet, whose level-3 fleet is compared
+// as a whole) the deep search's load alone.
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                                   const PackOptions& options, const DeepBudget& budget,
-                                  GeometryKind geometry, WorkPool& pool);
+                                  GeometryKind geometry, WorkPool& pool,
+                                  bool startFromLevel3 = true);
 
 }  // namespace boxvane::engine::deep

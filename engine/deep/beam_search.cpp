@@ -15,7 +15,7 @@ constexpr std::size_t kMaxWidth = 1024;
 // without spaces has no children.
 std::vector<DeepState> expand(DeepState& node, std::size_t branch) {
   std::vector<DeepState> children;
-  while (!node.spaces().empty()) {
+  while (!node.spaces().empty() || node.reopenSpaces()) {
     const std::size_t space = node.chooseSpace();
     std::vector<BlockPlacement> found = node.bestBlocks(space, branch);
     if (found.empty()) {
@@ -42,7 +42,7 @@ bool SearchLimits::timeUp() const {
 
 DeepState completeGreedily(DeepState state, const SearchLimits& limits) {
   int steps = 0;
-  while (!state.spaces().empty()) {
+  while (!state.spaces().empty() || state.reopenSpaces()) {
     // Reading the clock costs little against a step, but need not be done
     // at every one.
     if (++steps % 8 == 0 && limits.timeUp()) break;

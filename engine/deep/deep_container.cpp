@@ -5,10 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 
 #include "engine/container_pack_state.h"
 #include "engine/deep/beam_search.h"
+#include "engine/deep/loading_sequence.h"
 #include "engine/engine_limits.h"
 #include "engine/fill_run.h"
 #include "engine/fill_steps.h"
@@ -57,6 +59,36 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
   f.deepIndex = check.deepIndex;
   f.horzIndex = check.horzIndex;
   return PlacedBox(std::move(f));
+}
+
+// The boxes in the given order, each checked by the packing state's
+// feasibility test, which also gives its stack level and row indexes;
+// nothing when one fails it.
+std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
+                                             std::span<const PlanItem> items,
+                                             const PackOptions& options,
+                                             const std::vector<DeepBox>& boxes,
+                                             const std::vector<std::size_t>& order) {
+  ContainerPackState check(container, options, GeometryKind::scan);
+  std::vector<PlacedBox> placed;
+  placed.reserve(boxes.size());
+  for (std::size_t index : order) {
+    const DeepBox& d = boxes[index];
+    const BoxType& type = items[d.item].box();
+    const auto size = orientedSize(type, d.orientation, options.marginMm());
+    const Cuboid& c = d.box.space;
+    if (!size || std::fabs(size->dx - c.dx) > 1e-9 || std::fabs(size->dy - c.dy) > 1e-9 ||
+        std::fabs(size->dz - c.dz) > 1e-9) {
+      return std::nullopt;
+    }
+    const PlacementCheck ok =
+        check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
+    if (!ok.ok) return std::nullopt;
+    PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
+    check.store(box, supportClassOf(type, d.orientation));
+    placed.push_back(std::move(box));
+  }
+  return placed;
 }
 
 }  // namespace
@@ -126,25 +158,18 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
     best = beamSearch(best, phase, pool);
   }
 
-  ContainerPackState check(container, options, GeometryKind::scan);
-  std::vector<PlacedBox> placed;
-  placed.reserve(best.placed().size());
-  for (const DeepBox& d : best.placed()) {
-    const BoxType& type = items[d.item].box();
-    const auto size = orientedSize(type, d.orientation, options.marginMm());
-    const Cuboid& c = d.box.space;
-    if (!size || std::fabs(size->dx - c.dx) > 1e-9 || std::fabs(size->dy - c.dy) > 1e-9 ||
-        std::fabs(size->dz - c.dz) > 1e-9) {
-      return std::nullopt;
-    }
-    const PlacementCheck ok =
-        check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
-    if (!ok.ok) return std::nullopt;
-    PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
-    check.store(box, supportClassOf(type, d.orientation));
-    placed.push_back(std::move(box));
+  // The loading sequence from the back wall to the door; should it break a
+  // row limit, the order the search placed the boxes in (which it tested).
+  if (auto placed = replay(container, items, options, best.placed(),
+                           loadingSequence(best.placed()))) {
+    return ContainerLoad(container, std::move(*placed), {});
   }
-  return ContainerLoad(container, std::move(placed), {});
+  std::vector<std::size_t> searchOrder(best.placed().size());
+  std::iota(searchOrder.begin(), searchOrder.end(), std::size_t{0});
+  if (auto placed = replay(container, items, options, best.placed(), searchOrder)) {
+    return ContainerLoad(container, std::move(*placed), {});
+  }
+  return std::nullopt;
 }
 
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,

@@ -42,10 +42,11 @@ UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> pl
 // The box volume of a load, cubic millimetres.
 double loadVolume(const ContainerLoad& load);
 
-// The deep search's best load as an ordinary load: the boxes in the order
-// they were placed, each checked again by the packing state's feasibility
-// test, which also gives its stack level and row indexes. Nothing when a box
-// fails that test (the search then has no answer of its own).
+// The deep search's best load as an ordinary load: the boxes in loading
+// sequence (back to door, bottom to top, see loadingSequence), each checked
+// again by the packing state's feasibility test, which also gives its stack
+// level and row indexes. Nothing when a box fails that test (the search
+// then has no answer of its own).
 std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
                                             std::span<const PlanItem> items,
                                             const PackOptions& options, const DeepBudget& budget,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "storage/job_file.h"
 #include "storage/library_files.h"
 #include "usage/usage_file.h"
 
@@ -51,6 +52,21 @@ AppStore::FileWrite AppStore::settingsWrite() const {
   return {storage::kSettingsFile, storage::settingsFileText(storage::Settings(std::move(f)))};
 }
 
+KeptJob AppStore::keptJob() const {
+  KeptJob job;
+  job.mode = options_.mode();
+  job.quantities = quantities_;
+  job.volumeRatios = volumeRatios_;
+  job.priorities = priorities_;
+  job.candidateIds = candidateIds_;
+  job.savedQuantities = savedQuantities_;
+  return job;
+}
+
+AppStore::FileWrite AppStore::jobWrite() const {
+  return {storage::kJobFile, storage::jobFileText(keptJob())};
+}
+
 AppStore::FileWrite AppStore::usageWrite() const {
   return {usage::kUsageFile, usage::usageFileText(usageLog_)};
 }
@@ -58,7 +74,7 @@ AppStore::FileWrite AppStore::usageWrite() const {
 std::optional<AppStore::FileWrite> AppStore::currentWrite(std::string_view file) const {
   for (FileWrite (AppStore::*make)() const :
        {&AppStore::boxesWrite, &AppStore::containersWrite, &AppStore::optionsWrite,
-        &AppStore::settingsWrite, &AppStore::usageWrite}) {
+        &AppStore::settingsWrite, &AppStore::usageWrite, &AppStore::jobWrite}) {
     FileWrite w = (this->*make)();
     if (w.name == file) return w;
   }
@@ -139,6 +155,8 @@ void AppStore::retrySave(const std::string& file) {
 
 void AppStore::saveSettings() { write({settingsWrite()}); }
 
+void AppStore::saveJob() { write({jobWrite()}); }
+
 // --- Lookups -------------------------------------------------------------
 
 namespace {
@@ -175,6 +193,7 @@ void AppStore::finishLoading(LoadedState state) {
   candidateIds_.assign(kStartCandidateIds.begin(), kStartCandidateIds.end());
   selectedIds_ = std::move(state.selectedIds);
   priorities_ = std::move(state.priorities);
+  if (state.job) installJob(std::move(*state.job));
   usageLog_ = std::move(state.usageLog);
   std::vector<std::string> unreadable;
   for (const auto& trouble : state.troubles.all()) {
@@ -187,6 +206,28 @@ void AppStore::finishLoading(LoadedState state) {
   loaded_ = true;
   // Notifies once, with the start-up notices and any failed start-up write.
   takeSaveOutcomes(state.writes, true);
+}
+
+// The kept job's candidates count only where they still name a container
+// of the library (a custom type deleted by hand is dropped); without any,
+// the start candidates stay.
+void AppStore::installJob(KeptJob job) {
+  PackOptions::Changes changes;
+  changes.mode = job.mode;
+  options_ = options_.copyWith(changes);
+  quantities_ = std::move(job.quantities);
+  volumeRatios_ = std::move(job.volumeRatios);
+  savedQuantities_ = std::move(job.savedQuantities);
+  std::erase_if(job.priorities, [&](const auto& entry) { return !hasBox(entry.first); });
+  priorities_ = std::move(job.priorities);
+  const std::vector<ContainerSpec> library = containerLibrary();
+  std::vector<std::string> candidates;
+  for (const auto& id : job.candidateIds) {
+    const bool known = std::any_of(library.begin(), library.end(),
+                                   [&](const ContainerSpec& s) { return s.id() == id; });
+    if (known) candidates.push_back(id);
+  }
+  if (!candidates.empty()) candidateIds_ = std::move(candidates);
 }
 
 // --- Computation -------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "engine/search_progress.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
+#include "model/kept_job.h"
 #include "model/pack_options.h"
 #include "model/packing_plan.h"
 #include "model/plan_item.h"
@@ -61,6 +62,9 @@ struct LoadedState {
   double setupPanelWidth = storage::kDefaultSetupPanelWidth;
   std::vector<std::string> selectedIds;   // naming box types of `boxes` only
   std::map<std::string, int> priorities;  // likewise
+  // The job of the last run (job.json), when it could be read; its
+  // priorities take the place of those in the settings.
+  std::optional<KeptJob> job;
   usage::UsageLog usageLog;
   // Files that could not be taken over whole; those without a kept copy are
   // not written in this run.
@@ -166,6 +170,8 @@ class AppStore {
   void setSetupPanelWidth(double width);
   // Writes settings.json from the current state; does not notify.
   void saveSettings();
+  // The job as job.json keeps it.
+  KeptJob keptJob() const;
 
   // --- Usage log ----------------------------------------------------------
   // When the log is on: appends an event stamped now and saves the file (no
@@ -238,6 +244,9 @@ class AppStore {
   FileWrite optionsWrite() const;
   FileWrite settingsWrite() const;
   FileWrite usageWrite() const;
+  FileWrite jobWrite() const;
+  void saveJob();
+  void installJob(KeptJob job);
   // The write of `file` with the current state.
   std::optional<FileWrite> currentWrite(std::string_view file) const;
   // Starts the writes in order on `io`, without waiting for them.

@@ -1,6 +1,7 @@
 // The job being set up: selection, quantities, ratios, priorities,
 // candidates and the result. These notify at once; the selection and the
-// priorities are saved in settings.json without waiting for the write.
+// priorities are saved in settings.json, and the job in job.json, without
+// waiting for the write.
 
 #include <algorithm>
 
@@ -30,30 +31,33 @@ void AppStore::toggleBoxSelection(const std::string& id) {
     if (quantityOf(id) < 1) quantities_[id] = kSelectedQuantity;
   }
   dropPlan();
-  saveSettings();
+  write({settingsWrite(), jobWrite()});
   notify();
 }
 
 void AppStore::setQuantity(const std::string& id, int n) {
   setPositive(quantities_, id, n);
+  saveJob();
   notify();
 }
 
 void AppStore::setVolumeRatio(const std::string& id, int n) {
   setPositive(volumeRatios_, id, n);
+  saveJob();
   notify();
 }
 
 void AppStore::setPriority(const std::string& id, int n) {
   if (!hasBox(id)) return;
   setPositive(priorities_, id, std::min(n, storage::kMaxPriority));
-  saveSettings();
+  write({settingsWrite(), jobWrite()});
   notify();
 }
 
 void AppStore::clearQuantities() {
   quantities_.clear();
   dropPlan();
+  saveJob();
   notify();
 }
 
@@ -66,6 +70,7 @@ void AppStore::toggleCandidateContainer(const std::string& id) {
   } else {
     return;  // the last candidate stays, and nothing changed
   }
+  saveJob();
   notify();
 }
 

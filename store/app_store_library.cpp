@@ -34,7 +34,7 @@ void AppStore::deleteBox(const std::string& id) {
   priorities_.erase(id);
   std::erase(selectedIds_, id);
   dropPlan();
-  writeThenNotify({boxesWrite()});  // settings.json follows at its next write
+  writeThenNotify({boxesWrite(), jobWrite()});  // settings.json follows at its next write
 }
 
 void AppStore::restoreSampleBoxes() {
@@ -53,7 +53,7 @@ void AppStore::clearAllBoxes() {
   // Priorities name box types too; none is left to name.
   priorities_.clear();
   dropPlan();
-  writeThenNotify({boxesWrite(), settingsWrite()});
+  writeThenNotify({boxesWrite(), settingsWrite(), jobWrite()});
 }
 
 void AppStore::addContainer(const ContainerSpec& spec) {
@@ -76,7 +76,7 @@ void AppStore::resetContainer(const std::string& id) {
 void AppStore::deleteContainer(const std::string& id) {
   removeId(userContainers_, id);
   std::erase(candidateIds_, id);
-  writeThenNotify({containersWrite()});
+  writeThenNotify({containersWrite(), jobWrite()});
 }
 
 }  // namespace boxvane::store

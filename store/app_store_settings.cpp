@@ -25,12 +25,18 @@ void AppStore::setMode(PackingMode mode) {
   }
   PackOptions::Changes changes;
   changes.mode = mode;
-  setOptions(options_.copyWith(changes));
+  options_ = options_.copyWith(changes);
+  writeThenNotify({optionsWrite(), jobWrite()});
 }
 
 void AppStore::setOptions(const PackOptions& options) {
+  const bool modeChanged = options.mode() != options_.mode();
   options_ = options;
-  writeThenNotify({optionsWrite()});
+  if (modeChanged) {
+    writeThenNotify({optionsWrite(), jobWrite()});
+  } else {
+    writeThenNotify({optionsWrite()});
+  }
 }
 
 void AppStore::setThemeMode(ThemeMode mode) {

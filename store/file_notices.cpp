@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "storage/job_file.h"
 #include "storage/library_files.h"
 #include "storage/utf8.h"
 #include "usage/usage_file.h"
@@ -10,12 +11,13 @@
 namespace boxvane::store {
 
 std::string_view fileLabel(std::string_view file) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLabels{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLabels{{
       {storage::kBoxesFile, "货物库文件"},
       {storage::kContainersFile, "柜型库文件"},
       {storage::kOptionsFile, "算法选项文件"},
       {storage::kSettingsFile, "设置文件"},
       {usage::kUsageFile, "使用统计文件"},
+      {storage::kJobFile, "任务文件"},
   }};
   for (const auto& [name, label] : kLabels) {
     if (name == file) return label;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "storage/job_file.h"
 #include "storage/library_files.h"
 #include "storage/seeding.h"
 #include "storage/settings.h"
@@ -37,6 +38,7 @@ LoadedState readStartState(const storage::DataFolder& folder) {
   for (const auto& [id, priority] : settings.boxPriorities()) {
     if (known(id)) state.priorities.emplace(id, priority);
   }
+  state.job = storage::loadJob(folder, &troubles);
   state.usageLog = usage::loadUsageLog(folder, &troubles);
   return state;
 }

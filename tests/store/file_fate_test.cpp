@@ -114,7 +114,7 @@ TEST(FileFate, AFailedSaveIsToldOnceAndTriedAgainWithTheNextChange) {
   EXPECT_EQ(notices[0].file, "boxes.json");
 
   faults->setSpaceLeft(boxvane::testing::ScriptedFaults::kUnlimited);
-  f.store->setQuantity("b", 3);  // no file of its own: nothing written
+  f.store->clearResult();  // no file of its own: nothing written
   EXPECT_EQ(f.store->failingSaves().size(), 2u);
   f.store->setOptions(f.store->options());  // a change: every failing file goes along
   EXPECT_TRUE(f.store->failingSaves().empty());
@@ -147,8 +147,10 @@ TEST(FileFate, AFailureOfAWriteThatDidNotWaitIsNotifiedWhenItComesBack) {
   EXPECT_TRUE(store.takeNotices().empty());
   io.runAll();
   ui.runAll();
-  EXPECT_EQ(notifications, 2) << "and again with the news of its failed save";
-  EXPECT_EQ(store.takeNotices().size(), 1u);
+  EXPECT_EQ(notifications, 2) << "and again with the news of its failed saves";
+  std::vector<std::string> failed;
+  for (const auto& notice : store.takeNotices()) failed.push_back(notice.file);
+  EXPECT_EQ(failed, (std::vector<std::string>{"settings.json", "job.json"}));
 }
 
 TEST(FileFate, RetryWritesTheFileNowAndTellsOfAFailureAgain) {

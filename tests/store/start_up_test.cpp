@@ -174,14 +174,17 @@ TEST(StartUp, ReadOnlyDataFolderKeepsChangesInMemoryAndTellsEachFileOnce) {
   EXPECT_EQ(f.store->themeMode(), ThemeMode::dark);
   EXPECT_EQ(f.store->selectedIds(), std::vector<std::string>{"mine"});
   EXPECT_TRUE(f.store->isUsageLogEnabled());
-  EXPECT_EQ(f.notifications, 5);  // start-up and each operation
+  // Start-up, each operation, and the selection's job.json failing (news:
+  // settings.json had failed already).
+  EXPECT_EQ(f.notifications, 6);
   EXPECT_FALSE(std::filesystem::is_directory(f.files.root.path() / "profile"));
   std::vector<std::string> failed;
   for (const auto& notice : f.store->takeNotices()) {
     EXPECT_EQ(notice.kind, StoreNotice::Kind::saveFailed);
     failed.push_back(notice.file);
   }
-  EXPECT_EQ(failed, (std::vector<std::string>{"boxes.json", "settings.json", "telemetry.json"}));
+  EXPECT_EQ(failed, (std::vector<std::string>{"boxes.json", "settings.json", "job.json",
+                                              "telemetry.json"}));
 }
 
 TEST(StartUp, ALaterStartReadsWhatTheOperationsWrote) {
@@ -201,7 +204,8 @@ TEST(StartUp, ALaterStartReadsWhatTheOperationsWrote) {
   EXPECT_EQ(second.setupPanelWidth(), 500);
   EXPECT_EQ(second.themeMode(), ThemeMode::light);
   EXPECT_EQ(second.mode(), PackingMode::volumeRatio);
-  EXPECT_TRUE(second.quantities().empty()) << "quantities are not kept between runs";
+  EXPECT_EQ(second.quantities(), (std::map<std::string, int>{{"a", 10}, {"b", 10}}))
+      << "the job's quantities are kept between runs";
 }
 
 }  // namespace

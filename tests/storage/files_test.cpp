@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 
@@ -41,11 +43,11 @@ TEST(DataFolderPath, DisplayPathDoesNotCreateTheFolder) {
 
 TEST(DataFolderPath, NonAsciiProfileRoundTrips) {
   ProfileFolder p;
-  p.env->variables["USERPROFILE"] = (p.root.path() / "用户 资料").string();
+  p.env->variables["USERPROFILE"] = utf8FromPath(p.root.path() / u8"用户 资料");
   const WriteResult result = p.folder->writeText("货物.json", "{\"名\":\"纸箱\"}");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(fs::path(pathFromUtf8(result.path)),
-            p.root.path() / "用户 资料" / "Boxvane" / "货物.json");
+            p.root.path() / u8"用户 资料" / "Boxvane" / u8"货物.json");
   EXPECT_EQ(p.folder->readText("货物.json"), "{\"名\":\"纸箱\"}");
 }
 
@@ -174,6 +176,7 @@ TEST(WriteFile, WebHasNoFileSystem) {
   EXPECT_TRUE(fs::is_empty(root.path()));
 }
 
+#if !defined(_WIN32)
 // Limits the size of files this process may write, so that a write fails
 // part-way through exactly as a full disk would make it.
 class FileSizeLimit {
@@ -209,6 +212,7 @@ TEST(WriteFile, AWriteCutOffHalfwayLeavesTheOldFileIntact) {
   EXPECT_EQ(p.get("boxes.json"), old);
   EXPECT_EQ(p.filesStartingWith(".").size(), 0u) << "temporary file left behind";
 }
+#endif
 
 TEST(UnreadableCopy, KeepsEachCopyBesideTheFile) {
   ProfileFolder p;

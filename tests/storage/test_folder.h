@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the storage, usage and store tests: a scratch directory
-// under /tmp, a fake environment pointing into it, a fixed clock, and plain
+// in the temporary folder, a fake environment pointing into it, a fixed clock, and plain
 // whole-file access for looking at what the program wrote.
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 namespace boxvane::testing {
 
-// A fresh directory under /tmp, removed with everything in it on destruction.
+// A fresh directory in the temporary folder, removed with everything in it on destruction.
 class TempDir {
  public:
   TempDir();

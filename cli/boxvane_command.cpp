@@ -4,8 +4,10 @@
 #include <new>
 #include <ostream>
 
+#include "cli/import_command.h"
 #include "cli/plan_command.h"
 #include "cli/presets_command.h"
+#include "model/json_text.h"
 
 namespace boxvane::cli {
 namespace {
@@ -18,6 +20,7 @@ const char* const kHelp =
     "commands:\n"
     "  plan       compute the answer to a job message (boxvane plan --help)\n"
     "  presets    list the built-in container types as JSON\n"
+    "  import     read a cargo list from xlsx or CSV (boxvane import --help)\n"
     "\n"
     "  -h, --help   show this help\n";
 
@@ -34,6 +37,7 @@ int dispatch(std::span<const std::string> args, CliIo& io) {
   }
   if (command == "plan") return runPlanCommand(rest, io);
   if (command == "presets") return runPresetsCommand(rest, io);
+  if (command == "import") return runImportCommand(rest, io);
   throw CliFailure("unknown command '" + command + "' (try boxvane --help)", kExitUsage);
 }
 
@@ -57,7 +61,7 @@ int runBoxvane(std::span<const std::string> args, CliIo& io) {
   } catch (const std::bad_alloc&) {
     reportError(io.err, "out of memory");
   } catch (const std::exception& e) {
-    reportError(io.err, e.what());
+    reportError(io.err, json::plainMessage(e));
   } catch (...) {
     reportError(io.err, "unexpected failure");
   }

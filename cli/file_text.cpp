@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli_io.h"
+#include "storage/atomic_file.h"
 
 namespace boxvane::cli {
 namespace {
@@ -42,12 +43,11 @@ std::string readStreamText(std::istream& in, const std::string& name) {
 }
 
 void writeFileText(const std::string& path, const std::string& text) {
-  errno = 0;
-  std::ofstream file(utf8Path(path), std::ios::binary | std::ios::trunc);
-  if (!file) throw CliFailure("cannot write " + path + ": " + systemReason());
-  file << text;
-  file.flush();
-  if (!file) throw CliFailure("cannot write " + path + ": " + systemReason());
+  // Beside the target and renamed over it, so a failed write leaves the
+  // previous file whole.
+  if (const auto failure = storage::replaceFile(utf8Path(path), text)) {
+    throw CliFailure("cannot write " + path + ": " + *failure);
+  }
 }
 
 }  // namespace boxvane::cli

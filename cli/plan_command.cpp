@@ -1,21 +1,24 @@
 #include "cli/plan_command.h"
 
 #include <optional>
+#include <vector>
 #include <ostream>
 
 #include "cli/answer_times.h"
 #include "cli/file_text.h"
+#include "cli/plan_outputs.h"
 #include "cli/progress_line.h"
 #include "engine/engine_limits.h"
 #include "engine/engine_tuning.h"
 #include "engine/geometry_kind.h"
 #include "engine/worker.h"
+#include "model/json_text.h"
 
 namespace boxvane::cli {
 
 const char* const kPlanHelp =
     "usage: boxvane plan [JOB.json | -] [-o ANSWER.json] [--pretty]\n"
-    "                    [--geometry scan|index] [--threads N]\n"
+    "                    [--geometry scan|index] [--threads N] [--effort N]\n"
     "\n"
     "Computes the loading plan of a job message {\"candidates\", \"items\", \"options\"}\n"
     "and writes the answer {\"plan\", \"alternatives\"}.\n"
@@ -31,7 +34,13 @@ const char* const kPlanHelp =
     "  --threads N            threads for the search's trials; 0 (the default) uses\n"
     "                         one per hardware thread, 1 runs the trials in turn\n"
     "                         (past the time budget the trials that count, and so\n"
-    "                         the answer, can differ with timing)\n";
+    "                         the answer, can differ with timing)\n"
+    "\n"
+    "computing level 4 (\"computeLevel\": 4):\n"
+    "  --effort N             a fixed amount of search instead of the time limit\n"
+    "                         (1 to 10; each step about doubles the work), so the\n"
+    "                         answer is the same on every run, machine and thread\n"
+    "                         count\n";
 
 namespace {
 
@@ -51,6 +60,7 @@ const char* valueNeeded(const std::string& option) {
   if (option == "-o" || option == "--output") return "a file name";
   if (option == "--geometry") return "'scan' or 'index'";
   if (option == "--threads") return "a number";
+  if (option == "--effort") return "a number from 1 to 10";
   return nullptr;
 }
 
@@ -73,6 +83,19 @@ int parseThreads(const std::string& text) {
   return threads;
 }
 
+int parseEffort(const std::string& text) {
+  int effort = 0;
+  if (!text.empty() && text.size() <= 2 &&
+      text.find_first_not_of("0123456789") == std::string::npos) {
+    effort = std::stoi(text);
+  }
+  if (effort < 1 || effort > 10) {
+    throw CliFailure("plan: --effort takes a whole number from 1 to 10, not '" + text + "'",
+                     kExitUsage);
+  }
+  return effort;
+}
+
 PlanArgs parsePlanArgs(std::span<const std::string> args) {
   PlanArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -92,6 +115,8 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
       parsed.tuning.geometry = parseGeometry(args[++i]);
     } else if (arg == "--threads") {
       parsed.tuning.threads = parseThreads(args[++i]);
+    } else if (arg == "--effort") {
+      parsed.tuning.deepEffort = parseEffort(args[++i]);
     } else if (arg.size() > 1 && arg.front() == '-') {
       throw CliFailure("plan: unknown option '" + arg + "'", kExitUsage);
     } else if (parsed.job) {
@@ -123,7 +148,7 @@ std::string computeAnswer(const std::string& jobText, const std::string& source,
 
 std::string formatAnswer(const std::string& answerText, const PlanArgs& args) {
   if (!args.pretty && !args.normalizeTimes) return answerText + "\n";
-  Json answer = Json::parse(answerText);
+  Json answer = json::parseText(answerText, "answer");
   if (args.normalizeTimes) normalizeAnswerTimes(answer);
   return (args.pretty ? answer.dump(2) : answer.dump()) + "\n";
 }
@@ -131,15 +156,19 @@ std::string formatAnswer(const std::string& answerText, const PlanArgs& args) {
 }  // namespace
 
 int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
-  const PlanArgs args = parsePlanArgs(rawArgs);
+  std::vector<std::string> remaining(rawArgs.begin(), rawArgs.end());
+  const PlanOutputs outputs = takePlanOutputs(remaining);
+  const PlanArgs args = parsePlanArgs(remaining);
   if (args.help) {
-    io.out << kPlanHelp;
+    io.out << kPlanHelp << kPlanOutputsHelp;
     return kExitOk;
   }
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  const std::string answer = formatAnswer(computeAnswer(jobText, source, args.tuning, io), args);
+  const std::string answer = formatAnswer(
+      applyPlanOutputs(outputs, jobText, computeAnswer(jobText, source, args.tuning, io), io),
+      args);
   if (args.output) {
     writeFileText(*args.output, answer);
   } else {

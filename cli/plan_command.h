@@ -1,6 +1,6 @@
 #pragma once
 // `boxvane plan [JOB.json | -] [-o ANSWER.json] [--pretty] [--geometry scan|index]
-// [--threads N]`: runs a job message through the worker entry the app uses
+// [--threads N] [--effort N]`: runs a job message through the worker entry the app uses
 // and writes its answer.
 
 #include <span>

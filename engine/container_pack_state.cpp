@@ -92,6 +92,16 @@ void ContainerPackState::store(PlacedBox box, int supportStackClass) {
   if (points_.size() > limits_.listLimit) prune();
 }
 
+void ContainerPackState::setCounters(std::size_t index, int stackLevel, int deepIndex,
+                                     int horzIndex) {
+  PlacedBox::Fields fields = placed_.at(index).fields();
+  fields.stackLevel = stackLevel;
+  fields.deepIndex = deepIndex;
+  fields.horzIndex = horzIndex;
+  placed_[index] = PlacedBox(std::move(fields));
+  geometry_->setCounters(index, stackLevel, deepIndex, horzIndex);
+}
+
 PlacementCheck ContainerPackState::check(const BoxType& box, const OrientationRule& rule,
                                          const Point3& at, const OrientedSize& size) const {
   SpaceFacts facts;

@@ -95,6 +95,11 @@ class ContainerPackState {
   // keep at most the per-group share of each depth (backFirst) or height group.
   void prune();
 
+  // Replaces the stack level and row indexes of a stored box (by its index
+  // in placed()), in its record and in the geometry, for a box whose
+  // neighbours in the loading order changed.
+  void setCounters(std::size_t index, int stackLevel, int deepIndex, int horzIndex);
+
   // Whether a box of `box`'s type with extent `size` may stand at `at` under
   // the rule of the orientation tried. Checks in order: inside, no overlap,
   // door, payload, support, vertical limit, row limits.

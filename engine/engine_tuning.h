@@ -1,6 +1,8 @@
 #pragma once
 // How the engine runs, as opposed to what it computes: none of this changes a
-// plan, so it stays out of PackOptions and the job's JSON.
+// plan of levels 1-3, so it stays out of PackOptions and the job's JSON. At
+// level 4 the thread count changes only the speed too; deepEffort replaces
+// the time limit by a fixed amount of work.
 
 #include "engine/geometry_kind.h"
 
@@ -19,6 +21,10 @@ struct EngineTuning {
   // Threads for independent trials: 1 runs them in turn (the default); 0 or
   // less means one per hardware thread, up to kMaxAutoThreads.
   int threads = 1;
+  // Level 4 only: above 0, a fixed amount of search (beam widths up to
+  // 2^(deepEffort - 1)) instead of the time limit, so that the plan is the
+  // same on every run and machine.
+  int deepEffort = 0;
 };
 
 // The threads a run with this tuning uses: at least 1, at most kMaxThreads.

@@ -3,6 +3,7 @@
 #include "engine/block_builder.h"
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
+#include "engine/gap_fill.h"
 #include "engine/unit_order.h"
 
 namespace boxvane::engine {
@@ -29,6 +30,7 @@ ContainerLoad fillContainer(const ContainerSpec& container, std::span<const Plan
   }
 
   const BoxType* seedBox = blockItem ? &items[*blockItem].box() : nullptr;
+  const std::size_t seedCount = block.size();
   if (!block.empty()) {
     units = units.withoutFirstOf(items, seedBox->id(), static_cast<std::int64_t>(block.size()));
   }
@@ -36,7 +38,9 @@ ContainerLoad fillContainer(const ContainerSpec& container, std::span<const Plan
       block.empty() ? ContainerPackState(container, options, geometry)
                     : ContainerPackState(container, options, *seedBox, std::move(block), geometry);
   const UnitList aside = placeUnits(state, units, items);
-  return ContainerLoad(container, state.placed(), unplacedEntries(aside, items, container));
+  GapFillResult filled = fillGaps(state, seedCount, aside, items);
+  return ContainerLoad(container, std::move(filled.placed),
+                       unplacedEntries(filled.left, items, container));
 }
 
 }  // namespace boxvane::engine

@@ -60,6 +60,8 @@ class PlacedGeometry {
   virtual const GeometryBox& at(std::size_t index) const = 0;
   // Every box, in the order added; valid until the next add.
   virtual std::span<const GeometryBox> boxes() const = 0;
+  // Replaces the counters of a box already added; its space stays.
+  virtual void setCounters(std::size_t index, int stackLevel, int deepIndex, int horzIndex) = 0;
 
   // Some box overlaps c along all three axes.
   virtual bool overlapsAny(const Cuboid& c) const = 0;

@@ -8,6 +8,7 @@
 #include "engine/block_builder.h"
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
+#include "engine/gap_fill.h"
 #include "engine/plan_score.h"
 #include "engine/trial_list.h"
 #include "engine/trial_schedule.h"
@@ -134,7 +135,16 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
       const BoxType& box = items[*single].box();
       std::vector<PlacedBox> placed = planners.of(box).build(units.size());
       if (!placed.empty()) {
-        units = units.withoutFirstOf(items, box.id(), static_cast<std::int64_t>(placed.size()));
+        const auto blockCount = static_cast<std::int64_t>(placed.size());
+        units = units.withoutFirstOf(items, box.id(), blockCount);
+        if (!units.empty()) {
+          // What the block leaves may still fit beside or on it.
+          ContainerPackState blockState(container, options, box, std::move(placed), geometry);
+          GapFillResult filled =
+              fillGaps(blockState, static_cast<std::size_t>(blockCount), units, items);
+          placed = std::move(filled.placed);
+          units = std::move(filled.left);
+        }
         loads.emplace_back(container, std::move(placed), std::vector<UnplacedEntry>{});
         continue;
       }
@@ -144,6 +154,7 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
 
     UnitList rest = units;
     std::optional<ContainerPackState> state;
+    const std::size_t seedCount = block.placed.size();
     if (block.placed.empty()) {
       state.emplace(container, options, geometry);
     } else {
@@ -153,8 +164,9 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
     }
     UnitList aside = placeUnits(*state, rest, items);
     if (state->placedCount() == 0) break;
-    loads.emplace_back(container, state->placed(), std::vector<UnplacedEntry>{});
-    units = std::move(aside);
+    GapFillResult filled = fillGaps(*state, seedCount, aside, items);
+    loads.emplace_back(container, std::move(filled.placed), std::vector<UnplacedEntry>{});
+    units = std::move(filled.left);
   }
 
   if (!units.empty()) {

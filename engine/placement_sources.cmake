@@ -9,4 +9,7 @@ set(BOXVANE_ENGINE_PLACEMENT_SOURCES
   settle.cpp
   settle_memo.cpp
   space_facts.cpp
-  placement.cpp)
+  placement.cpp
+  gap_search.cpp
+  loading_order.cpp
+  gap_fill.cpp)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/deep/deep_modes.h"
 #include "engine/engine_limits.h"
 #include "engine/packing_modes.h"
 #include "engine/work_pool.h"
@@ -31,6 +32,9 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
   if (options.mode() == PackingMode::multiCargo) requireFleetWithinLimit(items);
   // One pool for the whole computation, gone when it returns.
   WorkPool pool(threadCount(tuning));
+  if (options.computeLevel() == deep::kDeepLevel) {
+    return deep::planDeep(candidates, items, options, hooks, tuning, pool);
+  }
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo:

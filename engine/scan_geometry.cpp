@@ -28,6 +28,12 @@ class ScanGeometry final : public PlacedGeometry {
   std::size_t size() const override { return boxes_.size(); }
   const GeometryBox& at(std::size_t index) const override { return boxes_.at(index); }
   std::span<const GeometryBox> boxes() const override { return boxes_; }
+  void setCounters(std::size_t index, int stackLevel, int deepIndex, int horzIndex) override {
+    GeometryBox& g = boxes_.at(index);
+    g.stackLevel = stackLevel;
+    g.deepIndex = deepIndex;
+    g.horzIndex = horzIndex;
+  }
 
   bool overlapsAny(const Cuboid& c) const override {
     return std::any_of(boxes_.begin(), boxes_.end(),

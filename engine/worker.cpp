@@ -4,27 +4,13 @@
 #include <utility>
 
 #include "engine/plan_job.h"
+#include "model/json_text.h"
 
 namespace boxvane::engine {
 namespace {
 
-// nlohmann's text without its "[json.exception.parse_error.101] " tag.
-std::string describeParseError(const nlohmann::json::exception& e) {
-  std::string_view text = e.what();
-  if (const auto close = text.find("] ");
-      !text.empty() && text.front() == '[' && close != std::string_view::npos) {
-    text.remove_prefix(close + 2);
-  }
-  return std::string(text);
-}
-
 Json parseObject(std::string_view text, std::string_view what) {
-  Json value;
-  try {
-    value = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DecodeError(std::string(what) + ": invalid JSON: " + describeParseError(e));
-  }
+  Json value = json::parseText(text, what);
   if (!value.is_object()) throw DecodeError(std::string(what) + ": expected an object");
   return value;
 }
@@ -73,12 +59,7 @@ std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks,
 }
 
 PlanAnswer readAnswer(std::string_view answerText) {
-  Json answer;
-  try {
-    answer = Json::parse(answerText);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DecodeError("answer: invalid JSON: " + describeParseError(e));
-  }
+  const Json answer = json::parseText(answerText, "answer");
   const Json* plan = json::find(answer, "plan");
   if (plan == nullptr || !plan->is_object()) {
     return {.plan = json::decodeNested(answer, "answer", packingPlanFromJson), .alternatives = {}};
@@ -93,7 +74,7 @@ std::jthread startWorker(std::string jobText, std::function<void(WorkerOutcome)>
     try {
       outcome = {.ok = true, .text = runWorkerJob(job)};
     } catch (const std::exception& e) {
-      outcome = {.ok = false, .text = e.what()};
+      outcome = {.ok = false, .text = json::plainMessage(e)};
     } catch (...) {
       outcome = {.ok = false, .text = "unknown failure"};
     }

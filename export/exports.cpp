@@ -7,6 +7,7 @@
 #include "export/free_name.h"
 #include "export/open_with_system.h"
 #include "export/packing_list.h"
+#include "export/packing_list_xlsx.h"
 #include "export/plan_file.h"
 #include "export/step_table.h"
 
@@ -22,6 +23,7 @@ struct ExportKind {
 
 constexpr ExportKind kPackingList{kPackingListPrefix, "csv", kPackingListDone, true};
 constexpr ExportKind kStepTable{kStepTablePrefix, "csv", kStepTableDone, true};
+constexpr ExportKind kPackingListXlsx{kPackingListPrefix, "xlsx", kPackingListDone, true};
 constexpr ExportKind kPlanFile{kPlanFilePrefix, "json", kPlanFileDone, false};
 
 ExportOutcome failure(std::string message) {
@@ -61,8 +63,18 @@ ExportOutcome exportStepTable(const storage::DataFolder& folder, const Container
   return runExport(folder, kStepTable, [&] { return stepTableCsv(load); });
 }
 
+ExportOutcome exportPackingListXlsx(const storage::DataFolder& folder, const PackingPlan& plan) {
+  return runExport(folder, kPackingListXlsx, [&] { return packingListXlsx(plan); });
+}
+
 ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPlan& plan) {
   return runExport(folder, kPlanFile, [&] { return planFileText(plan); });
+}
+
+ExportOutcome exportBytes(const storage::DataFolder& folder, std::string_view prefix,
+                          std::string_view extension, std::string_view successMessage,
+                          const std::function<std::string()>& buildBytes) {
+  return runExport(folder, ExportKind{prefix, extension, successMessage, true}, buildBytes);
 }
 
 }  // namespace boxvane::exports

@@ -1,37 +1,10 @@
 #include "export/packing_list.h"
 
-#include <unordered_map>
-#include <vector>
-
+#include "export/cargo_totals.h"
 #include "export/csv_writer.h"
 #include "model/number_text.h"
 
 namespace boxvane::exports {
-namespace {
-
-struct CargoTotals {
-  std::string boxName;  // of the first box of the type
-  int count = 0;
-  double volumeMm3 = 0;
-  double weightKg = 0;
-};
-
-// Cargo types in the order their first box appears in the placed list.
-std::vector<CargoTotals> totalsByType(const ContainerLoad& load) {
-  std::vector<CargoTotals> totals;
-  std::unordered_map<std::string, std::size_t> indexById;
-  for (const PlacedBox& box : load.placed()) {
-    const auto [it, added] = indexById.emplace(box.boxId(), totals.size());
-    if (added) totals.push_back(CargoTotals{box.boxName(), 0, 0, 0});
-    CargoTotals& t = totals[it->second];
-    ++t.count;
-    t.volumeMm3 += box.volumeMm3();
-    t.weightKg += box.weightKg();
-  }
-  return totals;
-}
-
-}  // namespace
 
 std::string packingListCsv(const PackingPlan& plan) {
   CsvWriter csv;

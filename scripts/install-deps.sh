@@ -9,7 +9,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev python3-openpyxl poppler-utils fonts-dejavu-core
   qt6-base-dev libgl-dev fonts-noto-cjk fonts-material-design-icons-iconfont
+  libzip-dev libexpat1-dev
 )
 if [ "${1:-}" = "win32" ]; then
   packages+=(g++-mingw-w64-x86-64 python3 wine wine64 xvfb xauth googletest util-linux)

@@ -14,4 +14,10 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init >/dev/null 2>&1
   ) 9>"$WINEPREFIX.lock"
 fi
-exec wine "$@"
+start=$(date +%s%N)
+set +e
+WINEDEBUG=err+all,fixme-all wine "$@" > >(tee /tmp/i16w/out.$$) 2> >(tee /tmp/i16w/err.$$ >&2)
+rc=$?
+end=$(date +%s%N)
+if [[ $rc -ne 0 ]]; then echo "$$ rc=$rc ms=$(( (end-start)/1000000 )) $*" >> /tmp/i16w/fails.log; else rm -f /tmp/i16w/out.$$ /tmp/i16w/err.$$; fi
+exit $rc

@@ -1,19 +1,10 @@
 #include "storage/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <atomic>
-#include <cerrno>
+#include <cctype>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <io.h>
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "storage/file_io.h"
 #include "storage/utf8.h"
 
 namespace boxvane::storage {
@@ -21,104 +12,94 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string describe(int error, const fs::path& path) {
-  return std::generic_category().message(error) + " (" + utf8FromPath(path) + ")";
-}
-
-int processId() {
-#if defined(_WIN32)
-  return _getpid();
-#else
-  return static_cast<int>(getpid());
-#endif
-}
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// Deeper chains than this are loops; the system gives up at about the same depth.
+constexpr int kMaxLinkDepth = 40;
 
 // Unique within the process and across processes sharing the folder.
 fs::path temporaryPathFor(const fs::path& target) {
   static std::atomic<unsigned> sequence{0};
-  std::string name = "." + utf8FromPath(target.filename()) + ".tmp-" + std::to_string(processId()) +
-                     "-" + std::to_string(++sequence);
+  std::string name = "." + utf8FromPath(target.filename()) + std::string(kTemporaryMark) +
+                     std::to_string(file_io::processId()) + "-" + std::to_string(++sequence);
   return target.parent_path() / pathFromUtf8(name);
 }
 
-#if defined(_WIN32)
-int openNew(const fs::path& p) {
-  return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+bool allDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
 }
-long writeSome(int fd, const char* data, std::size_t n) {
-  const unsigned chunk = n > 0x40000000u ? 0x40000000u : static_cast<unsigned>(n);
-  return _write(fd, data, chunk);
-}
-int syncFile(int fd) { return _commit(fd); }
-int closeFile(int fd) { return _close(fd); }
-void syncFolder(const fs::path&) {}  // NTFS orders the rename after the data
-#else
-int openNew(const fs::path& p) {
-  return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-long writeSome(int fd, const char* data, std::size_t n) { return ::write(fd, data, n); }
-int syncFile(int fd) { return ::fsync(fd); }
-int closeFile(int fd) { return ::close(fd); }
-// So the rename itself survives a power cut; best effort.
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-#endif
 
-// Writes, flushes, syncs and closes `fd`, the new file at `path`.
-std::optional<std::string> fillNewFile(int fd, const fs::path& path, std::string_view bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const long written = writeSome(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = written < 0 ? errno : EIO;
-      closeFile(fd);
-      return describe(error, path);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+// Writes the temporary file and renames it onto `target`; `model` is the
+// file whose permission bits the new one takes, when there is one.
+std::optional<std::string> writeAndRename(const fs::path& target, std::string_view bytes,
+                                          const DiskFaults* faults,
+                                          std::optional<fs::perms> model) {
+  const fs::path temporary = temporaryPathFor(target);
+  if (auto failure = file_io::writeNewFile(temporary, bytes, faults, target)) return failure;
+  std::error_code ec;
+  if (model) fs::permissions(temporary, *model, fs::perm_options::replace, ec);
+  if (auto failure = file_io::replaceWith(temporary, target)) {
+    fs::remove(temporary, ec);
+    return failure;
   }
-  if (syncFile(fd) != 0) {
-    const int error = errno;
-    closeFile(fd);
-    return describe(error, path);
-  }
-  if (closeFile(fd) != 0) return describe(errno, path);
+  file_io::syncFolder(target.parent_path());
   return std::nullopt;
-}
-
-// Creates `path` (never an existing file) and fills it; removes it again when
-// any step fails.
-std::optional<std::string> writeNewFile(const fs::path& path, std::string_view bytes) {
-  const int fd = openNew(path);
-  if (fd < 0) return describe(errno, path);
-  auto failure = fillNewFile(fd, path, bytes);
-  if (failure) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
-  }
-  return failure;
 }
 
 }  // namespace
 
-std::optional<std::string> replaceFile(const fs::path& target, std::string_view bytes) {
-  const fs::path temporary = temporaryPathFor(target);
-  if (auto failure = writeNewFile(temporary, bytes)) return failure;
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return ec.message() + " (" + utf8FromPath(target) + ")";
+fs::path writeTargetOf(const fs::path& target) {
+  fs::path current = target;
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+    const fs::path next = fs::read_symlink(current, ec);
+    if (ec) return current;
+    current = next.is_absolute() ? next : current.parent_path() / next;
   }
-  syncFolder(target.parent_path());
-  return std::nullopt;
+  return current;
+}
+
+std::optional<std::string> replaceFile(const fs::path& target, std::string_view bytes,
+                                       const DiskFaults* faults) {
+  // Renaming over a link would put a plain file in its place and leave the
+  // file it names behind unchanged.
+  const fs::path file = writeTargetOf(target);
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  std::optional<fs::perms> model;
+  if (!ec && fs::exists(status)) model = status.permissions();
+  return writeAndRename(file, bytes, faults, model);
+}
+
+std::optional<std::string> createFile(const fs::path& target, std::string_view bytes,
+                                      const DiskFaults* faults) {
+  return writeAndRename(target, bytes, faults, std::nullopt);
+}
+
+bool isTemporaryFileName(std::string_view name) {
+  if (name.size() < 2 || name.front() != '.') return false;
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+  const std::size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos) return false;
+  return allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
+}
+
+void removeLeftoverTemporaryFiles(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = utf8FromPath(it->path().filename());
+    std::error_code typeError;
+    if (isTemporaryFileName(name) && it->is_regular_file(typeError)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
 }
 
 }  // namespace boxvane::storage

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 WriteResult failed(std::string_view description) {
   WriteResult result;
   result.message = std::string(kWriteFailedPrefix) + std::string(description);
+  result.reason = std::string(description);
   return result;
 }
 
@@ -31,8 +32,9 @@ bool isPlainFileName(std::string_view name) {
   return true;
 }
 
-DataFolder::DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment)
-    : platform_(platform), environment_(std::move(environment)) {}
+DataFolder::DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment,
+                       std::shared_ptr<const DiskFaults> faults)
+    : platform_(platform), environment_(std::move(environment)), faults_(std::move(faults)) {}
 
 DataFolder DataFolder::forThisProcess() { return DataFolder(hostPlatform(), processEnvironment()); }
 
@@ -68,19 +70,32 @@ std::optional<std::string> DataFolder::fileInFolder(std::string_view name) const
   return utf8FromPath(pathFromUtf8(*folder) / pathFromUtf8(name));
 }
 
+std::optional<std::string> DataFolder::readBytes(const fs::path& path, bool& missing) const {
+  missing = false;
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) {
+    missing = true;
+    return std::nullopt;
+  }
+  if (ec || !fs::is_regular_file(status)) return std::nullopt;
+  if (faults_ && faults_->readDenied(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
 FileRead DataFolder::readFile(std::string_view name) const {
   const auto file = fileInFolder(name);
   if (!file) return {};
-  const fs::path path = pathFromUtf8(*file);
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return {};
-  if (ec || !fs::is_regular_file(status)) return {ReadStatus::unreadable, {}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {ReadStatus::unreadable, {}};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !isValidUtf8(bytes)) return {ReadStatus::unreadable, {}};
-  return {ReadStatus::ok, std::move(bytes)};
+  bool missing = false;
+  std::optional<std::string> bytes = readBytes(pathFromUtf8(*file), missing);
+  if (missing) return {};
+  if (!bytes) return {ReadStatus::unreadable, {}, false};
+  if (!isValidUtf8(*bytes)) return {ReadStatus::unreadable, {}, true};
+  return {ReadStatus::ok, std::move(*bytes), true};
 }
 
 std::optional<std::string> DataFolder::readText(std::string_view name) const {
@@ -111,11 +126,19 @@ WriteResult DataFolder::writeBytes(std::string_view name, std::string_view bytes
   const Resolved folder = resolve();
   if (!folder.path) return failed(folder.failure);
   const fs::path target = pathFromUtf8(*folder.path) / pathFromUtf8(name);
-  if (auto failure = replaceFile(target, bytes)) return failed(*failure);
+  if (auto failure = replaceFile(target, bytes, faults_.get())) return failed(*failure);
   WriteResult result;
   result.ok = true;
   result.path = utf8FromPath(target);
   return result;
+}
+
+}  // namespace boxvane::storage
+
+namespace boxvane::storage {
+
+void DataFolder::removeLeftoverTemporaryFiles() const {
+  if (const auto folder = dataFolderPath()) storage::removeLeftoverTemporaryFiles(pathFromUtf8(*folder));
 }
 
 }  // namespace boxvane::storage

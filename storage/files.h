@@ -2,6 +2,7 @@
 // The data folder and whole-file reads and writes inside it. Every call
 // resolves (and creates) the folder anew; nothing is cached.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "model/app_platform.h"
 #include "model/json.h"
+#include "storage/disk_faults.h"
 
 namespace boxvane::storage {
 
@@ -17,6 +19,7 @@ struct WriteResult {
   bool ok = false;
   std::string path;     // full path, when ok
   std::string message;  // "写入失败：<reason>", when not ok
+  std::string reason;   // the failure's own description, when not ok
 };
 
 inline constexpr std::string_view kWriteFailedPrefix = "写入失败：";
@@ -44,11 +47,16 @@ enum class ReadStatus { missing, unreadable, ok };
 struct FileRead {
   ReadStatus status = ReadStatus::missing;
   std::string text;  // when ok
+  // The bytes could be read whole (ok, or unreadable only for not being
+  // UTF-8), so a copy of them can be kept.
+  bool readWhole = false;
 };
 
 class DataFolder {
  public:
-  DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment);
+  // `faults` is the tests' seam; the program runs without.
+  DataFolder(AppPlatform platform, std::shared_ptr<const Environment> environment,
+             std::shared_ptr<const DiskFaults> faults = nullptr);
   // The running platform and the process environment.
   static DataFolder forThisProcess();
 
@@ -72,9 +80,15 @@ class DataFolder {
 
   // Copies the file `name` aside as "<name>.unreadable-YYYYMMDD-HHMMSS"
   // (local time, never replacing an earlier copy), so content that could not
-  // be taken over is not lost when the file is next rewritten. Gives the
-  // copy's full path, or nothing when the file is missing or the copy failed.
+  // be taken over is not lost when the file is next rewritten. The copy is
+  // read back and must match the file byte for byte; a copy cut short (a
+  // full disk) or differing is removed again. Gives the copy's full path, or
+  // nothing when the file is missing, cannot be read whole or the copy failed.
   std::optional<std::string> keepUnreadableCopy(std::string_view name) const;
+
+  // Removes what interrupted writes of this program left in the data folder
+  // (its own temporary-name pattern only).
+  void removeLeftoverTemporaryFiles() const;
 
  private:
   struct Resolved {
@@ -84,8 +98,13 @@ class DataFolder {
   Resolved resolve() const;
   std::optional<std::string> fileInFolder(std::string_view name) const;
 
+  // The whole content of `path` as it is on disk, or nothing when it is
+  // missing (`missing` set) or cannot be read whole.
+  std::optional<std::string> readBytes(const std::filesystem::path& path, bool& missing) const;
+
   AppPlatform platform_;
   std::shared_ptr<const Environment> environment_;
+  std::shared_ptr<const DiskFaults> faults_;
 };
 
 // True for a bare file name: not empty, no path separator, not "." or "..".

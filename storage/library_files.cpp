@@ -22,7 +22,8 @@ ObjectRead readObjectFile(const DataFolder& folder, std::string_view name) {
 }
 
 template <typename Record, typename Decode>
-std::vector<Record> loadEnvelope(const DataFolder& folder, std::string_view name, Decode decode) {
+std::vector<Record> loadEnvelope(const DataFolder& folder, std::string_view name, Decode decode,
+                                 FileTroubles* troubles) {
   ObjectRead read = readObjectFile(folder, name);
   std::vector<Record> records;
   bool damaged = read.damaged;
@@ -42,7 +43,7 @@ std::vector<Record> loadEnvelope(const DataFolder& folder, std::string_view name
       }
     }
   }
-  if (damaged) folder.keepUnreadableCopy(name);
+  if (damaged) keepDamagedAside(folder, name, troubles);
   return records;
 }
 
@@ -75,23 +76,25 @@ std::string optionsFileText(const PackOptions& options) { return compactText(toJ
 
 std::string settingsFileText(const Settings& settings) { return compactText(toJson(settings)); }
 
-Json loadSettings(const DataFolder& folder) {
+Json loadSettings(const DataFolder& folder, FileTroubles* troubles) {
   ObjectRead read = readObjectFile(folder, kSettingsFile);
-  if (read.damaged) folder.keepUnreadableCopy(kSettingsFile);
+  if (read.object && dropsValuesOfTheWrongType(*read.object)) read.damaged = true;
+  if (read.damaged) keepDamagedAside(folder, kSettingsFile, troubles);
   return read.object ? std::move(*read.object) : Json::object();
 }
 
-std::vector<BoxType> loadBoxes(const DataFolder& folder) {
-  return loadEnvelope<BoxType>(folder, kBoxesFile,
-                               [](const Json& entry) { return boxTypeFromJson(entry); });
+std::vector<BoxType> loadBoxes(const DataFolder& folder, FileTroubles* troubles) {
+  return loadEnvelope<BoxType>(
+      folder, kBoxesFile, [](const Json& entry) { return boxTypeFromJson(entry); }, troubles);
 }
 
-std::vector<ContainerSpec> loadContainers(const DataFolder& folder) {
+std::vector<ContainerSpec> loadContainers(const DataFolder& folder, FileTroubles* troubles) {
   return loadEnvelope<ContainerSpec>(
-      folder, kContainersFile, [](const Json& entry) { return containerSpecFromJson(entry); });
+      folder, kContainersFile, [](const Json& entry) { return containerSpecFromJson(entry); },
+      troubles);
 }
 
-PackOptions loadOptions(const DataFolder& folder) {
+PackOptions loadOptions(const DataFolder& folder, FileTroubles* troubles) {
   ObjectRead read = readObjectFile(folder, kOptionsFile);
   if (read.object) {
     try {
@@ -100,7 +103,7 @@ PackOptions loadOptions(const DataFolder& folder) {
       read.damaged = true;
     }
   }
-  if (read.damaged) folder.keepUnreadableCopy(kOptionsFile);
+  if (read.damaged) keepDamagedAside(folder, kOptionsFile, troubles);
   return PackOptions::initial();
 }
 

@@ -18,6 +18,7 @@
 #include "model/container_spec.h"
 #include "model/json.h"
 #include "model/pack_options.h"
+#include "storage/file_trouble.h"
 #include "storage/files.h"
 #include "storage/settings.h"
 
@@ -39,12 +40,17 @@ std::string containersFileText(const std::vector<ContainerSpec>& containers);
 std::string optionsFileText(const PackOptions& options);
 std::string settingsFileText(const Settings& settings);
 
-// The settings object, or an empty object.
-Json loadSettings(const DataFolder& folder);
-std::vector<BoxType> loadBoxes(const DataFolder& folder);
-std::vector<ContainerSpec> loadContainers(const DataFolder& folder);
+// Each load reports to `troubles` (when given) a file it could not take
+// over whole, with the copy it kept aside.
+//
+// The settings object, or an empty object. Settings with a key of the wrong
+// type are kept aside too, since the next write drops that key.
+Json loadSettings(const DataFolder& folder, FileTroubles* troubles = nullptr);
+std::vector<BoxType> loadBoxes(const DataFolder& folder, FileTroubles* troubles = nullptr);
+std::vector<ContainerSpec> loadContainers(const DataFolder& folder,
+                                          FileTroubles* troubles = nullptr);
 // The initial options when there is no readable options object.
-PackOptions loadOptions(const DataFolder& folder);
+PackOptions loadOptions(const DataFolder& folder, FileTroubles* troubles = nullptr);
 
 // A failed library write is not reported; the result is dropped.
 void saveBoxes(const DataFolder& folder, const std::vector<BoxType>& boxes);

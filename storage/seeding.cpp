@@ -11,9 +11,15 @@ std::vector<BoxType> seededLibrary(std::vector<BoxType> loaded) {
   return loaded;
 }
 
-std::vector<BoxType> loadAndSeedBoxes(const DataFolder& folder) {
-  std::vector<BoxType> boxes = seededLibrary(loadBoxes(folder));
-  saveBoxes(folder, boxes);
+std::vector<BoxType> loadAndSeedBoxes(const DataFolder& folder, FileTroubles* troubles,
+                                      std::optional<WriteResult>* written) {
+  FileTroubles own;
+  FileTroubles& found = troubles != nullptr ? *troubles : own;
+  std::vector<BoxType> boxes = seededLibrary(loadBoxes(folder, &found));
+  if (!found.blocks(kBoxesFile)) {
+    WriteResult result = folder.writeText(kBoxesFile, boxesFileText(boxes));
+    if (written != nullptr) *written = std::move(result);
+  }
   return boxes;
 }
 

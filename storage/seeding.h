@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/box_type.h"
+#include <optional>
+
+#include "storage/file_trouble.h"
 #include "storage/files.h"
 
 namespace boxvane::storage {
@@ -20,7 +23,10 @@ std::vector<BoxType> sampleCargoList();
 std::vector<BoxType> seededLibrary(std::vector<BoxType> loaded);
 
 // Loads boxes.json, seeds it and writes it back (at every start-up, whether
-// or not seeding changed it, so its envelope is always current).
-std::vector<BoxType> loadAndSeedBoxes(const DataFolder& folder);
+// or not seeding changed it, so its envelope is always current), unless the
+// file must not be written in this run (see FileTrouble). `written`, when
+// given, receives the outcome of that write (none when it was left alone).
+std::vector<BoxType> loadAndSeedBoxes(const DataFolder& folder, FileTroubles* troubles = nullptr,
+                                      std::optional<WriteResult>* written = nullptr);
 
 }  // namespace boxvane::storage

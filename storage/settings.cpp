@@ -61,7 +61,34 @@ int readPresetVer(const Json* value) {
   return static_cast<int>(std::clamp(v, lo, hi));
 }
 
+bool present(const Json* value) { return value != nullptr && !value->is_null(); }
+
+bool anyEntry(const Json& container, bool (*wrong)(const Json&)) {
+  return std::any_of(container.begin(), container.end(), wrong);
+}
+
 }  // namespace
+
+bool dropsValuesOfTheWrongType(const Json& object) {
+  if (!object.is_object()) return false;
+  const Json* theme = member(object, "themeMode");
+  const Json* ids = member(object, "selectedBoxIds");
+  const Json* priorities = member(object, "boxPriorities");
+  const Json* width = member(object, "setupPanelWidth");
+  const Json* presetVer = member(object, "presetVer");
+  if (present(theme) && !theme->is_string()) return true;
+  if (present(ids) && (!ids->is_array() ||
+                       anyEntry(*ids, [](const Json& id) { return !id.is_string(); }))) {
+    return true;
+  }
+  if (present(priorities) &&
+      (!priorities->is_object() ||
+       anyEntry(*priorities, [](const Json& p) { return !p.is_number_integer(); }))) {
+    return true;
+  }
+  if (present(width) && !width->is_number()) return true;
+  return present(presetVer) && !presetVer->is_number();
+}
 
 Json toJson(const Settings& settings) {
   Json ids = Json::array();

@@ -76,4 +76,10 @@ Json toJson(const Settings& settings);
 // priorities outside 1..999 are brought back into range (0 and below drop).
 Settings settingsFromJson(const Json& object);
 
+// True when settingsFromJson drops a value for its JSON type (a key of
+// another type than its own, a selected id that is not a string, a priority
+// that is not an integer): the file then holds more than the next write of
+// the settings carries. A null counts as absent.
+bool dropsValuesOfTheWrongType(const Json& object);
+
 }  // namespace boxvane::storage

@@ -51,19 +51,86 @@ AppStore::FileWrite AppStore::usageWrite() const {
   return {usage::kUsageFile, usage::usageFileText(usageLog_)};
 }
 
+std::optional<AppStore::FileWrite> AppStore::currentWrite(std::string_view file) const {
+  for (FileWrite (AppStore::*make)() const :
+       {&AppStore::boxesWrite, &AppStore::containersWrite, &AppStore::optionsWrite,
+        &AppStore::settingsWrite, &AppStore::usageWrite}) {
+    FileWrite w = (this->*make)();
+    if (w.name == file) return w;
+  }
+  return std::nullopt;
+}
+
+void AppStore::write(std::vector<FileWrite> writes) { startWrites(std::move(writes), false); }
+
+void AppStore::writeThenNotify(std::vector<FileWrite> writes) {
+  startWrites(std::move(writes), true);
+}
+
 // The texts are made here, on the UI thread, from the state as it is now;
 // only finished texts cross to the io thread.
-void AppStore::write(std::vector<FileWrite> writes) {
-  io_.post([folder = folder_, writes = std::move(writes)] {
-    for (const auto& w : writes) folder->writeText(w.name, w.text);  // failures stay silent
+void AppStore::startWrites(std::vector<FileWrite> writes, bool notifyAfter) {
+  const auto listed = [&](std::string_view file) {
+    return std::any_of(writes.begin(), writes.end(),
+                       [&](const FileWrite& w) { return w.name == file; });
+  };
+  // A file whose save failed is tried again with every change.
+  for (const auto& [file, reason] : failingSaves_) {
+    if (listed(file)) continue;
+    if (auto w = currentWrite(file)) writes.push_back(std::move(*w));
+  }
+  std::erase_if(writes, [&](const FileWrite& w) { return writesBlocked(w.name); });
+  // Only news of a failure, or of the end of one, has to come back.
+  bool report = notifyAfter;
+  for (const auto& w : writes) report = report || failingSaves_.count(std::string(w.name)) > 0;
+  io_.post([folder = folder_, writes = std::move(writes), back = handle(), report, notifyAfter] {
+    std::vector<SaveOutcome> outcomes;
+    bool failed = false;
+    for (const auto& w : writes) {
+      const storage::WriteResult result = folder->writeText(w.name, w.text);
+      outcomes.push_back({std::string(w.name), result.ok, result.reason});
+      failed = failed || !result.ok;
+    }
+    if (!report && !failed) return;
+    back.post([outcomes = std::move(outcomes), notifyAfter](AppStore& store) {
+      store.takeSaveOutcomes(outcomes, notifyAfter);
+    });
   });
 }
 
-void AppStore::writeThenNotify(std::vector<FileWrite> writes) {
-  io_.post([folder = folder_, writes = std::move(writes), back = handle()] {
-    for (const auto& w : writes) folder->writeText(w.name, w.text);
-    back.post([](AppStore& store) { store.notify(); });
-  });
+void AppStore::takeSaveOutcomes(const std::vector<SaveOutcome>& outcomes, bool notifyAfter) {
+  bool news = false;
+  for (const auto& o : outcomes) {
+    if (o.ok) {
+      news = failingSaves_.erase(o.file) > 0 || news;
+      toldFailures_.erase(o.file);
+      continue;
+    }
+    failingSaves_[o.file] = o.reason;
+    if (toldFailures_.insert(o.file).second) {
+      notices_.push_back({StoreNotice::Kind::saveFailed, {saveFailedText(o.reason)}, o.file});
+      news = true;
+    }
+  }
+  if (notifyAfter || news) notify();
+}
+
+std::vector<StoreNotice> AppStore::takeNotices() {
+  std::vector<StoreNotice> taken(std::make_move_iterator(notices_.begin()),
+                                 std::make_move_iterator(notices_.end()));
+  notices_.clear();
+  return taken;
+}
+
+bool AppStore::writesBlocked(std::string_view file) const { return blocked_.count(file) > 0; }
+
+void AppStore::retrySave(const std::string& file) {
+  if (writesBlocked(file)) return;
+  auto w = currentWrite(file);
+  if (!w) return;
+  // The user asked: a failure again is told again.
+  toldFailures_.erase(file);
+  startWrites({std::move(*w)}, true);
 }
 
 void AppStore::saveSettings() { write({settingsWrite()}); }
@@ -105,8 +172,17 @@ void AppStore::finishLoading(LoadedState state) {
   selectedIds_ = std::move(state.selectedIds);
   priorities_ = std::move(state.priorities);
   usageLog_ = std::move(state.usageLog);
+  std::vector<std::string> unreadable;
+  for (const auto& trouble : state.troubles.all()) {
+    if (trouble.blocksWrites()) blocked_.insert(trouble.file);
+    unreadable.push_back(unreadableFileText(trouble));
+  }
+  if (!unreadable.empty()) {
+    notices_.push_back({StoreNotice::Kind::unreadableFiles, std::move(unreadable), {}});
+  }
   loaded_ = true;
-  notify();
+  // Notifies once, with the start-up notices and any failed start-up write.
+  takeSaveOutcomes(state.writes, true);
 }
 
 // --- Computation -------------------------------------------------------------

@@ -9,8 +9,10 @@
 // back to it through a StoreHandle.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "storage/settings.h"
 #include "store/compute_runner.h"
 #include "store/executor.h"
+#include "store/file_notices.h"
 #include "store/listeners.h"
 #include "usage/usage_log.h"
 
@@ -41,6 +44,13 @@ inline constexpr double kMinSetupPanelWidth = 320;
 inline constexpr double kMaxSetupPanelWidth = 620;
 inline constexpr std::string_view kComputeFailedPrefix = "计算失败：";
 
+// The outcome of writing one file of the data folder.
+struct SaveOutcome {
+  std::string file;
+  bool ok = false;
+  std::string reason;  // when not ok
+};
+
 // What start-up read from the data folder, installed in one step.
 struct LoadedState {
   std::vector<BoxType> boxes;
@@ -51,6 +61,11 @@ struct LoadedState {
   std::vector<std::string> selectedIds;   // naming box types of `boxes` only
   std::map<std::string, int> priorities;  // likewise
   usage::UsageLog usageLog;
+  // Files that could not be taken over whole; those without a kept copy are
+  // not written in this run.
+  storage::FileTroubles troubles;
+  // The writes start-up made (boxes.json is rewritten at every start).
+  std::vector<SaveOutcome> writes;
 };
 
 class AppStore;
@@ -159,6 +174,22 @@ class AppStore {
   void clearUsageLog();
   bool isUsageLogEnabled() const { return usageLog_.enabled(); }
 
+  // --- The files' fate ---------------------------------------------------
+  // What the user is to be told, oldest first, handed over once: the files
+  // start-up could not read (one notice for all of them) and each file whose
+  // save failed (once, until a save of it succeeds again).
+  std::vector<StoreNotice> takeNotices();
+  bool hasNotices() const { return !notices_.empty(); }
+  // Files whose last save failed, with the reason; each is written again
+  // with the next change of anything and by retrySave.
+  const std::map<std::string, std::string>& failingSaves() const { return failingSaves_; }
+  // True for a file that must not be written in this run (start-up could
+  // neither read it whole nor keep a copy of it).
+  bool writesBlocked(std::string_view file) const;
+  // Writes `file` again from the current state now; a new failure is told
+  // again. Notifies once the write is done.
+  void retrySave(const std::string& file);
+
   // --- Start-up -------------------------------------------------------------
   // Installs what start-up read, marks the store loaded and notifies.
   void finishLoading(LoadedState state);
@@ -195,10 +226,18 @@ class AppStore {
   FileWrite optionsWrite() const;
   FileWrite settingsWrite() const;
   FileWrite usageWrite() const;
+  // The write of `file` with the current state.
+  std::optional<FileWrite> currentWrite(std::string_view file) const;
   // Starts the writes in order on `io`, without waiting for them.
   void write(std::vector<FileWrite> writes);
   // Starts the writes and notifies on the UI thread once the last is done.
   void writeThenNotify(std::vector<FileWrite> writes);
+  // Both of the above; files whose last save failed go along, blocked files
+  // are left out.
+  void startWrites(std::vector<FileWrite> writes, bool notifyAfter);
+  // Back on the UI thread: records which files failed and tells of each new
+  // failure; notifies when told to or when there is news.
+  void takeSaveOutcomes(const std::vector<SaveOutcome>& outcomes, bool notifyAfter);
 
   std::shared_ptr<const storage::DataFolder> folder_;
   Executor& io_;
@@ -223,6 +262,11 @@ class AppStore {
   std::optional<std::string> error_;
   ThemeMode themeMode_ = ThemeMode::system;
   usage::UsageLog usageLog_;
+
+  std::set<std::string, std::less<>> blocked_;
+  std::map<std::string, std::string> failingSaves_;
+  std::set<std::string> toldFailures_;
+  std::deque<StoreNotice> notices_;
 };
 
 }  // namespace boxvane::store

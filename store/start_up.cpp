@@ -10,11 +10,20 @@
 namespace boxvane::store {
 
 LoadedState readStartState(const storage::DataFolder& folder) {
-  const storage::Settings settings = storage::settingsFromJson(storage::loadSettings(folder));
+  // What interrupted writes of an earlier run left behind.
+  folder.removeLeftoverTemporaryFiles();
   LoadedState state;
-  state.boxes = storage::loadAndSeedBoxes(folder);
-  state.userContainers = storage::loadContainers(folder);
-  state.options = storage::loadOptions(folder);
+  storage::FileTroubles& troubles = state.troubles;
+  const storage::Settings settings =
+      storage::settingsFromJson(storage::loadSettings(folder, &troubles));
+  std::optional<storage::WriteResult> boxesWritten;
+  state.boxes = storage::loadAndSeedBoxes(folder, &troubles, &boxesWritten);
+  if (boxesWritten) {
+    state.writes.push_back(
+        {std::string(storage::kBoxesFile), boxesWritten->ok, boxesWritten->reason});
+  }
+  state.userContainers = storage::loadContainers(folder, &troubles);
+  state.options = storage::loadOptions(folder, &troubles);
   state.themeMode = settings.themeMode();
   state.setupPanelWidth = settings.setupPanelWidth();
 
@@ -28,7 +37,7 @@ LoadedState readStartState(const storage::DataFolder& folder) {
   for (const auto& [id, priority] : settings.boxPriorities()) {
     if (known(id)) state.priorities.emplace(id, priority);
   }
-  state.usageLog = usage::loadUsageLog(folder);
+  state.usageLog = usage::loadUsageLog(folder, &troubles);
   return state;
 }
 

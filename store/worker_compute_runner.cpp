@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/worker.h"
+#include "model/json_text.h"
 #include "store/plan_computed_event.h"
 #include "usage/usage_event.h"
 
@@ -34,7 +35,7 @@ engine::WorkerOutcome runEntry(const WorkerEntry& entry, const std::string& job,
   try {
     return {.ok = true, .text = entry(job, std::move(stop))};
   } catch (const std::exception& e) {
-    return {.ok = false, .text = e.what()};
+    return {.ok = false, .text = json::plainMessage(e)};
   } catch (...) {
     return {.ok = false, .text = std::string(kUnknownWorkerFailure)};
   }
@@ -55,7 +56,7 @@ void finish(AppStore& store, const RunStart& run, const engine::WorkerOutcome& o
       store.recordEvent(std::string(usage::kPlanComputed), props);
     }
   } catch (const std::exception& e) {
-    store.failComputation(e.what());
+    store.failComputation(json::plainMessage(e));
   }
   store.endComputation();
 }
@@ -84,7 +85,7 @@ void WorkerComputeRunner::start(AppStore& store) {
           deliver(runEntry(entry, job, std::move(stop)));
         });
   } catch (const std::exception& e) {
-    store.failComputation(e.what());
+    store.failComputation(json::plainMessage(e));
     store.endComputation();
   }
 }

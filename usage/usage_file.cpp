@@ -8,7 +8,9 @@
 namespace boxvane::usage {
 namespace {
 
-enum class EventRead { taken, skipped, outOfRange };
+// `takenLessProps`: the event loads, but its props were not an object and
+// load as empty.
+enum class EventRead { taken, takenLessProps, skipped, outOfRange };
 
 // "at" in whole milliseconds, truncated toward zero; absent gives the epoch.
 std::optional<std::int64_t> readAt(const Json& event, EventRead& outcome) {
@@ -44,11 +46,16 @@ EventRead readEvent(const Json& element, std::vector<UsageEvent>& events) {
   UsageEvent::Fields f;
   f.name = name->get<std::string>();
   f.atEpochMs = *at;
-  if (const auto props = element.find("props"); props != element.end() && props->is_object()) {
-    for (const auto& [key, value] : props->items()) f.props[key] = value;
+  EventRead result = EventRead::taken;
+  if (const auto props = element.find("props"); props != element.end()) {
+    if (props->is_object()) {
+      for (const auto& [key, value] : props->items()) f.props[key] = value;
+    } else if (!props->is_null()) {
+      result = EventRead::takenLessProps;
+    }
   }
   events.emplace_back(std::move(f));
-  return EventRead::taken;
+  return result;
 }
 
 }  // namespace
@@ -77,27 +84,31 @@ UsageLogRead usageLogFromText(std::string_view text) {
   UsageLog::Fields f;
   const auto enabled = value.find("enabled");
   f.enabled = enabled != value.end() && enabled->is_boolean() && enabled->get<bool>();
-  bool damaged = false;
-  if (const auto events = value.find("events"); events != value.end() && events->is_array()) {
-    for (const Json& element : *events) {
-      if (readEvent(element, f.events) == EventRead::outOfRange) {
-        damaged = true;
-        break;
+  // Whatever is dropped for its type is lost at the next save unless kept aside.
+  bool damaged = enabled != value.end() && !enabled->is_boolean() && !enabled->is_null();
+  if (const auto events = value.find("events"); events != value.end()) {
+    if (events->is_array()) {
+      for (const Json& element : *events) {
+        const EventRead read = readEvent(element, f.events);
+        if (read != EventRead::taken) damaged = true;
+        if (read == EventRead::outOfRange) break;
       }
+    } else if (!events->is_null()) {
+      damaged = true;
     }
   }
   return {UsageLog(std::move(f)), damaged};
 }
 
-UsageLog loadUsageLog(const storage::DataFolder& folder) {
+UsageLog loadUsageLog(const storage::DataFolder& folder, storage::FileTroubles* troubles) {
   const storage::FileRead read = folder.readFile(kUsageFile);
   if (read.status == storage::ReadStatus::missing) return UsageLog();
   if (read.status == storage::ReadStatus::unreadable) {
-    folder.keepUnreadableCopy(kUsageFile);
+    storage::keepDamagedAside(folder, kUsageFile, troubles);
     return UsageLog();
   }
   UsageLogRead loaded = usageLogFromText(read.text);
-  if (loaded.damaged) folder.keepUnreadableCopy(kUsageFile);
+  if (loaded.damaged) storage::keepDamagedAside(folder, kUsageFile, troubles);
   return std::move(loaded.log);
 }
 

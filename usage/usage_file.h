@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/json.h"
+#include "storage/file_trouble.h"
 #include "storage/files.h"
 #include "usage/usage_log.h"
 
@@ -21,8 +22,10 @@ std::string usageFileText(const UsageLog& log);
 
 struct UsageLogRead {
   UsageLog log;
-  // The text was not a JSON object, or the load stopped early at an event it
-  // could not take over; what came before it is kept.
+  // The text was not a JSON object, something in it was dropped for its
+  // type (an "enabled" that is no boolean, a skipped event, props that are no
+  // object), or the load stopped early at an event it could not take over;
+  // what came before it is kept.
   bool damaged = false;
 };
 
@@ -31,8 +34,9 @@ struct UsageLogRead {
 UsageLogRead usageLogFromText(std::string_view text);
 
 // Off and empty when the file is missing, empty or unreadable; a damaged file
-// is copied aside before the next save replaces it.
-UsageLog loadUsageLog(const storage::DataFolder& folder);
+// is copied aside before the next save replaces it, and reported to
+// `troubles` when given.
+UsageLog loadUsageLog(const storage::DataFolder& folder, storage::FileTroubles* troubles = nullptr);
 
 // A failed save is not reported.
 void saveUsageLog(const storage::DataFolder& folder, const UsageLog& log);

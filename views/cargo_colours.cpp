@@ -1,5 +1,6 @@
 #include "views/cargo_colours.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace boxvane::views {
@@ -11,6 +12,13 @@ constexpr int kPaletteSize = static_cast<int>(kCargoPalette.size());
 constexpr int kCursorSearchLimit = 2 * kPaletteSize;
 
 }  // namespace
+
+Argb paletteColour(int index) {
+  const int k = std::max(index, 0);
+  const Argb base = kCargoPalette[k % kPaletteSize];
+  const int variant = k / kPaletteSize;
+  return variant >= 1 ? paletteVariant(base, variant) : base;
+}
 
 std::vector<Argb> assignCargoColours(const std::vector<Argb>& colours) {
   std::unordered_map<Argb, int> carriers;

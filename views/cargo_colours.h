@@ -20,6 +20,10 @@ inline constexpr std::array<Argb, 24> kCargoPalette{
     0xFFC2185B, 0xFFAF4446, 0xFF558B2F, 0xFF00838F, 0xFF7B1FA2, 0xFF546E7A,
 };
 
+// The automatic colour of the type at list index i: palette entry i mod 24,
+// and from the second round on that entry's variant i div 24.
+Argb paletteColour(int index);
+
 // colours[i]: the own colour of the i-th type, in order of first appearance.
 // Returns the display colour of each, by position.
 std::vector<Argb> assignCargoColours(const std::vector<Argb>& colours);

@@ -2,6 +2,7 @@
 // What the cargo editor holds while it is open, and the save steps that turn
 // it into a box type or refuse. No Qt: the dialog only shows and edits it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,13 +27,30 @@ struct CargoDraft {
   std::string gross{};
   std::string net{};
   std::string price{};
-  // The margin behind stored loading dimensions is not derived back: an
-  // edited box type starts at "0" like a new one.
+  // An edited box type shows the margin its loading dimensions were made
+  // with (when one margin made all three), a new one starts at "0".
   std::string margin = "0";
   int stackClass = kNewCargoStackClass;
   std::optional<std::uint32_t> color{};
   OrientationRules rules{};
+  // The loading dimensions of the edited box type (mm) and the size and
+  // margin texts it opened with: saved unchanged, they are kept as stored.
+  std::optional<std::array<double, 3>> storedLoadingMm{};
+  std::array<std::string, 4> openedSizeTexts{};
 };
+
+// The field labels the save steps name in their refusals.
+inline constexpr const char* kLengthField = "长";
+inline constexpr const char* kWidthField = "宽";
+inline constexpr const char* kHeightField = "高";
+inline constexpr const char* kGrossField = "毛重 (kg)";
+inline constexpr const char* kNetField = "净重 (kg)";
+inline constexpr const char* kPriceField = "单价";
+inline constexpr const char* kMarginField = "装载尺寸外扩 (cm)";
+
+// The one margin (mm) that turns the real into the loading dimensions, or
+// none when the three differ.
+std::optional<double> uniformMarginMm(const BoxType& box);
 
 CargoDraft newCargoDraft();
 

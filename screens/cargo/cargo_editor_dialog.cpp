@@ -87,7 +87,11 @@ void CargoEditorDialog::trySave() {
 void CargoEditorDialog::fitIntoWindow() {
   QSize window;
   if (parentWidget() != nullptr) {
-    window = parentWidget()->window()->size();
+    // Sized by the program's main window, also when opened from another
+    // dialog (the cargo picker), so it looks the same from everywhere.
+    QWidget* main = parentWidget()->window();
+    while (main->parentWidget() != nullptr) main = main->parentWidget()->window();
+    window = main->size();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window = screen->availableSize();
   }

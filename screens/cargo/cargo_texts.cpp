@@ -33,13 +33,7 @@ std::string loadSizeLine(const BoxType& box, const std::string& separator, int w
          fixedText(box.grossWeightKg(), weightDecimals) + " kg";
 }
 
-std::uint32_t autoColor(int index) {
-  constexpr int kSize = static_cast<int>(views::kCargoPalette.size());
-  const int k = std::max(index, 0);
-  const views::Argb base = views::kCargoPalette[k % kSize];
-  const int variant = k / kSize;
-  return variant >= 1 ? views::paletteVariant(base, variant) : base;
-}
+std::uint32_t autoColor(int index) { return views::paletteColour(index); }
 
 BoxType copyOfCargo(const BoxType& box) {
   BoxType::Fields fields = box.fields();
@@ -47,6 +41,26 @@ BoxType copyOfCargo(const BoxType& box) {
   fields.name = box.name() + kCopySuffix;
   fields.updatedAt = currentClock().nowLocal();
   return BoxType(fields);
+}
+
+namespace {
+
+std::string edgeName(BoxEdge edge) {
+  switch (edge) {
+    case BoxEdge::length: return "长";
+    case BoxEdge::width: return "宽";
+    case BoxEdge::height: return "高";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string orientationHint(OrientationId orientation) {
+  const OrientationInfo& o = info(orientation);
+  // The face down is spanned by the two edges that lie flat; the one named
+  // first runs along the container.
+  return edgeName(o.depth) + "×" + edgeName(o.across) + "朝下，" + edgeName(o.depth) + "沿柜长";
 }
 
 }  // namespace boxvane::screens::cargo

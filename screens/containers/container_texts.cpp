@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/number_field.h"
 #include "model/number_text.h"
 
 namespace boxvane::screens {
@@ -57,7 +58,8 @@ std::string wholeTextIfPositive(double value) {
 
 std::string volumeLine(std::string_view lengthCm, std::string_view widthCm,
                        std::string_view heightCm) {
-  const double cubicCm = numberOrZero(lengthCm) * numberOrZero(widthCm) * numberOrZero(heightCm);
+  const auto cm = [](std::string_view text) { return parseTypedDecimal(text).value_or(0); };
+  const double cubicCm = cm(lengthCm) * cm(widthCm) * cm(heightCm);
   return "容积约 " + fixedText(cubicCm / 1'000'000, 2) + " m³";
 }
 

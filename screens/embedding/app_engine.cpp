@@ -8,6 +8,7 @@
 
 #include "screens/embedding/executable_path.h"
 #include "screens/widgets/theme.h"
+#include "screens/widgets/wheel_guard.h"
 #include "storage/files.h"
 #include "store/worker_compute_runner.h"
 
@@ -45,6 +46,7 @@ AppEngine::AppEngine(const EngineSettings& settings) : settings_(settings) {
   system_.emplace();
   addAssetFonts();
   applyAppFonts(*app_);
+  WheelGuard::install();
 }
 
 AppEngine::~AppEngine() {

@@ -55,4 +55,10 @@ PlatformTexts platformTexts(AppPlatform platform) {
   return {"", "", "", false};
 }
 
+std::string storageText(AppPlatform platform, std::string_view dataFolderPath) {
+  const PlatformTexts texts = platformTexts(platform);
+  if (!texts.opensDataFolder || dataFolderPath.empty()) return std::string(texts.storage);
+  return "货物与方案保存在 " + std::string(dataFolderPath);
+}
+
 }  // namespace boxvane::screens

@@ -45,4 +45,11 @@ struct PlatformTexts {
 
 PlatformTexts platformTexts(AppPlatform platform);
 
+// The data card's first line. On the desktop it names the folder the program
+// really uses, "货物与方案保存在 C:\Users\李雷\Boxvane" (the base folder
+// differs by platform: the profile folder on Windows, Documents or the home
+// folder elsewhere); the platform's text of the table when that path is
+// unknown, and on the other platforms.
+std::string storageText(AppPlatform platform, std::string_view dataFolderPath);
+
 }  // namespace boxvane::screens

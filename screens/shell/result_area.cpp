@@ -91,6 +91,7 @@ void ResultArea::rebuild() {
       scroll_->setWidget(panel_);
       pages_->addWidget(scroll_);
     }
+    panel_->setJobMode(store_.options().mode());
     panel_->setInputs(*plan, store_.alternatives());
     pages_->setCurrentWidget(scroll_);
     state_ = State::plan;

@@ -7,24 +7,29 @@
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "report/report_document.h"
+#include "report/report_print.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
+#include "views/weight_balance_view.h"
 
 namespace boxvane::screens {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile, reportPdf };
 
 }  // namespace
 
@@ -33,7 +38,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -97,13 +104,19 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   weightBar_->setObjectName(QStringLiteral("weightBar"));
   column->addWidget(volumeBar_);
   column->addWidget(weightBar_);
+  balance_ = new views::WeightBalanceView(this);
+  column->addWidget(balance_);
 
   actions_ = new ResultActions(this);
   column->addWidget(actions_);
   connect(actions_, &ResultActions::viewModeChosen, this, &ResultPanel::setViewMode);
   connect(actions_, &ResultActions::exportPackingList, this, [this] { exportNow(packingList); });
+  connect(actions_, &ResultActions::exportPackingListXlsx, this,
+          [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
+  connect(actions_, &ResultActions::exportReport, this, [this] { exportNow(reportPdf); });
+  connect(actions_, &ResultActions::printReport, this, &ResultPanel::printNow);
 }
 
 void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
@@ -113,6 +126,7 @@ void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPl
   for (const PackingPlan& other : alternatives) {
     plans_.push_back(std::make_shared<const PackingPlan>(other));
   }
+  planMode_ = pendingMode_;
   planIndex_ = 0;
   containerIndex_ = 0;
   rebuildChips();
@@ -219,6 +233,8 @@ void ResultPanel::refresh() {
                          figures.overweight ? UsageBar::Tone::error : UsageBar::Tone::ok,
                          fromUtf8(weightBarText(*load, figures)));
   }
+  balance_->setVisible(load != nullptr);
+  balance_->setLoad(load);
   if (QWidget* stepButton =
           actions_->findChild<QWidget*>(QStringLiteral("exportStepTableButton"))) {
     stepButton->setEnabled(load != nullptr);
@@ -262,10 +278,22 @@ void ResultPanel::exportNow(int which) {
     case packingList:
       job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
       break;
+    case packingListXlsx:
+      job = [folder, plan] { return exports::exportPackingListXlsx(*folder, *plan); };
+      break;
     case stepTable: {
       const auto load = shownLoad();
       if (!load) return;
       job = [folder, load] { return exports::exportStepTable(*folder, *load); };
+      break;
+    }
+    case reportPdf: {
+      // Painted on the io thread: a report of many steps takes a while.
+      const auto input = std::make_shared<const report::ReportInput>(reportInput());
+      job = [folder, input] {
+        return exports::exportBytes(*folder, report::kReportPrefix, "pdf", report::kReportDone,
+                                    [&] { return report::reportPdf(*input); });
+      };
       break;
     }
     default:
@@ -273,6 +301,25 @@ void ResultPanel::exportNow(int which) {
       break;
   }
   runExport(this, io_, std::move(job), open_);
+}
+
+report::ReportInput ResultPanel::reportInput() const {
+  report::ReportInput input;
+  if (const PackingPlan* plan = shownPlan()) input.plan = *plan;
+  input.mode = planMode_;
+  input.paper = report::defaultPaper();
+  input.finerSteps = stepsView_->finerSteps();
+  return input;
+}
+
+void ResultPanel::printNow() {
+  if (plans_.empty()) return;
+  const report::PrintResult result = report::printReport(this, reportInput());
+  if (result == report::PrintResult::cancelled) return;
+  SnackMessage message;
+  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
+                                                                          : report::kPrintFailed);
+  SnackBarHost::of(this)->show(std::move(message));
 }
 
 }  // namespace boxvane::screens

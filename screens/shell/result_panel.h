@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "model/packing_plan.h"
+#include "report/report_content.h"
 #include "screens/shell/export_runner.h"
 #include "screens/shell/result_actions.h"
 #include "storage/files.h"
@@ -21,6 +22,7 @@ class QStackedLayout;
 namespace boxvane::views {
 class LoadView3D;
 class StepsView;
+class WeightBalanceView;
 }  // namespace boxvane::views
 
 namespace boxvane::screens {
@@ -44,6 +46,10 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // The mode of the job in force; a plan taken by setInputs keeps the mode
+  // set before it, for its report.
+  void setJobMode(PackingMode mode) { pendingMode_ = mode; }
+  std::optional<PackingMode> planMode() const { return planMode_; }
 
   int planIndex() const { return planIndex_; }
   int containerIndex() const { return containerIndex_; }
@@ -60,6 +66,7 @@ class ResultPanel : public QWidget {
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
+  views::WeightBalanceView* balanceView() const { return balance_; }
   ItemList* itemList() const { return itemList_; }
   views::LoadView3D* loadView() const { return view3d_; }
   views::StepsView* stepsView() const { return stepsView_; }
@@ -72,10 +79,14 @@ class ResultPanel : public QWidget {
   void refresh();
   void refreshView();
   void exportNow(int which);
+  void printNow();
+  report::ReportInput reportInput() const;
 
   std::shared_ptr<const storage::DataFolder> folder_;
   store::Executor& io_;
   FileOpener open_;
+  std::optional<PackingMode> pendingMode_;
+  std::optional<PackingMode> planMode_;
 
   std::vector<std::shared_ptr<const PackingPlan>> plans_;
   int planIndex_ = 0;
@@ -92,6 +103,7 @@ class ResultPanel : public QWidget {
   views::StepsView* stepsView_;
   UsageBar* volumeBar_;
   UsageBar* weightBar_;
+  views::WeightBalanceView* balance_;
   ResultActions* actions_;
 };
 

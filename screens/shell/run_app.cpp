@@ -10,6 +10,7 @@
 #include "screens/shell/qt_ui_executor.h"
 #include "screens/widgets/system_theme.h"
 #include "screens/widgets/theme.h"
+#include "screens/widgets/wheel_guard.h"
 #include "store/app_store.h"
 #include "store/serial_executor.h"
 #include "store/start_up.h"
@@ -23,6 +24,7 @@ int runApp(int argc, char** argv) {
   // Read before the app's own palette replaces the platform's.
   const SystemTheme system;
   applyAppFonts(app);
+  WheelGuard::install();
 
   // Declared in this order so that the store goes first, then the io thread
   // finishes its writes, then the UI executor.

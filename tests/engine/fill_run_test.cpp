@@ -10,6 +10,8 @@
 
 #include "engine/block_builder.h"
 #include "engine/engine_limits.h"
+#include "engine/fill_steps.h"
+#include "engine/unit_order.h"
 #include "engine/load_score.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/plan_validator.h"
@@ -89,12 +91,18 @@ TEST(FillRun, SkipRuleAfterAFailure) {
   PackOptions::Fields f;
   f.loadPriority = LoadPriority::inputOrder;
   const PackOptions options(f);
-  const ContainerLoad load =
-      fillContainer(makeContainer({.length = 2000, .width = 2000, .height = 2000}), items, options);
-  EXPECT_EQ(idsOf(load), (std::vector<std::string>{"Y", "X"}));
+  const ContainerSpec container = makeContainer({.length = 2000, .width = 2000, .height = 2000});
+  // The fill itself skips the small X after the big one failed ...
+  ContainerPackState state(container, options);
+  const UnitList aside = placeUnits(state, expandUnits(items, options), items);
+  EXPECT_EQ(state.placedCount(), 2u);
+  EXPECT_EQ(aside.size(), 2);
+  // ... and the gap-filling pass after it finds the skipped box its place.
+  const ContainerLoad load = fillContainer(container, items, options);
+  EXPECT_EQ(idsOf(load), (std::vector<std::string>{"Y", "X", "X"}));
   ASSERT_EQ(load.unplaced().size(), 1u);
   EXPECT_EQ(load.unplaced()[0],
-            UnplacedEntry("X", xBig.name(), 1, 2, std::string(kReasonTooLarge)));
+            UnplacedEntry("X", xBig.name(), 1, 1, std::string(kReasonTooLarge)));
 }
 
 struct LeftoverCase {

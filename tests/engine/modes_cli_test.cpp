@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "cli/boxvane_command.h"
 #include "engine/engine_limits.h"
 #include "engine/worker.h"
@@ -150,6 +156,11 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
   TempDir dir;
   Json wrongType = Json::parse(jobText());
   wrongType["items"][1]["quantity"] = "4";
+  // Past the range of a double: the library itself names no key for it.
+  std::string overflowOption = jobText();
+  overflowOption.replace(overflowOption.find("\"marginMm\":0.0"), 14, "\"marginMm\":1e400");
+  std::string overflowBox = jobText();
+  overflowBox.replace(overflowBox.rfind("\"grossWeightKg\":"), 16, "\"grossWeightKg\":-1e400,\"x\":");
   Json overCap = Json::parse(jobText());
   overCap["items"][0]["quantity"] = engine::kMaxPlacedBoxes;
   const std::string missing = dir.file("missing.json");
@@ -176,6 +187,16 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
        wrongType.dump(),
        1,
        "error: <stdin>: items[1].quantity: expected an integer"},
+      {"number past double range",
+       {"plan"},
+       overflowOption,
+       1,
+       "error: <stdin>: options.marginMm: number out of range"},
+      {"negative number past double range",
+       {"plan"},
+       overflowBox,
+       1,
+       "error: <stdin>: items[1].box.grossWeightKg: number out of range"},
       {"over the box cap",
        {"plan"},
        overCap.dump(),
@@ -224,9 +245,58 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
     EXPECT_EQ(run.code, c.code) << c.what;
     EXPECT_EQ(run.err.rfind(c.error, 0), 0u) << c.what << ": " << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.what << ": one line";
+    EXPECT_EQ(run.err.find("json.exception"), std::string::npos) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, "") << c.what;
   }
 }
+
+#if !defined(_WIN32)
+// Limits the size of files this process may write, so that a write fails
+// part-way through exactly as a full disk would make it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+TEST(BoxvaneCommand, AnAnswerCutOffHalfwayLeavesThePreviousFileWhole) {
+  TempDir dir;
+  const std::string answer = dir.file("answer.json");
+  const std::string previous = "{\"plan\":{\"name\":\"earlier\"}}\n";
+  std::ofstream(answer, std::ios::binary) << previous;
+  const std::string job = jobText(200);
+  CommandRun run;
+  {
+    FileSizeLimit limit(4096);  // the answer is far longer
+    run = boxvane({"plan", "-", "-o", answer, "--pretty"}, job);
+  }
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err.rfind("error: cannot write " + answer + ": ", 0), 0u) << run.err;
+  EXPECT_EQ(readFile(answer), previous);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.file(""))) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"answer.json"}) << "temporary file left behind";
+
+  const CommandRun again = boxvane({"plan", "-", "-o", answer}, job);
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(readFile(answer).rfind("{\"plan\":", 0), 0u);
+}
+#endif
 
 TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
   const modes_test::FrozenClock clock;

@@ -168,6 +168,13 @@ class CountingGeometry final : public PlacedGeometry {
   std::size_t size() const override { return boxes_.size(); }
   const GeometryBox& at(std::size_t index) const override { return boxes_.at(index); }
   std::span<const GeometryBox> boxes() const override { return boxes_; }
+  void setCounters(std::size_t index, int stackLevel, int deepIndex, int horzIndex) override {
+    GeometryBox& g = boxes_.at(index);
+    g.stackLevel = stackLevel;
+    g.deepIndex = deepIndex;
+    g.horzIndex = horzIndex;
+    scan_->setCounters(index, stackLevel, deepIndex, horzIndex);
+  }
   bool overlapsAny(const Cuboid& c) const override { return scan_->overlapsAny(c); }
   bool containsPoint(const Point3& p) const override { return scan_->containsPoint(p); }
   double dropHeight(double x, double y, double dx, double dy) const override {

@@ -1,5 +1,6 @@
 #include "tests/storage/test_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,31 @@ ProfileFolder::ProfileFolder() {
   env->variables["USERPROFILE"] = (root.path() / "profile").string();
   env->cwd = (root.path() / "cwd").string();
   folder = std::make_shared<storage::DataFolder>(AppPlatform::windows, env);
+}
+
+std::shared_ptr<ScriptedFaults> ProfileFolder::withFaults() {
+  auto faults = std::make_shared<ScriptedFaults>();
+  folder = std::make_shared<storage::DataFolder>(AppPlatform::windows, env, faults);
+  return faults;
+}
+
+void ScriptedFaults::denyReading(const std::string& fileName) {
+  std::lock_guard lock(mutex_);
+  denied_.insert(fileName);
+}
+
+std::size_t ScriptedFaults::acceptWrite(std::size_t wanted) const {
+  long long left = spaceLeft_.load();
+  for (;;) {
+    if (left == kUnlimited) return wanted;
+    const auto taken = std::min<long long>(left, static_cast<long long>(wanted));
+    if (spaceLeft_.compare_exchange_weak(left, left - taken)) return static_cast<std::size_t>(taken);
+  }
+}
+
+bool ScriptedFaults::readDenied(const fs::path& file) const {
+  std::lock_guard lock(mutex_);
+  return denied_.count(file.filename().string()) > 0;
 }
 
 void ProfileFolder::put(const std::string& name, const std::string& text) const {

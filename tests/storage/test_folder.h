@@ -1,10 +1,13 @@
 #pragma once
 // Helpers shared by the storage, usage and store tests: a scratch directory
-// in the temporary folder, a fake environment pointing into it, a fixed clock, and plain
-// whole-file access for looking at what the program wrote.
+// in the temporary folder, a fake environment pointing into it, a fixed
+// clock, and plain whole-file access for looking at what the program wrote.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +18,8 @@
 
 namespace boxvane::testing {
 
-// A fresh directory in the temporary folder, removed with everything in it on destruction.
+// A fresh directory in the temporary folder, removed with everything in it
+// on destruction.
 class TempDir {
  public:
   TempDir();
@@ -42,6 +46,24 @@ class FakeEnvironment final : public storage::Environment {
   std::optional<std::string> hostDocumentsPath() const override { return hostDocuments; }
 };
 
+// Disk faults a test switches on and off: a disk that takes only so many
+// more bytes, and files that may not be read.
+class ScriptedFaults final : public storage::DiskFaults {
+ public:
+  static constexpr long long kUnlimited = -1;
+  // Bytes the disk still takes; each write uses them up.
+  void setSpaceLeft(long long bytes) { spaceLeft_ = bytes; }
+  void denyReading(const std::string& fileName);
+
+  std::size_t acceptWrite(std::size_t wanted) const override;
+  bool readDenied(const std::filesystem::path& file) const override;
+
+ private:
+  mutable std::atomic<long long> spaceLeft_{kUnlimited};
+  mutable std::mutex mutex_;
+  std::set<std::string> denied_;
+};
+
 // A Windows-rule data folder at <root>/profile/Boxvane.
 struct ProfileFolder {
   TempDir root;
@@ -49,6 +71,8 @@ struct ProfileFolder {
   std::shared_ptr<storage::DataFolder> folder;
 
   ProfileFolder();
+  // The data folder from now on meets the faults it gives.
+  std::shared_ptr<ScriptedFaults> withFaults();
   std::filesystem::path dataDir() const { return root.path() / "profile" / "Boxvane"; }
   std::filesystem::path file(const std::string& name) const { return dataDir() / name; }
   // Writes `text` into the data folder, creating it.

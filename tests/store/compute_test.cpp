@@ -355,6 +355,11 @@ TEST(Compute, AFailedRunReportsItsReasonAndDropsThePlan) {
          throw std::runtime_error("磁盘已满");
        },
        "磁盘已满"},
+      {"worker throws a JSON library error", carton, PackingMode::multiCargo, 5,
+       [](const std::string&, std::stop_token) -> std::string {
+         return Json::parse("[1e400]").dump();
+       },
+       "number overflow parsing '1e400'"},
       {"worker throws a non-exception", carton, PackingMode::multiCargo, 5,
        [](const std::string&, std::stop_token) -> std::string { throw 42; },
        std::string(kUnknownWorkerFailure)},

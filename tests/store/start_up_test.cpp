@@ -158,7 +158,7 @@ TEST(StartUp, SettingsOfAnEarlierGenerationNeverCostTheUsersCargo) {
   }
 }
 
-TEST(StartUp, ReadOnlyDataFolderStaysSilentAndKeepsChangesInMemory) {
+TEST(StartUp, ReadOnlyDataFolderKeepsChangesInMemoryAndTellsEachFileOnce) {
   StoreFixture f;
   // The profile "folder" is a regular file, so Boxvane cannot be made in it.
   boxvane::testing::writeWholeFile(f.files.root.path() / "profile", "");
@@ -176,6 +176,12 @@ TEST(StartUp, ReadOnlyDataFolderStaysSilentAndKeepsChangesInMemory) {
   EXPECT_TRUE(f.store->isUsageLogEnabled());
   EXPECT_EQ(f.notifications, 5);  // start-up and each operation
   EXPECT_FALSE(std::filesystem::is_directory(f.files.root.path() / "profile"));
+  std::vector<std::string> failed;
+  for (const auto& notice : f.store->takeNotices()) {
+    EXPECT_EQ(notice.kind, StoreNotice::Kind::saveFailed);
+    failed.push_back(notice.file);
+  }
+  EXPECT_EQ(failed, (std::vector<std::string>{"boxes.json", "settings.json", "telemetry.json"}));
 }
 
 TEST(StartUp, ALaterStartReadsWhatTheOperationsWrote) {

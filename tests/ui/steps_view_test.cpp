@@ -1,6 +1,7 @@
 #include "steps_view_test.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -172,6 +173,33 @@ void StepsViewTest::arrangesByWindowWidth() {
   saveSnapshot(narrow.view, "steps_view_narrow");
   narrow.view.resize(1200, 700);
   QTRY_VERIFY(narrow.view.isSideBySide());
+}
+
+void StepsViewTest::finerStepsCutLargeSteps() {
+  // One step of 60 boxes: two walls of 6 across x 5 high, placed wall by wall.
+  std::vector<Box> boxes;
+  for (int ix = 0; ix < 2; ++ix)
+    for (int iz = 0; iz < 5; ++iz)
+      for (int iy = 0; iy < 6; ++iy) boxes.push_back({"a", ix * 400.0, iy * 400.0, iz * 400.0, 400, 400, 400});
+  ShownSteps s(makeLoad(6000, 2400, 2400, boxes));
+  QCOMPARE(s.view.steps().size(), std::size_t{1});
+  QPushButton* toggle = child<QPushButton>(s.view, "finerStepsToggle");
+  QCOMPARE(toggle->text(), QStringLiteral("细分步骤"));
+  QVERIFY(toggle->isVisible());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  QVERIFY(s.view.finerSteps());
+  QCOMPARE(s.view.steps().size(), std::size_t{2});
+  QCOMPARE(s.view.steps()[1].cumulativeCount, 60);
+  QCOMPARE(s.selected(), -1);
+  // Another container keeps the choice.
+  s.view.setLoad(fiveStepLoad());
+  QVERIFY(s.view.finerSteps());
+  QCOMPARE(s.view.steps().size(), std::size_t{5});
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  QVERIFY(!s.view.finerSteps());
+  // The toggle sits beside the playback bar, inside the view.
+  QVERIFY(toggle->geometry().right() <= s.view.width());
+  saveSnapshot(s.view, "steps_view_finer");
 }
 
 }  // namespace boxvane::views::uitest

@@ -9,6 +9,7 @@
 #include "load_painter_test.h"
 #include "load_view_3d_test.h"
 #include "steps_view_test.h"
+#include "weight_balance_view_test.h"
 
 int main(int argc, char** argv) {
   // Qt wants a private runtime folder; CTest points XDG_RUNTIME_DIR here.
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   }
   {
     boxvane::views::uitest::StepsViewTest t;
+    failures += QTest::qExec(&t, argc, argv);
+  }
+  {
+    boxvane::views::uitest::WeightBalanceViewTest t;
     failures += QTest::qExec(&t, argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "screens/cargo/cargo_editor_dialog.h"
+#include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/cargo_editor_form.h"
 #include "screens/cargo/colour_swatches.h"
 #include "screens/cargo/orientation_rule_row.h"
@@ -78,9 +80,9 @@ class CargoEditorTest : public QObject {
     QCOMPARE(box.stackClass(), 80);
   }
 
-  void editingShowsOuterSizeAndStartsTheMarginAtZero() {
+  void editingShowsOuterSizeAndKeepsTheStoredLoadingSize() {
     BoxType::Fields f = testing::makeBox("箱", 60.25, 40, 40, 18.25).fields();
-    f.loadLengthMm = 612.5;
+    f.loadLengthMm = 612.5;  // a margin along the length only
     f.price = 12;
     const BoxType box(f);
     CargoEditorDialog dialog(box, 0);
@@ -89,7 +91,7 @@ class CargoEditorTest : public QObject {
       const char* shown;
     } kShown[] = {{"cargoName", "箱"},     {"cargoLength", "60.3"}, {"cargoWidth", "40"},
                   {"cargoHeight", "40"},   {"cargoGross", "18.3"},  {"cargoNet", "18.3"},
-                  {"cargoPrice", "12.0"},  {"cargoMargin", "0"}};
+                  {"cargoPrice", "12.0"},  {"cargoMargin", ""}};
     for (const auto& row : kShown) {
       QCOMPARE(dialog.form()->field(row.field)->text(), QString::fromUtf8(row.shown));
     }
@@ -98,7 +100,8 @@ class CargoEditorTest : public QObject {
     press(dialog, "cargoEditorSave");
     const BoxType& saved = *dialog.savedBox();
     QCOMPARE(saved.id(), box.id());
-    QCOMPARE(saved.loadLengthMm(), saved.realLengthMm());
+    QCOMPARE(saved.loadLengthMm(), 612.5);
+    QCOMPARE(saved.loadWidthMm(), 400.0);
     QCOMPARE(saved.grossWeightKg(), 18.3);
   }
 
@@ -107,7 +110,8 @@ class CargoEditorTest : public QObject {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("message");
     QTest::newRow("blank name") << "   " << "40" << "请填写货物名称";
-    QTest::newRow("height of letters") << "箱" << "abc" << "请填写完整的长 / 宽 / 高";
+    QTest::newRow("height of letters") << "箱" << "abc" << "「高」请输入数字";
+    QTest::newRow("zero height") << "箱" << "0" << "请填写完整的长 / 宽 / 高";
   }
   void refusals() {
     QFETCH(QString, name);
@@ -208,6 +212,26 @@ class CargoEditorTest : public QObject {
     QCOMPARE(handed.size(), std::size_t{4});
   }
 
+  // Every rule row says what its letter means, and the whole row fits the
+  // widest editor without cutting the label.
+  void ruleRowsExplainTheirLetter() {
+    CargoEditorDialog dialog(testing::makeBox("箱"), 0);
+    dialog.resize(640, 760);
+    dialog.show();
+    press(dialog, "rulesToggle");
+    QApplication::processEvents();
+    auto* editor = child<RuleEditor>(dialog, "ruleEditor");
+    for (const auto& o : kOrientations) {
+      OrientationRuleRow* row = editor->row(o.member);
+      auto* label = child<QLabel>(*row, "ruleShortLabel");
+      auto* hint = child<QLabel>(*row, "ruleHint");
+      QCOMPARE(label->text(), QString::fromUtf8(o.shortLabel.data(), int(o.shortLabel.size())));
+      QCOMPARE(hint->text(), QString::fromStdString(cargo::orientationHint(o.member)));
+      QVERIFY(row->findChild<QWidget*>(QStringLiteral("orientationSketch")) != nullptr);
+      QVERIFY2(hint->width() >= hint->sizeHint().width(), o.name.data());
+    }
+  }
+
   void oddStoredLayerLimitIsShownAsItIs() {
     OrientationRule start;
     start.maxPlaceVert = 12;
@@ -271,6 +295,7 @@ class CargoEditorTest : public QObject {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("dialog");
     QTest::newRow("large window") << QSize(1400, 1000) << QSize(640, 760);
+    QTest::newRow("default window") << QSize(1280, 720) << QSize(640, 624);
     QTest::newRow("wide, low") << QSize(760, 600) << QSize(600, 504);
     QTest::newRow("narrow") << QSize(700, 500) << QSize(640, 468);
     QTest::newRow("tiny") << QSize(300, 400) << QSize(276, 368);
@@ -282,6 +307,14 @@ class CargoEditorTest : public QObject {
     host.resize(window);
     CargoEditorDialog editor(std::nullopt, 0, &host);
     QCOMPARE(editor.maximumSize(), dialog);
+    QCOMPARE(editor.size(), dialog);
+    // Opened from the cargo picker, a small dialog of that window, it is
+    // sized by the window all the same.
+    QDialog picker(&host);
+    picker.resize(420, 360);
+    CargoEditorDialog fromPicker(std::nullopt, 0, &picker);
+    QCOMPARE(fromPicker.maximumSize(), dialog);
+    QCOMPARE(fromPicker.size(), dialog);
   }
 
   void openThroughTheSeam() {

@@ -150,19 +150,60 @@ class CargoLogicTest : public QObject {
     QCOMPARE(box.stackClass(), 80);
     QVERIFY(box.id().starts_with("box_"));
 
-    // Opened again: outer dimensions, margin back at "0"; saved unchanged the
-    // loading dimensions equal the outer ones.
+    // Opened again: outer dimensions and the stored margin; saved unchanged
+    // the loading dimensions stay as they were.
     const CargoDraft again = draftOf(box);
     QCOMPARE(q(again.length), "60");
     QCOMPARE(q(again.width), "40");
     QCOMPARE(q(again.height), "40");
-    QCOMPARE(q(again.margin), "0");
+    QCOMPARE(q(again.margin), "0.5");
     const BoxType resaved = savedBox(saveCargoDraft(again, box.id(), 0));
     QCOMPARE(resaved.id(), box.id());
-    QCOMPARE(resaved.loadLengthMm(), 600.0);
-    QCOMPARE(resaved.loadWidthMm(), 400.0);
-    QCOMPARE(resaved.loadHeightMm(), 400.0);
+    QCOMPARE(resaved.loadLengthMm(), 605.0);
+    QCOMPARE(resaved.loadWidthMm(), 405.0);
+    QCOMPARE(resaved.loadHeightMm(), 405.0);
     QCOMPARE(resaved.colorValue(), box.colorValue());
+
+    // A changed margin applies to all three.
+    CargoDraft wider = again;
+    wider.margin = "1";
+    const BoxType widened = savedBox(saveCargoDraft(wider, box.id(), 0));
+    QCOMPARE(widened.loadLengthMm(), 610.0);
+    QCOMPARE(widened.loadHeightMm(), 410.0);
+  }
+
+  // Loading dimensions made elsewhere with a margin per axis (or one that
+  // is not a whole millimetre) survive an edit that leaves the sizes alone.
+  void storedLoadingSizesSurviveAnEdit() {
+    const struct {
+      const char* what;
+      double load[3];
+      const char* marginText;
+    } cases[] = {
+        {"no margin", {600, 400, 400}, "0"},
+        {"shrunk", {590, 390, 390}, "-1"},
+        {"a margin per axis", {612, 404, 400}, ""},
+        {"quarter millimetres", {600.25, 400.25, 400.25}, "0.03"},
+    };
+    for (const auto& c : cases) {
+      BoxType::Fields f;
+      f.name = "x";
+      f.realLengthMm = 600;
+      f.realWidthMm = 400;
+      f.realHeightMm = 400;
+      f.loadLengthMm = c.load[0];
+      f.loadWidthMm = c.load[1];
+      f.loadHeightMm = c.load[2];
+      const BoxType stored(f);
+      CargoDraft d = draftOf(stored);
+      QCOMPARE(q(d.margin), QString::fromUtf8(c.marginText));
+      d.name = "y";
+      d.gross = "5";
+      const BoxType saved = savedBox(saveCargoDraft(d, stored.id(), 0));
+      QVERIFY2(saved.loadLengthMm() == c.load[0] && saved.loadWidthMm() == c.load[1] &&
+                   saved.loadHeightMm() == c.load[2],
+               c.what);
+    }
   }
 
   void fractionalEntriesSurviveAReopen() {
@@ -186,9 +227,11 @@ class CargoLogicTest : public QObject {
     QTest::addColumn<double>("netKg");
     QTest::addColumn<double>("priceValue");
     QTest::addColumn<double>("loadLengthMm");
-    QTest::newRow("net follows gross") << "12" << "" << "abc" << "" << 12.0 << 12.0 << 0.0 << 600.0;
+    QTest::newRow("net follows gross") << "12" << "" << "" << "" << 12.0 << 12.0 << 0.0 << 600.0;
     QTest::newRow("net of its own") << "12" << "11.5" << "3.5" << "1" << 12.0 << 11.5 << 3.5 << 610.0;
-    QTest::newRow("letters count as zero") << "x" << "y" << "z" << "w" << 0.0 << 0.0 << 0.0 << 600.0;
+    QTest::newRow("decimal commas")
+        << "40,5" << "40" << "3，5" << "0,5" << 40.5 << 40.0 << 3.5 << 605.0;
+    QTest::newRow("net equal to gross") << "12" << "12" << "" << "" << 12.0 << 12.0 << 0.0 << 600.0;
     QTest::newRow("negative margin shrinks")
         << "1" << "1" << "0" << "-0.5" << 1.0 << 1.0 << 0.0 << 595.0;
   }
@@ -222,7 +265,8 @@ class CargoLogicTest : public QObject {
     QTest::newRow("empty name") << "" << "60" << "40" << "40" << kMissingNameText;
     QTest::newRow("blank name") << "   " << "60" << "40" << "40" << kMissingNameText;
     QTest::newRow("name before size") << " " << "" << "" << "" << kMissingNameText;
-    QTest::newRow("height of letters") << "x" << "60" << "40" << "abc" << kMissingSizeText;
+    QTest::newRow("height of letters") << "x" << "60" << "40" << "abc" << "「高」请输入数字";
+    QTest::newRow("length over 100 m") << "x" << "10001" << "40" << "40" << "「长」不能超过 100 m";
     QTest::newRow("zero length") << "x" << "0" << "40" << "40" << kMissingSizeText;
     QTest::newRow("negative width") << "x" << "60" << "-1" << "40" << kMissingSizeText;
     QTest::newRow("empty height") << "x" << "60" << "40" << "" << kMissingSizeText;
@@ -239,6 +283,58 @@ class CargoLogicTest : public QObject {
     const auto* refusal = std::get_if<CargoRefusal>(&result);
     QVERIFY(refusal != nullptr);
     QCOMPARE(q(refusal->message), message);
+  }
+
+  // What no real cargo has is refused, naming the field (a net weight of
+  // letters once became the gross weight, and -5 kg a plan of -700 kg).
+  void implausibleEntriesAreRefused_data() {
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative gross") << "-5" << "" << "" << "0" << "「毛重 (kg)」不能为负数";
+    QTest::newRow("net of letters") << "12" << "abc" << "" << "0" << "「净重 (kg)」请输入数字";
+    QTest::newRow("net over gross") << "12" << "12,5" << "" << "0"
+                                    << "「净重 (kg)」不能大于「毛重 (kg)」";
+    QTest::newRow("net without gross") << "" << "3" << "" << "0"
+                                       << "「净重 (kg)」不能大于「毛重 (kg)」";
+    QTest::newRow("over 1000 t") << "1000001" << "" << "" << "0" << "「毛重 (kg)」不能超过 1000 t";
+    QTest::newRow("negative price") << "1" << "" << "-1" << "0" << "「单价」不能为负数";
+    QTest::newRow("price of letters") << "1" << "" << "z" << "0" << "「单价」请输入数字";
+    QTest::newRow("margin of letters") << "1" << "" << "" << "w" << "「装载尺寸外扩 (cm)」请输入数字";
+    QTest::newRow("margin eats the box") << "1" << "" << "" << "-40"
+                                         << "「装载尺寸外扩 (cm)」过小：装载尺寸须大于 0";
+  }
+  void implausibleEntriesAreRefused() {
+    QFETCH(QString, gross);
+    QFETCH(QString, net);
+    QFETCH(QString, price);
+    QFETCH(QString, margin);
+    QFETCH(QString, message);
+    CargoDraft d = draftWith("x", "60", "40", "40");
+    d.gross = gross.toStdString();
+    d.net = net.toStdString();
+    d.price = price.toStdString();
+    d.margin = margin.toStdString();
+    const auto result = saveCargoDraft(d, std::nullopt, 0);
+    const auto* refusal = std::get_if<CargoRefusal>(&result);
+    QVERIFY(refusal != nullptr);
+    QCOMPARE(q(refusal->message), message);
+  }
+
+  // Each letter says which face is down and which edge runs along the
+  // container; no two orientations read the same.
+  void orientationHintsTellTheSixApart() {
+    const struct {
+      OrientationId o;
+      const char* hint;
+    } cases[] = {
+        {OrientationId::A, "长×宽朝下，长沿柜长"}, {OrientationId::B, "长×高朝下，长沿柜长"},
+        {OrientationId::C, "宽×长朝下，宽沿柜长"}, {OrientationId::D, "宽×高朝下，宽沿柜长"},
+        {OrientationId::E, "高×长朝下，高沿柜长"}, {OrientationId::F, "高×宽朝下，高沿柜长"},
+    };
+    for (const auto& c : cases) QCOMPARE(q(orientationHint(c.o)), QString::fromUtf8(c.hint));
   }
 
   void nameAndRemarkAreTrimmed() {

@@ -297,7 +297,7 @@ class ContainerPageTest : public QObject {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("zero height") << "箱" << "0" << "请填写完整的内尺寸";
-    QTest::newRow("letters") << "箱" << "高" << "请填写完整的内尺寸";
+    QTest::newRow("letters") << "箱" << "高" << "「内高」请输入数字";
     QTest::newRow("blank name") << "   " << "260" << "请填写箱型名称";
   }
   void refusalsKeepTheDialogOpen() {

@@ -179,16 +179,43 @@ class ContainerTextsTest : public QObject {
     QCOMPARE(saved.maxPayloadKg(), 26581.0);
   }
 
-  void otherTextsThatAreNotNumbersCountAsZero() {
+  void emptyTextsCountAsZeroAndCommasAsPoints() {
     ContainerForm form = formFor(preset("iso_20gp"));
-    form.doorWidth = "宽";
+    form.doorWidth = "";
     form.maxPayload = "";
-    form.freight = "abc";
+    form.freight = "2800,5";
+    form.innerLength = "589,8";
     const auto saved = std::get<ContainerSpec>(buildContainer(form, preset("iso_20gp")));
     QCOMPARE(saved.doorWidthMm(), 0.0);
     QCOMPARE(saved.doorHeightMm(), 2280.0);
     QCOMPARE(saved.maxPayloadKg(), 0.0);
-    QCOMPARE(saved.freightCost(), 0.0);
+    QCOMPARE(saved.freightCost(), 2800.5);
+    QCOMPARE(saved.innerLengthMm(), 5898.0);
+  }
+
+  // Values no real container has are refused, naming the field.
+  void implausibleEntriesAreRefused() {
+    const struct {
+      std::string ContainerForm::*field;
+      const char* text;
+      const char* refusal;
+    } cases[] = {
+        {&ContainerForm::doorWidth, "宽", "「门宽」请输入数字"},
+        {&ContainerForm::freight, "abc", "「单柜运费」请输入数字"},
+        {&ContainerForm::freight, "-100", "「单柜运费」不能为负数"},
+        {&ContainerForm::tare, "-1", "「皮重」不能为负数"},
+        {&ContainerForm::maxPayload, "1000001", "「最大载重」不能超过 1000 t"},
+        {&ContainerForm::innerLength, "10000,5", "「内长」不能超过 100 m"},
+        {&ContainerForm::doorHeight, "-228", "「门高」不能为负数"},
+    };
+    for (const auto& c : cases) {
+      ContainerForm form = formFor(preset("iso_20gp"));
+      form.*(c.field) = c.text;
+      const auto outcome = buildContainer(form, preset("iso_20gp"));
+      const auto* refused = std::get_if<Refusal>(&outcome);
+      QVERIFY2(refused != nullptr, c.text);
+      QCOMPARE(qs(refused->text), QString::fromUtf8(c.refusal));
+    }
   }
 
   void refusals_data() {
@@ -201,7 +228,7 @@ class ContainerTextsTest : public QObject {
     QTest::newRow("zero height") << "箱" << "0" << kInnerSizeMissing;
     QTest::newRow("negative height") << "箱" << "-1" << kInnerSizeMissing;
     QTest::newRow("empty height") << "箱" << "" << kInnerSizeMissing;
-    QTest::newRow("letters") << "箱" << "高" << kInnerSizeMissing;
+    QTest::newRow("letters") << "箱" << "高" << QString("「内高」请输入数字");
   }
   void refusals() {
     QFETCH(QString, name);

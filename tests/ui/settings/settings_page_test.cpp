@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
 
@@ -15,9 +17,11 @@
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/segmented_buttons.h"
 #include "screens/widgets/snack_bar.h"
+#include "screens/widgets/wheel_guard.h"
 #include "tests/export/recording_launcher.h"
 #include "tests/ui/containers/runtime_dir.h"
 #include "tests/ui/containers/ui_store.h"
+#include "tests/ui/wheel_turn.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -81,6 +85,30 @@ class SettingsPageTest : public QObject {
   void cleanup() {
     page_.reset();
     store_.reset();
+  }
+
+  // Scrolling the page over its sliders and drop-downs scrolls it and
+  // changes no option (the support ratio once dropped from 60 % to 40 %).
+  void wheelOverTheControlsScrollsThePage() {
+    WheelGuard::install();
+    page_->resize(900, 600);
+    page_->show();
+    auto* list = find<QScrollArea>("settingsList");
+    const PackOptions before = options();
+    QWidget* controls[] = {slider("supportRatio"), slider("gap"),
+                           find<EnumSelector>("sortStrategy")->field(),
+                           find<EnumSelector>("placementPolicy")->field()};
+    for (QWidget* control : controls) {
+      list->verticalScrollBar()->setValue(0);
+      list->ensureWidgetVisible(control);
+      const int scrolled = list->verticalScrollBar()->value();
+      boxvane::testing::turnWheel(control, 120);  // up
+      boxvane::testing::turnWheel(control);       // and down again
+      boxvane::testing::turnWheel(control);
+      QVERIFY2(list->verticalScrollBar()->value() != scrolled, qPrintable(control->objectName()));
+    }
+    QVERIFY(options() == before);
+    QCOMPARE(text("supportRatioText"), QString("最小支撑率：60%"));
   }
 
   void initialOptionsAreShown() {
@@ -242,7 +270,9 @@ class SettingsPageTest : public QObject {
     QTest::addColumn<QString>("runForm");
     QTest::addColumn<QString>("files");
     QTest::addColumn<bool>("opensFolder");
-    const QString desktop = "货物与方案保存在本机文档目录下的 Boxvane 文件夹";
+    // The folder the program really uses, not a description of it (the
+    // data folder's path is filled in by the test).
+    const QString desktop = "货物与方案保存在 %1";
     const QString mobile = "货物与方案保存在应用文档目录，可通过系统「文件」应用访问";
     QTest::newRow("windows") << int(AppPlatform::windows) << desktop << "Windows" << "桌面端"
                              << "支持" << true;
@@ -254,6 +284,14 @@ class SettingsPageTest : public QObject {
                          << "货物与方案保存在浏览器本地存储（localStorage）" << "Web" << "Web"
                          << "不支持" << false;
   }
+  void theDesktopBuildDescribesThePlatformItRunsOn() {
+    page_ = std::make_unique<SettingsPage>(**store_);
+    QCOMPARE(fact("platformFact"), QString::fromUtf8(info(hostPlatform()).label.data()));
+    QCOMPARE(fact("runFormFact"), QString("桌面端"));
+    QCOMPARE(text("storageText"),
+             "货物与方案保存在 " + QString::fromStdString(store_->profile().dataDir().string()));
+  }
+
   void platformFacts() {
     QFETCH(int, platform);
     QFETCH(QString, storage);
@@ -262,7 +300,10 @@ class SettingsPageTest : public QObject {
     QFETCH(QString, files);
     QFETCH(bool, opensFolder);
     openPage(static_cast<AppPlatform>(platform));
-    QCOMPARE(text("storageText"), storage);
+    QCOMPARE(text("storageText"),
+             storage.contains("%1")
+                 ? storage.arg(QString::fromStdString(store_->profile().dataDir().string()))
+                 : storage);
     QCOMPARE(fact("versionFact"), QString("1.0.4"));
     QCOMPARE(fact("platformFact"), label);
     QCOMPARE(fact("runFormFact"), runForm);

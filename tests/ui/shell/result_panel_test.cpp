@@ -3,10 +3,13 @@
 
 #include "screens/shell/result_panel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -20,11 +23,13 @@
 #include "screens/shell/usage_bar.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/segmented_buttons.h"
+#include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "tests/ui/shell/shell_fixtures.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
+#include "views/weight_balance_view.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -273,21 +278,81 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.viewMode(), ViewMode::steps);
   }
 
+  void balanceRowFollowsTheShownContainer() {
+    PanelFixture f;
+    f.panel.setInputs(threeContainerPlan(), {});
+    views::WeightBalanceView* balance = f.panel.balanceView();
+    QVERIFY(balance->isVisible());
+    QCOMPARE(balance->distribution().totalKg, 400.0);  // four boxes of 100 kg
+    f.panel.showContainer(1);
+    // Two boxes of 18 kg, both at the closed end of the second container.
+    QCOMPARE(balance->distribution().totalKg, 36.0);
+    QVERIFY(balance->distribution().lengthImbalance);
+    QVERIFY(balance->warningLabel()->isVisible());
+    // It sits between the usage bars and the action row.
+    QVERIFY(balance->geometry().top() >= f.panel.weightBar()->geometry().bottom());
+    QVERIFY(balance->geometry().bottom() <= f.panel.actions()->geometry().top());
+  }
+
+  void reportCarriesTheModeOfItsPlanAndTheFinerSteps() {
+    PanelFixture f;
+    f.panel.setJobMode(PackingMode::volumeRatio);
+    f.panel.setInputs(threeContainerPlan(), {});
+    // A later change of the job's mode is not this plan's.
+    f.panel.setJobMode(PackingMode::maxLoad);
+    f.panel.setInputs(threeContainerPlan(), {});
+    QCOMPARE(f.panel.planMode(), std::optional<PackingMode>(PackingMode::volumeRatio));
+    f.panel.setInputs(threeContainerPlan(2), {});
+    QCOMPARE(f.panel.planMode(), std::optional<PackingMode>(PackingMode::maxLoad));
+  }
+
+  void printingGoesThroughThePrintDialog() {
+    PanelFixture f;
+    f.panel.setInputs(threeContainerPlan(), {});
+    const std::filesystem::path out = f.s.files.dataDir().parent_path() / "printed.pdf";
+    std::filesystem::create_directories(out.parent_path());
+    // Cancelled: nothing printed, nothing said.
+    presetNextModal(&f.panel, [](QDialog&) { return int(QDialog::Rejected); });
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
+    QCOMPARE(pendingModalPresets(&f.panel), 0);
+    QVERIFY(!SnackBarHost::of(&f.panel)->current());
+    // Accepted, with the printer sent to a file.
+    presetNextModal(&f.panel, [&out](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (!print) return int(QDialog::Rejected);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(QString::fromStdString(out.string()));
+      return int(QDialog::Accepted);
+    });
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
+    SnackBarHost* host = SnackBarHost::of(&f.panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(host->currentText(), QStringLiteral("报告已发送到打印机"));
+    QVERIFY(std::filesystem::file_size(out) > 1000);
+  }
+
   void exportsShowTheirOutcomeWithOpen() {
     const struct {
       const char* button;
       const char* message;
       const char* prefix;
+      const char* extension;
     } cases[] = {
-        {"exportPackingListButton", "装箱单已导出", "装箱单_"},
-        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_"},
-        {"exportPlanFileButton", "方案已保存", "装柜方案_"},
+        {"exportPackingListButton", "装箱单已导出", "装箱单_", ".csv"},
+        {"exportPackingListXlsxButton", "装箱单已导出", "装箱单_", ".xlsx"},
+        {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_", ".csv"},
+        {"exportPlanFileButton", "方案已保存", "装柜方案_", ".json"},
+        {"exportReportAction", "报告已导出", "装柜报告_", ".pdf"},
     };
     for (const auto& c : cases) {
       PanelFixture f;
       f.panel.setInputs(threeContainerPlan(), {});
-      QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
-                        Qt::LeftButton);
+      if (auto* action = f.panel.findChild<QAction*>(QString::fromLatin1(c.button))) {
+        action->trigger();  // an entry of the report menu
+      } else {
+        QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+      }
       SnackBarHost* host = SnackBarHost::of(&f.panel);
       QTRY_VERIFY(host->current());
       QCOMPARE(host->currentText(), QString::fromUtf8(c.message));
@@ -295,6 +360,7 @@ class ResultPanelTest : public QObject {
       auto* detail = host->current()->findChild<QLabel*>(QStringLiteral("snackBarDetail"));
       QVERIFY(detail);
       QVERIFY(detail->toolTip().contains(QString::fromUtf8(c.prefix)));
+      QVERIFY(detail->toolTip().endsWith(QLatin1String(c.extension)));
       auto* open = host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction"));
       QVERIFY(open);
       QCOMPARE(open->text(), QStringLiteral("打开"));
@@ -302,6 +368,34 @@ class ResultPanelTest : public QObject {
       QCOMPARE(f.opened.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(f.opened.front()), detail->toolTip());
     }
+  }
+
+  // A viewer that stays open must hold back no later save: "打开" starts
+  // the opening from the UI thread and never queues it behind the writes.
+  void openingNeverRunsOnTheIoThread() {
+    struct CountingIo final : store::Executor {
+      int posted = 0;
+      void post(std::function<void()> task) override {
+        ++posted;
+        task();
+      }
+    } io;
+    ShellStore s;
+    std::vector<std::string> opened;
+    ResultPanel panel(s.files.folder, io);
+    panel.setFileOpener([&](const std::string& path) { opened.push_back(path); });
+    panel.resize(900, 700);
+    panel.show();
+    panel.setInputs(threeContainerPlan(), {});
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("exportPlanFileButton")),
+                      Qt::LeftButton);
+    SnackBarHost* host = SnackBarHost::of(&panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(io.posted, 1);  // the export's own write
+    QTest::mouseClick(host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction")),
+                      Qt::LeftButton);
+    QCOMPARE(opened.size(), std::size_t{1});
+    QCOMPARE(io.posted, 1);
   }
 
   void aFailedWriteShowsItsReasonWithoutOpen() {

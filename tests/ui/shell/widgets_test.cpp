@@ -2,13 +2,23 @@
 // modal seam and segmented buttons.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "screens/widgets/flow_layout.h"
@@ -19,6 +29,8 @@
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/system_theme.h"
 #include "screens/widgets/theme.h"
+#include "screens/widgets/wheel_guard.h"
+#include "tests/ui/wheel_turn.h"
 
 using namespace boxvane::screens;
 
@@ -238,6 +250,110 @@ class WidgetsTest : public QObject {
       // Either the font's glyph or a stand-in in an ordinary text face.
       QCOMPARE(icons.hasGlyph(glyph), icons.text(glyph).at(0).unicode() >= 0xE000 &&
                                           icons.text(glyph).at(0).unicode() < 0xF900);
+    }
+  }
+
+  // A control the wheel passes over keeps its value and the page scrolls;
+  // once it has the keyboard focus the wheel changes it.
+  void wheelChangesOnlyAFocusedControl() {
+    WheelGuard::install();
+    WheelGuard::install();  // a second call adds no second filter
+    struct Case {
+      const char* what;
+      std::function<QWidget*(QWidget*)> make;
+      std::function<double(QWidget*)> value;
+    };
+    const Case cases[] = {
+        {"slider",
+         [](QWidget* p) {
+           auto* s = new QSlider(Qt::Horizontal, p);
+           s->setRange(0, 10);
+           s->setValue(5);
+           return s;
+         },
+         [](QWidget* w) { return double(static_cast<QSlider*>(w)->value()); }},
+        {"drop-down",
+         [](QWidget* p) {
+           auto* c = new QComboBox(p);
+           c->addItems({QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")});
+           c->setCurrentIndex(1);
+           return c;
+         },
+         [](QWidget* w) { return double(static_cast<QComboBox*>(w)->currentIndex()); }},
+        {"spin field",
+         [](QWidget* p) {
+           auto* s = new QSpinBox(p);
+           s->setRange(0, 100);
+           s->setValue(50);
+           return s;
+         },
+         [](QWidget* w) { return double(static_cast<QSpinBox*>(w)->value()); }},
+        {"decimal spin field",
+         [](QWidget* p) {
+           auto* s = new QDoubleSpinBox(p);
+           s->setRange(0, 100);
+           s->setValue(50);
+           return s;
+         },
+         [](QWidget* w) { return static_cast<QDoubleSpinBox*>(w)->value(); }},
+    };
+    for (const Case& c : cases) {
+      QScrollArea scroll;
+      scroll.resize(300, 200);
+      auto* page = new QWidget;
+      auto* column = new QVBoxLayout(page);
+      // Activation focuses the first control of a window; this field takes it.
+      auto* field = new QLineEdit(page);
+      column->addWidget(field);
+      column->addSpacing(60);
+      QWidget* control = c.make(page);
+      column->addWidget(control);
+      column->addSpacing(1000);
+      scroll.setWidget(page);
+      scroll.show();
+      scroll.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&scroll));
+      QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
+      field->setFocus();
+      const double before = c.value(control);
+
+      boxvane::testing::turnWheel(control);
+      QVERIFY2(c.value(control) == before, c.what);
+      QVERIFY2(scroll.verticalScrollBar()->value() > 0, c.what);
+      QVERIFY2(!control->hasFocus(), c.what);
+
+      control->setFocus();
+      const int scrolled = scroll.verticalScrollBar()->value();
+      boxvane::testing::turnWheel(control);
+      QVERIFY2(c.value(control) != before, c.what);
+      QCOMPARE(scroll.verticalScrollBar()->value(), scrolled);
+    }
+  }
+
+  // Drop-downs draw their arrow in both themes (a styled drop-down once lost it).
+  void dropDownsShowAnArrow() {
+    for (const bool dark : {false, true}) {
+      const ThemeColours& colours = themeColours(dark);
+      QWidget host;
+      host.setPalette(paletteOf(colours));
+      host.setStyleSheet(styleSheetOf(colours));
+      auto* combo = new QComboBox(&host);
+      combo->addItem(QStringLiteral("最大空间利用率"));
+      combo->setGeometry(0, 0, 200, 38);
+      host.resize(200, 38);
+      QFile arrow(QStringLiteral(":/boxvane/arrow_down_%1.png").arg(dark ? "dark" : "light"));
+      QVERIFY(arrow.exists());
+      const QImage picture = combo->grab().toImage();
+      // The arrow sits in the right-hand 24 px; anything there that is not the
+      // field's fill or outline is the arrow.
+      int arrowPixels = 0;
+      for (int x = picture.width() - 24; x < picture.width() - 4; ++x) {
+        for (int y = 8; y < picture.height() - 8; ++y) {
+          const QColor pixel = picture.pixelColor(x, y);
+          if (std::abs(pixel.lightness() - colours.inputFill.lightness()) > 60) ++arrowPixels;
+        }
+      }
+      QVERIFY2(arrowPixels >= 10, dark ? "dark" : "light");
     }
   }
 

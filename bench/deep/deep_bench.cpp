@@ -1,0 +1,135 @@
+// Level 3 and level 4 side by side on the Bischoff–Ratcliff sets: one
+// container, every box offered, maxLoad mode. Prints per set and level the
+// mean utilisation, the mean time and the mean number of boxes left.
+//
+//   boxvane_deep_bench [--sets 1-7] [--instances 10] [--seconds 5,30]
+//                      [--threads 2] [--support 1.0] [--effort N]
+//                      [--data DIR]
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/plans/br_instances.h"
+#include "engine/plan_job.h"
+
+namespace {
+
+using boxvane::PackOptions;
+using boxvane::PackingPlan;
+
+struct Args {
+  int firstSet = 1, lastSet = 7;
+  int instances = 10;
+  std::vector<int> seconds{5};
+  int threads = 2;
+  double support = 1.0;
+  int effort = 0;
+  bool level3 = true;
+  std::string data = BOXVANE_SOURCE_DIR "/../shared/bench/br";
+};
+
+std::vector<int> parseList(const std::string& text) {
+  std::vector<int> out;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) out.push_back(std::stoi(part));
+  return out;
+}
+
+Args parse(int argc, char** argv) {
+  Args a;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string k = argv[i], v = argv[i + 1];
+    if (k == "--sets") {
+      const auto dash = v.find('-');
+      a.firstSet = std::stoi(v.substr(0, dash));
+      a.lastSet = dash == std::string::npos ? a.firstSet : std::stoi(v.substr(dash + 1));
+    } else if (k == "--instances") {
+      a.instances = std::stoi(v);
+    } else if (k == "--seconds") {
+      a.seconds = parseList(v);
+    } else if (k == "--threads") {
+      a.threads = std::stoi(v);
+    } else if (k == "--support") {
+      a.support = std::stod(v);
+    } else if (k == "--effort") {
+      a.effort = std::stoi(v);
+    } else if (k == "--level3") {
+      a.level3 = v != "0";
+    } else if (k == "--data") {
+      a.data = v;
+    }
+  }
+  return a;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Row {
+  double utilisation = 0, seconds = 0, left = 0;
+};
+
+Row run(const boxvane::bench::BrInstance& instance, const Args& args, int level, int budgetMs) {
+  PackOptions::Fields f;
+  f.mode = boxvane::PackingMode::maxLoad;
+  f.minSupportRatio = args.support;
+  f.enableSupportCheck = args.support > 0;
+  f.computeLevel = level;
+  f.timeBudgetMs = budgetMs;
+  const auto start = std::chrono::steady_clock::now();
+  const PackingPlan plan =
+      boxvane::engine::Plan(std::span(&instance.container, 1), instance.items, PackOptions(f), {},
+                            {.threads = args.threads, .deepEffort = args.effort});
+  const double secs =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Row r;
+  r.seconds = secs;
+  if (!plan.containers().empty()) {
+    double used = 0;
+    for (const auto& b : plan.containers()[0].placed()) used += b.volumeMm3();
+    r.utilisation = used / instance.container.innerVolumeMm3() * 100;
+    r.left = plan.containers()[0].unplacedCount();
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Args args = parse(argc, argv);
+  std::printf("support %.1f, %d threads, %d instances per set%s\n", args.support, args.threads,
+              args.instances, args.effort > 0 ? (", effort " + std::to_string(args.effort)).c_str() : "");
+  std::printf("%-5s %-12s %8s %8s %8s\n", "set", "level", "util %", "time s", "left");
+  for (int set = args.firstSet; set <= args.lastSet; ++set) {
+    const std::string name = "br" + std::to_string(set);
+    const auto instances =
+        boxvane::bench::parseBrInstances(readFile(args.data + "/" + name + ".txt"), name);
+    const int n = std::min<int>(args.instances, static_cast<int>(instances.size()));
+    std::vector<std::pair<std::string, std::pair<int, int>>> levels;
+    if (args.level3) levels.push_back({"3", {3, 20000}});
+    for (int s : args.seconds) levels.push_back({"4 @" + std::to_string(s) + "s", {4, s * 1000}});
+    for (const auto& [label, lv] : levels) {
+      Row sum;
+      for (int i = 0; i < n; ++i) {
+        const Row r = run(instances[static_cast<std::size_t>(i)], args, lv.first, lv.second);
+        sum.utilisation += r.utilisation;
+        sum.seconds += r.seconds;
+        sum.left += r.left;
+      }
+      std::printf("%-5s %-12s %8.2f %8.2f %8.1f\n", name.c_str(), label.c_str(),
+                  sum.utilisation / n, sum.seconds / n, sum.left / n);
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The tree search over block placements: a beam search in which every
+// candidate is rated by completing its load greedily, with the beam width
+// doubled while time remains. The best complete load seen is kept.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "engine/deep/deep_state.h"
+#include "engine/work_pool.h"
+#include "model/clock.h"
+
+namespace boxvane::engine::deep {
+
+// When the search ends. With an effort the search does a fixed amount of
+// work, the same every time: beam widths 1, 2, 4, ... up to 2^(effort - 1);
+// the clock is not read. Without one it runs until `limitMs` on `watch`, or
+// until `stop` is set, widening the beam each time a width is done.
+struct SearchLimits {
+  const Stopwatch* watch = nullptr;
+  std::int64_t limitMs = 0;
+  int effort = 0;
+  const std::atomic<bool>* stop = nullptr;
+  // Told of each better complete load, with its box volume; on the thread
+  // that runs the search.
+  std::function<void(double)> onBetter{};
+  // Called after every completion, from the pool's threads but never on two
+  // at once; it may throw to end the search (the exception reaches the
+  // caller of beamSearch).
+  std::function<void()> onStep{};
+
+  bool timeUp() const;
+};
+
+// The load grown greedily from `state`: in each space the best evaluated
+// block that passes the test, a space that takes none dropped.
+DeepState completeGreedily(DeepState state);
+
+// The best complete load found. Completions of one beam step run side by
+// side on the pool; they are merged in their fixed order, so the result
+// does not depend on the number of threads.
+DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, WorkPool& pool);
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,77 @@
+#pragma once
+// The blocks the deep search lays: simple blocks (nx x ny x nz boxes of one
+// cargo line in one orientation) and general blocks (two simple blocks side
+// by side or stacked, filling their bounding box at least 98 %). A block is
+// a shape and a count of boxes; its boxes are made on demand, in an order in
+// which each box stands on boxes made before it.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "model/container_spec.h"
+#include "model/orientation.h"
+#include "model/pack_options.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine::deep {
+
+// One box of a block, relative to the block's corner.
+struct BlockBox {
+  Cuboid at;
+  std::size_t item = 0;
+  OrientationId orientation = OrientationId::A;
+};
+
+struct Block {
+  double dx = 0, dy = 0, dz = 0;  // bounding box
+  double boxVolume = 0;           // sum of the boxes' extents
+  double weightKg = 0;
+  // Boxes of at most two cargo lines.
+  std::size_t itemA = 0;
+  std::int64_t countA = 0;
+  std::size_t itemB = 0;
+  std::int64_t countB = 0;  // 0 for a block of one line
+  // Simple: one orientation of itemA, n boxes per axis, each of `box` size.
+  bool simple = true;
+  OrientationId orientation = OrientationId::A;
+  Cuboid box{};
+  int nx = 1, ny = 1, nz = 1;
+  // General: the simple blocks `first` and `second`, the second beside the
+  // first along `axis` (0 x, 1 y, 2 z: on top).
+  std::size_t first = 0, second = 0;
+  int axis = 0;
+
+  std::int64_t boxCount() const { return countA + countB; }
+};
+
+// Which blocks the job allows, with how many of each line may go in one block.
+class BlockSet {
+ public:
+  // Blocks whose boxes obey the rules that do not depend on their
+  // neighbours: usable orientations, the door, the vertical and row limits
+  // within the block, the stack-class rule between the block's own boxes.
+  // At most `limit` blocks, the largest kept.
+  BlockSet(const ContainerSpec& container, std::span<const PlanItem> items,
+           std::span<const std::int64_t> counts, const PackOptions& options,
+           std::size_t limit = 12000);
+
+  // By box volume, largest first (the generation order on ties).
+  const std::vector<Block>& blocks() const { return blocks_; }
+
+  // The block's boxes at `corner`, in loading order: by x, then y, then z
+  // inside a simple block; the first part before the second in a general one.
+  void boxesOf(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
+  // A simple block that general blocks are made of.
+  const Block& part(std::size_t index) const { return simple_[index]; }
+
+ private:
+  void appendSimpleBoxes(const Block& block, const Point3& corner,
+                         std::vector<BlockBox>& out) const;
+  std::vector<Block> simple_;  // the parts of general blocks
+  std::vector<Block> blocks_;
+};
+
+}  // namespace boxvane::engine::deep

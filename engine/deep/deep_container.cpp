@@ -1,0 +1,154 @@
+#include "engine/deep/deep_container.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/container_pack_state.h"
+#include "engine/deep/beam_search.h"
+#include "engine/engine_limits.h"
+#include "engine/fill_steps.h"
+#include "engine/load_search.h"
+#include "engine/orientations.h"
+#include "engine/unit_list.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+// The share of a container's time the level-3 start may take.
+constexpr double kLevel3Share = 0.15;
+
+// No more boxes of a line than its volume lets into the container, plus one.
+std::vector<std::int64_t> offeredCounts(const ContainerSpec& container,
+                                        std::span<const PlanItem> items) {
+  std::vector<std::int64_t> counts;
+  for (const PlanItem& item : items) {
+    std::int64_t n = std::max(0, item.quantity());
+    const double volume = item.box().loadVolumeMm3();
+    if (volume > 0) {
+      const double most = std::floor(container.innerVolumeMm3() / volume) + 1;
+      if (most < static_cast<double>(n)) n = static_cast<std::int64_t>(most);
+    }
+    counts.push_back(std::min<std::int64_t>(n, kMaxPlacedBoxes));
+  }
+  return counts;
+}
+
+PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int sequence,
+                    const PlacementCheck& check) {
+  PlacedBox::Fields f;
+  f.boxId = type.id();
+  f.boxName = type.name();
+  f.x = at.x;
+  f.y = at.y;
+  f.z = at.z;
+  f.dx = at.dx;
+  f.dy = at.dy;
+  f.dz = at.dz;
+  f.orientation = o;
+  f.colorValue = type.colorValue();
+  f.weightKg = type.grossWeightKg();
+  f.sequence = sequence;
+  f.stackLevel = check.stackLevel;
+  f.deepIndex = check.deepIndex;
+  f.horzIndex = check.horzIndex;
+  return PlacedBox(std::move(f));
+}
+
+}  // namespace
+
+UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> placed) {
+  std::map<std::string, std::int64_t> loaded;
+  for (const PlacedBox& b : placed) ++loaded[b.boxId()];
+  UnitList units;
+  std::int64_t seq = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::int64_t quantity = std::max(0, items[i].quantity());
+    std::int64_t& taken = loaded[items[i].box().id()];
+    const std::int64_t used = std::min(taken, quantity);
+    taken -= used;
+    if (quantity > used) units.append(i, seq + used, quantity - used);
+    seq += quantity;
+  }
+  return units;
+}
+
+double loadVolume(const ContainerLoad& load) {
+  double v = 0;
+  for (const PlacedBox& b : load.placed()) v += b.volumeMm3();
+  return v;
+}
+
+std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
+                                            std::span<const PlanItem> items,
+                                            const PackOptions& options, const DeepBudget& budget,
+                                            WorkPool& pool, const EvaluationWeights& weights) {
+  const SearchContext context(container, items, offeredCounts(container, items), options,
+                              weights);
+  const double inner = container.innerVolumeMm3();
+  SearchLimits limits{.watch = budget.watch,
+                      .limitMs = budget.deadlineMs,
+                      .effort = budget.effort,
+                      .stop = budget.stop,
+                      .onBetter = {},
+                      .onStep = budget.onStep};
+  if (budget.onBetter && inner > 0) {
+    limits.onBetter = [&](double volume) { budget.onBetter(volume / inner * 100); };
+  }
+  const DeepState best = beamSearch(context, limits, pool);
+
+  ContainerPackState check(container, options, GeometryKind::scan);
+  std::vector<PlacedBox> placed;
+  placed.reserve(best.placed().size());
+  for (const DeepBox& d : best.placed()) {
+    const BoxType& type = items[d.item].box();
+    const auto size = orientedSize(type, d.orientation, options.marginMm());
+    const Cuboid& c = d.box.space;
+    if (!size || std::fabs(size->dx - c.dx) > 1e-9 || std::fabs(size->dy - c.dy) > 1e-9 ||
+        std::fabs(size->dz - c.dz) > 1e-9) {
+      return std::nullopt;
+    }
+    const PlacementCheck ok =
+        check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
+    if (!ok.ok) return std::nullopt;
+    PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
+    check.store(box, supportClassOf(type, d.orientation));
+    placed.push_back(std::move(box));
+  }
+  return ContainerLoad(container, std::move(placed), {});
+}
+
+ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
+                                  const PackOptions& options, const DeepBudget& budget,
+                                  GeometryKind geometry, WorkPool& pool) {
+  // The level-3 start: with an effort it runs every trial, so the result
+  // does not hang on the clock; otherwise its budget rule ends it after a
+  // share of the time.
+  PackOptions::Fields level3 = options.fields();
+  level3.computeLevel = 3;
+  if (budget.effort > 0 || budget.watch == nullptr) {
+    level3.timeBudgetMs = INT_MAX;
+  } else {
+    const std::int64_t now = budget.watch->elapsedMs();
+    const auto share = static_cast<std::int64_t>(
+        static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) * kLevel3Share);
+    level3.timeBudgetMs = static_cast<int>(std::min<std::int64_t>(now + share, INT_MAX));
+  }
+  const Stopwatch ownWatch;
+  const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
+  TrialObserver observer;
+  if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
+  ContainerLoad incumbent =
+      searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
+  if (budget.onBetter) budget.onBetter(incumbent.utilization());
+
+  const std::optional<ContainerLoad> found =
+      searchDeepLoad(container, items, options, budget, pool);
+  if (!found || !(loadVolume(*found) > loadVolume(incumbent) + 1e-6)) return incumbent;
+  return ContainerLoad(container, found->placed(),
+                       unplacedEntries(leftOver(items, found->placed()), items, container));
+}
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,331 @@
+#include "engine/deep/deep_modes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/deep/deep_container.h"
+#include "engine/engine_limits.h"
+#include "engine/fill_steps.h"
+#include "engine/multi_container.h"
+#include "engine/packing_modes.h"
+#include "engine/plan_score.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+constexpr std::string_view kSeparator = " · ";
+// The level-3 fleet a multiCargo type starts from may take this share of
+// the type's time.
+constexpr double kLevel3FleetShare = 0.2;
+
+// Tells the hooks of the searches' progress: one report per completion or
+// level-3 trial, for the container type being searched (the types are
+// searched one after another). Reports come from the pool's threads and are
+// passed on one at a time.
+class StepReporter {
+ public:
+  explicit StepReporter(const SearchHooks& hooks) : hooks_(hooks) {}
+
+  void startType(const ContainerSpec& container) {
+    const std::lock_guard lock(mutex_);
+    name_ = container.name();
+    trials_ = 0;
+    containers_ = 0;
+  }
+  void setContainers(int containers) {
+    const std::lock_guard lock(mutex_);
+    containers_ = containers;
+  }
+  std::function<void()> step() {
+    if (!hooks_.onTrial) return {};
+    return [this] {
+      const std::lock_guard lock(mutex_);
+      hooks_.onTrial(TrialReport{.container = name_,
+                                 .trial = ++trials_,
+                                 .bestContainers = containers_,
+                                 .bestUnplaced = 0});
+    };
+  }
+
+ private:
+  const SearchHooks& hooks_;
+  std::mutex mutex_;
+  std::string name_;
+  int trials_ = 0;
+  int containers_ = 0;
+};
+
+// How the time is shared out. The limit holds for the whole computation; a
+// piece of work (a candidate type, a container of a fleet) gets an equal
+// share of what is left when it starts, so time one piece does not use goes
+// to the pieces after it.
+class TimeShare {
+ public:
+  TimeShare(const PackOptions& options, const EngineTuning& tuning)
+      : effort_(tuning.deepEffort),
+        endMs_(std::max<std::int64_t>(options.timeBudgetMs() - kAnswerReserveMs, 1)) {}
+
+  const Stopwatch& watch() const { return watch_; }
+  int effort() const { return effort_; }
+  // The deadline of the next of `pieces` pieces of work that share the
+  // time until `untilMs`.
+  std::int64_t deadline(std::int64_t untilMs, std::int64_t pieces) const {
+    const std::int64_t now = watch_.elapsedMs();
+    const std::int64_t left = std::max<std::int64_t>(untilMs - now, 0);
+    return now + left / std::max<std::int64_t>(pieces, 1);
+  }
+  std::int64_t endMs() const { return endMs_; }
+  DeepBudget budget(std::int64_t deadlineMs, StepReporter& reporter) const {
+    return DeepBudget{.watch = &watch_,
+                      .deadlineMs = deadlineMs,
+                      .effort = effort_,
+                      .stop = nullptr,
+                      .onBetter = {},
+                      .onStep = reporter.step()};
+  }
+
+ private:
+  Stopwatch watch_;
+  int effort_;
+  std::int64_t endMs_;
+};
+
+PackingPlan comparisonPlan(std::string name, std::vector<ContainerLoad> loads) {
+  PackingPlan::Fields fields;
+  fields.name = std::move(name);
+  fields.containers = std::move(loads);
+  return PackingPlan(std::move(fields));
+}
+
+// The loads that hold anything, in candidate order, within the placed limit.
+std::vector<ContainerLoad> nonEmpty(std::vector<ContainerLoad> found) {
+  std::vector<ContainerLoad> loads;
+  std::int64_t placed = 0;
+  for (ContainerLoad& load : found) {
+    if (load.placed().empty()) continue;
+    placed += static_cast<std::int64_t>(load.placed().size());
+    requireWithinPlacedLimit(placed);
+    loads.push_back(std::move(load));
+  }
+  return loads;
+}
+
+void sortByUtilisation(std::vector<ContainerLoad>& loads) {
+  std::stable_sort(loads.begin(), loads.end(), [](const ContainerLoad& a, const ContainerLoad& b) {
+    return a.utilization() > b.utilization();
+  });
+}
+
+// One container of each candidate type in turn, each with an equal share of
+// the time left.
+template <class ItemsFor>
+std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
+                                      const PackOptions& options, const TimeShare& time,
+                                      StepReporter& reporter, GeometryKind geometry,
+                                      WorkPool& pool, ItemsFor itemsFor) {
+  std::vector<ContainerLoad> loads;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    reporter.startType(candidates[i]);
+    reporter.setContainers(1);
+    const std::vector<PlanItem> items = itemsFor(candidates[i]);
+    const std::int64_t deadline =
+        time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
+    loads.push_back(
+        deepSearchContainer(candidates[i], items, options, time.budget(deadline, reporter),
+                            geometry, pool));
+  }
+  return loads;
+}
+
+// The items with the quantities the placed boxes leave (by box id, taken
+// from the items in order).
+std::vector<PlanItem> itemsLeft(std::span<const PlanItem> items,
+                                std::span<const PlacedBox> placed) {
+  std::vector<std::int64_t> left(items.size(), 0);
+  const UnitList rest = leftOver(items, placed);
+  for (const UnitRun& run : rest.runs()) left[run.item] += run.count;
+  std::vector<PlanItem> out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out.emplace_back(items[i].box(), static_cast<int>(left[i]), items[i].priority(),
+                     items[i].volumeRatio());
+  }
+  return out;
+}
+
+double cargoVolume(std::span<const PlanItem> items) {
+  double v = 0;
+  for (const PlanItem& item : items) {
+    v += item.box().loadVolumeMm3() * std::max(0, item.quantity());
+  }
+  return v;
+}
+
+// A fleet of one type, container after container, each a deep search with
+// an equal share of the time left among the containers the cargo left
+// still seems to need (its volume over 85 % of a container).
+PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                      const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
+                      StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
+  std::vector<ContainerLoad> loads;
+  std::vector<PlacedBox> all;
+  std::vector<PlanItem> left(items.begin(), items.end());
+  const double perContainer = std::max(container.innerVolumeMm3() * 0.85, 1.0);
+  while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers()) {
+    const auto needed =
+        static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
+    const std::int64_t deadline = time.deadline(untilMs, needed);
+    reporter.setContainers(static_cast<int>(loads.size()) + 1);
+    ContainerLoad load = deepSearchContainer(container, left, options,
+                                             time.budget(deadline, reporter), geometry, pool);
+    if (load.placed().empty()) break;
+    all.insert(all.end(), load.placed().begin(), load.placed().end());
+    requireWithinPlacedLimit(static_cast<std::int64_t>(all.size()));
+    left = itemsLeft(items, all);
+    loads.emplace_back(container, load.placed(), std::vector<UnplacedEntry>{});
+  }
+  const UnitList rest = leftOver(items, all);
+  if (!rest.empty()) {
+    std::vector<UnplacedEntry> entries = unplacedEntries(rest, items, container);
+    if (loads.empty()) {
+      loads.emplace_back(container, std::vector<PlacedBox>{}, std::move(entries));
+    } else {
+      ContainerLoad last = loads.back();
+      loads.back() = ContainerLoad(last.container(), last.placed(), std::move(entries));
+    }
+  }
+  PackingPlan::Fields fields;
+  fields.containers = std::move(loads);
+  fields.computeMs = time.watch().elapsedMs();
+  return PackingPlan(std::move(fields));
+}
+
+struct FleetCandidate {
+  FreightCost cost;
+  PackingPlan plan;
+  const ContainerSpec* container;
+};
+
+std::string fleetName(const FleetCandidate& c, bool cheapest) {
+  const std::string& type = c.container->name();
+  if (c.cost.leavesCargo()) return type + std::string(kSeparator) + "装不完";
+  std::string name =
+      type + std::string(kSeparator) + std::to_string(c.plan.containers().size()) + " 柜";
+  if (cheapest) name += std::string(kSeparator) + "最省";
+  return name;
+}
+
+PackingPlan named(const PackingPlan& plan, std::string name,
+                  std::vector<PackingPlan> alternatives = {}) {
+  PackingPlan::Fields fields = plan.fields();
+  fields.name = std::move(name);
+  fields.alternatives = std::move(alternatives);
+  return PackingPlan(std::move(fields));
+}
+
+// multiCargo: each type in turn gets an equal share of the time left. Its
+// level-3 fleet comes first (a fifth of the share at most, by the level-3
+// budget rule), then the deep fleet; the deep one is kept only when it is
+// cheaper, or as cheap with a better plan score, so no fleet costs more
+// than level 3's.
+PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
+                           std::span<const PlanItem> items, const PackOptions& options,
+                           const TimeShare& time, StepReporter& reporter,
+                           GeometryKind geometry, WorkPool& pool) {
+  std::vector<FleetCandidate> fleets;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const ContainerSpec& container = candidates[i];
+    reporter.startType(container);
+    const std::int64_t until =
+        time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
+    PackOptions::Fields level3 = options.fields();
+    level3.computeLevel = 3;
+    const std::int64_t share = until - time.watch().elapsedMs();
+    level3.timeBudgetMs =
+        time.effort() > 0
+            ? INT_MAX
+            : static_cast<int>(std::clamp<std::int64_t>(
+                  static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
+                  INT_MAX));
+    const std::function<void()> step = reporter.step();
+    FleetObserver observer;
+    if (step) observer = [&](const FillTrial&, const PackingPlan&) { step(); };
+    PackingPlan best =
+        searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
+    FreightCost cost = freightCost(best, container);
+    PackingPlan deep =
+        deepFleet(container, items, options, time, until, reporter, geometry, pool);
+    const FreightCost deepCost = freightCost(deep, container);
+    if (deepCost < cost ||
+        (!(cost < deepCost) &&
+         planScore(deep.containers(), container) < planScore(best.containers(), container))) {
+      best = std::move(deep);
+      cost = deepCost;
+    }
+    fleets.push_back(FleetCandidate{cost, std::move(best), &container});
+  }
+  std::stable_sort(
+      fleets.begin(), fleets.end(),
+      [](const FleetCandidate& a, const FleetCandidate& b) { return a.cost < b.cost; });
+  std::vector<PackingPlan> alternatives;
+  for (std::size_t i = 1; i < fleets.size(); ++i) {
+    alternatives.push_back(named(fleets[i].plan, fleetName(fleets[i], false)));
+  }
+  return named(fleets.front().plan, fleetName(fleets.front(), true), std::move(alternatives));
+}
+
+}  // namespace
+
+PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                     const PackOptions& options, const SearchHooks& hooks,
+                     const EngineTuning& tuning, WorkPool& pool) {
+  const TimeShare time(options, tuning);
+  StepReporter reporter(hooks);
+  const GeometryKind geometry = tuning.geometry;
+  switch (options.mode()) {
+    case PackingMode::singleCargo: {
+      const PlanItem& cargo = *std::max_element(
+          items.begin(), items.end(),
+          [](const PlanItem& a, const PlanItem& b) { return a.quantity() < b.quantity(); });
+      const bool unlimited = cargo.quantity() < 1;
+      std::vector<ContainerLoad> loads = nonEmpty(
+          searchEach(candidates, options, time, reporter, geometry, pool, [&](const ContainerSpec& c) {
+            const int quantity = unlimited ? unlimitedQuantity(c, cargo.box()) : cargo.quantity();
+            return std::vector<PlanItem>{
+                PlanItem(cargo.box(), quantity, cargo.priority(), cargo.volumeRatio())};
+          }));
+      if (unlimited) {
+        for (ContainerLoad& load : loads) load = ContainerLoad(load.container(), load.placed(), {});
+      }
+      std::stable_sort(loads.begin(), loads.end(),
+                       [](const ContainerLoad& a, const ContainerLoad& b) {
+                         return a.placed().size() > b.placed().size();
+                       });
+      return comparisonPlan("单货多柜" + std::string(kSeparator) + cargo.box().name(),
+                            std::move(loads));
+    }
+    case PackingMode::volumeRatio: {
+      std::vector<ContainerLoad> loads = nonEmpty(searchEach(
+          candidates, options, time, reporter, geometry, pool,
+          [&](const ContainerSpec& c) { return volumeRatioItems(c, items); }));
+      sortByUtilisation(loads);
+      return comparisonPlan("体积比例" + std::string(kSeparator) + "各柜混装", std::move(loads));
+    }
+    case PackingMode::maxLoad: {
+      std::vector<ContainerLoad> loads =
+          nonEmpty(searchEach(candidates, options, time, reporter, geometry, pool, [&](const ContainerSpec&) {
+            return std::vector<PlanItem>(items.begin(), items.end());
+          }));
+      sortByUtilisation(loads);
+      return comparisonPlan("尽量装载" + std::string(kSeparator) + "各柜对比", std::move(loads));
+    }
+    case PackingMode::multiCargo:
+      break;
+  }
+  return deepMultiCargo(candidates, items, options, time, reporter, geometry, pool);
+}
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,30 @@
+#pragma once
+// The packing modes at level 4 ("深度"): every container fill is a deep
+// search, and the computation's time limit is a hard one, shared out over
+// the candidate types and the containers of a fleet.
+
+#include <span>
+
+#include "engine/engine_tuning.h"
+#include "engine/search_progress.h"
+#include "engine/work_pool.h"
+#include "model/container_spec.h"
+#include "model/pack_options.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine::deep {
+
+inline constexpr int kDeepLevel = 4;
+
+// Kept back from the time limit for what follows the last search: making the
+// plan and its answer.
+inline constexpr int kAnswerReserveMs = 150;
+
+// The plan of any mode at level 4; the same names, order and alternatives as
+// at the other levels. Candidates and items are not empty.
+PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                     const PackOptions& options, const SearchHooks& hooks,
+                     const EngineTuning& tuning, WorkPool& pool);
+
+}  // namespace boxvane::engine::deep

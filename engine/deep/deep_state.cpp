@@ -1,0 +1,200 @@
+#include "engine/deep/deep_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "engine/box_relations.h"
+#include "engine/container_pack_state.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+constexpr double kRatioSlack = 1e-6;
+// Blocks evaluated at once in a space, largest first.
+constexpr std::size_t kBatch = 48;
+
+Cuboid containerBox(const ContainerSpec& c) {
+  return Cuboid{0, 0, 0, c.innerLengthMm(), c.innerWidthMm(), c.innerHeightMm()};
+}
+
+}  // namespace
+
+DeepState::DeepState(const SearchContext& context)
+    : context_(&context),
+      geometry_(makeScanGeometry()),
+      spaces_(containerBox(context.container())),
+      remaining_(context.counts()) {
+  spaces_.dropSmallerThan(smallestEdgeLeft());
+}
+
+DeepState::DeepState(const DeepState& other)
+    : context_(other.context_),
+      placed_(other.placed_),
+      geometry_(other.geometry_->clone()),
+      spaces_(other.spaces_),
+      remaining_(other.remaining_),
+      volume_(other.volume_),
+      loadedKg_(other.loadedKg_) {}
+
+DeepState& DeepState::operator=(const DeepState& other) {
+  if (this != &other) *this = DeepState(other);
+  return *this;
+}
+
+double DeepState::smallestEdgeLeft() const {
+  double edge = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < remaining_.size(); ++i) {
+    if (remaining_[i] > 0) edge = std::min(edge, context_->minEdge(i));
+  }
+  return edge;
+}
+
+Point3 DeepState::cornerFor(const Cuboid& space, const Block& block) const {
+  const double width = context_->container().innerWidthMm();
+  const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
+  return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
+}
+
+bool DeepState::fits(const Block& b, const Cuboid& s) const {
+  if (b.dx > s.dx + kTolerance || b.dy > s.dy + kTolerance || b.dz > s.dz + kTolerance) {
+    return false;
+  }
+  if (b.countA > remaining_[b.itemA]) return false;
+  if (b.countB > 0 && b.countB > remaining_[b.itemB]) return false;
+  const ContainerSpec& c = context_->container();
+  if (context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
+      loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance) {
+    return false;
+  }
+  return true;
+}
+
+double DeepState::evaluate(const Block& b, const Cuboid& s) const {
+  // The part of the space still usable around the block: along each axis the
+  // block and the longest run of box edges that fits in the rest.
+  const double ux = b.dx + context_->usableLength(0, s.dx - b.dx);
+  const double uy = b.dy + context_->usableLength(1, s.dy - b.dy);
+  const double uz = b.dz + context_->usableLength(2, s.dz - b.dz);
+  const double waste = s.dx * s.dy * s.dz - ux * uy * uz;
+  return b.boxVolume - context_->weights().waste * std::max(waste, 0.0);
+}
+
+// A quick necessary condition before the box-by-box test: the boxes the
+// block stands on carry enough of its base.
+bool DeepState::supportedEnough(const Block& b, const Point3& corner) const {
+  const PackOptions& o = context_->options();
+  if (corner.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return true;
+  const Cuboid base{corner.x, corner.y, corner.z, b.dx, b.dy, b.dz};
+  double baseArea = b.dx * b.dy;
+  if (!b.simple) {
+    const Block& p = context_->blocks().part(b.first);
+    const Block& q = context_->blocks().part(b.second);
+    baseArea = p.dx * p.dy + (b.axis == 2 ? 0.0 : q.dx * q.dy);
+  }
+  const SupportSummary s = geometry_->support(base);
+  return s.area >= o.minSupportRatio() * baseArea * 0.999 - 1e-6;
+}
+
+bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& out) const {
+  const Block& block = context_->blocks().blocks()[index];
+  if (!supportedEnough(block, corner)) return false;
+  std::vector<BlockBox> boxes;
+  context_->blocks().boxesOf(block, corner, boxes);
+  const PackOptions& o = context_->options();
+  const ContainerSpec& c = context_->container();
+  out.block = index;
+  out.corner = corner;
+  out.boxes.clear();
+  out.boxes.reserve(boxes.size());
+  double kg = loadedKg_;
+  for (const BlockBox& bb : boxes) {
+    const BoxType& type = context_->items()[bb.item].box();
+    const OrientationRule& rule = type.rules().rule(bb.orientation);
+    const Cuboid& cb = bb.at;
+    if (cb.x < -kTolerance || cb.y < -kTolerance || cb.z < -kTolerance ||
+        cb.x + cb.dx > c.innerLengthMm() + kTolerance ||
+        cb.y + cb.dy > c.innerWidthMm() + kTolerance ||
+        cb.z + cb.dz > c.innerHeightMm() + kTolerance) {
+      return false;
+    }
+    kg += type.grossWeightKg();
+    if (o.enableWeightCheck() && c.maxPayloadKg() > 0 && kg > c.maxPayloadKg() + kTolerance) {
+      return false;
+    }
+    int level = 0;
+    if (cb.z > kTolerance) {
+      SupportSummary s = geometry_->support(cb);
+      for (const DeepBox& d : out.boxes) {
+        if (!relations::carries(d.box.space, cb)) continue;
+        ++s.count;
+        s.area += relations::supportAreaOf(d.box.space, cb);
+        s.maxStackLevel = std::max(s.maxStackLevel, d.box.stackLevel);
+        s.minSupportClass = std::min(s.minSupportClass, d.box.supportClass);
+      }
+      if (o.enableStackClassCheck() && s.count > 0 && s.minSupportClass < type.stackClass()) {
+        return false;
+      }
+      const double base = cb.dx * cb.dy;
+      const double ratio = base > 0 ? s.area / base : 0;
+      if (o.enableSupportCheck() && ratio < o.minSupportRatio() - kRatioSlack) return false;
+      level = s.count > 0 ? s.maxStackLevel + 1 : 0;
+    }
+    if (level >= rule.maxPlaceVert) return false;
+    int deep = geometry_->maxDeepIndexBehind(cb);
+    int horz = geometry_->maxHorzIndexBeside(cb);
+    for (const DeepBox& d : out.boxes) {
+      if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
+      if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);
+    }
+    ++deep;
+    ++horz;
+    if (deep >= rule.maxPlaceDeep || horz >= rule.maxPlaceHorz) return false;
+    out.boxes.push_back(DeepBox{GeometryBox{cb, level, deep, horz, rule.supportStackClass},
+                                bb.item, bb.orientation});
+  }
+  return true;
+}
+
+void DeepState::place(const BlockPlacement& p) {
+  const Block& block = context_->blocks().blocks()[p.block];
+  for (const DeepBox& d : p.boxes) {
+    geometry_->add(d.box);
+    placed_.push_back(d);
+    loadedKg_ += context_->items()[d.item].box().grossWeightKg();
+  }
+  remaining_[block.itemA] -= block.countA;
+  if (block.countB > 0) remaining_[block.itemB] -= block.countB;
+  volume_ += block.boxVolume;
+  const double edge = smallestEdgeLeft();
+  spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
+  spaces_.dropSmallerThan(edge);
+}
+
+std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
+                                                  std::size_t wanted) const {
+  std::vector<BlockPlacement> found;
+  const Cuboid space = spaces_.spaces()[spaceIndex];
+  const std::vector<Block>& blocks = context_->blocks().blocks();
+  std::vector<std::pair<double, std::size_t>> batch;
+  std::size_t next = 0;
+  while (found.size() < wanted && next < blocks.size()) {
+    batch.clear();
+    for (; next < blocks.size() && batch.size() < kBatch; ++next) {
+      if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
+    }
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [score, index] : batch) {
+      BlockPlacement p;
+      if (test(index, cornerFor(space, blocks[index]), p)) {
+        found.push_back(std::move(p));
+        if (found.size() >= wanted) break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,76 @@
+#pragma once
+// One partial load of the deep search: the boxes placed so far with the
+// counters they were checked with, the free spaces, and what is left of each
+// cargo line. Blocks are tested box by box against every rule the job
+// switches on before they are placed.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/deep/free_spaces.h"
+#include "engine/deep/search_context.h"
+#include "engine/geometry.h"
+
+namespace boxvane::engine::deep {
+
+struct DeepBox {
+  GeometryBox box;
+  std::size_t item = 0;
+  OrientationId orientation = OrientationId::A;
+};
+
+// A block that passed the test at a corner, with its boxes ready to place.
+struct BlockPlacement {
+  std::size_t block = 0;
+  Point3 corner;
+  std::vector<DeepBox> boxes;
+};
+
+class DeepState {
+ public:
+  explicit DeepState(const SearchContext& context);
+  DeepState(const DeepState& other);
+  DeepState& operator=(const DeepState& other);
+  DeepState(DeepState&&) noexcept = default;
+  DeepState& operator=(DeepState&&) noexcept = default;
+  ~DeepState() = default;
+
+  const std::vector<DeepBox>& placed() const { return placed_; }
+  const FreeSpaces& spaces() const { return spaces_; }
+  double volume() const { return volume_; }
+  std::int64_t remaining(std::size_t item) const { return remaining_[item]; }
+
+  // The block at `corner` when every box of it may stand there, in its
+  // loading order, after the boxes placed so far; nothing otherwise.
+  bool test(std::size_t block, const Point3& corner, BlockPlacement& out) const;
+  void place(const BlockPlacement& placement);
+  void dropSpace(std::size_t index) { spaces_.drop(index); }
+  // The space to fill next (see nextSpace).
+  std::size_t chooseSpace() const {
+    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm());
+  }
+
+  // The corner of `space` at which a block of this size goes: the far end,
+  // the floor, and the side nearer a side wall.
+  Point3 cornerFor(const Cuboid& space, const Block& block) const;
+  // Up to `wanted` blocks that pass the test in the space, best evaluated
+  // first.
+  std::vector<BlockPlacement> bestBlocks(std::size_t space, std::size_t wanted) const;
+
+ private:
+  bool fits(const Block& block, const Cuboid& space) const;
+  double evaluate(const Block& block, const Cuboid& space) const;
+  bool supportedEnough(const Block& block, const Point3& corner) const;
+  double smallestEdgeLeft() const;
+
+  const SearchContext* context_;
+  std::vector<DeepBox> placed_;
+  std::unique_ptr<PlacedGeometry> geometry_;
+  FreeSpaces spaces_;
+  std::vector<std::int64_t> remaining_;
+  double volume_ = 0;
+  double loadedKg_ = 0;
+};
+
+}  // namespace boxvane::engine::deep

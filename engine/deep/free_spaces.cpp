@@ -1,0 +1,81 @@
+#include "engine/deep/free_spaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/box_relations.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+bool inside(const Cuboid& a, const Cuboid& b) {
+  return a.x >= b.x - 1e-9 && a.y >= b.y - 1e-9 && a.z >= b.z - 1e-9 &&
+         a.x + a.dx <= b.x + b.dx + 1e-9 && a.y + a.dy <= b.y + b.dy + 1e-9 &&
+         a.z + a.dz <= b.z + b.dz + 1e-9;
+}
+
+}  // namespace
+
+void FreeSpaces::carve(const Cuboid& p, double minEdge) {
+  std::vector<Cuboid> kept;
+  std::vector<Cuboid> pieces;
+  kept.reserve(spaces_.size() + 8);
+  for (const Cuboid& s : spaces_) {
+    if (!relations::overlapsBox(s, p)) {
+      kept.push_back(s);
+      continue;
+    }
+    auto add = [&](Cuboid c) {
+      if (c.dx >= minEdge - 1e-9 && c.dy >= minEdge - 1e-9 && c.dz >= minEdge - 1e-9) {
+        pieces.push_back(c);
+      }
+    };
+    if (p.x > s.x) add({s.x, s.y, s.z, p.x - s.x, s.dy, s.dz});
+    if (p.x + p.dx < s.x + s.dx) add({p.x + p.dx, s.y, s.z, s.x + s.dx - p.x - p.dx, s.dy, s.dz});
+    if (p.y > s.y) add({s.x, s.y, s.z, s.dx, p.y - s.y, s.dz});
+    if (p.y + p.dy < s.y + s.dy) add({s.x, p.y + p.dy, s.z, s.dx, s.y + s.dy - p.y - p.dy, s.dz});
+    if (p.z > s.z) add({s.x, s.y, s.z, s.dx, s.dy, p.z - s.z});
+    if (p.z + p.dz < s.z + s.dz) add({s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz});
+  }
+  // A new piece inside another space (old or new) is not maximal. Old
+  // spaces stay maximal: a piece lies within the space it was cut from.
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    bool covered = false;
+    for (const Cuboid& k : kept) {
+      if (inside(pieces[i], k)) {
+        covered = true;
+        break;
+      }
+    }
+    for (std::size_t j = 0; j < pieces.size() && !covered; ++j) {
+      if (j == i) continue;
+      if (inside(pieces[i], pieces[j]) && (!inside(pieces[j], pieces[i]) || j < i)) covered = true;
+    }
+    if (!covered) kept.push_back(pieces[i]);
+  }
+  spaces_ = std::move(kept);
+}
+
+void FreeSpaces::drop(std::size_t index) { spaces_.erase(spaces_.begin() + static_cast<long>(index)); }
+
+void FreeSpaces::dropSmallerThan(double minEdge) {
+  std::erase_if(spaces_, [&](const Cuboid& c) {
+    return c.dx < minEdge - 1e-9 || c.dy < minEdge - 1e-9 || c.dz < minEdge - 1e-9;
+  });
+}
+
+std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth) {
+  std::size_t best = 0;
+  auto rank = [&](const Cuboid& c) {
+    const double side = std::min(c.y, containerWidth - (c.y + c.dy));
+    return std::make_tuple(std::round(c.x), std::round(c.z), std::round(std::max(side, 0.0)),
+                           -c.dx * c.dy * c.dz);
+  };
+  for (std::size_t i = 1; i < spaces.size(); ++i) {
+    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+  }
+  return best;
+}
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,37 @@
+#pragma once
+// Free space as maximal empty boxes: overlapping boxes of the container, none
+// inside another, that together cover every empty point. Placing a block
+// cuts each space it meets into the up to six pieces around it.
+
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace boxvane::engine::deep {
+
+class FreeSpaces {
+ public:
+  FreeSpaces() = default;
+  explicit FreeSpaces(const Cuboid& container) : spaces_{container} {}
+
+  const std::vector<Cuboid>& spaces() const { return spaces_; }
+  bool empty() const { return spaces_.empty(); }
+
+  // Cut every space that `placed` overlaps by more than the tolerance;
+  // pieces thinner than `minEdge` along any axis are dropped.
+  void carve(const Cuboid& placed, double minEdge);
+  // Drop one space that nothing will fill.
+  void drop(std::size_t index);
+  // Drop spaces that cannot take a box of at least this edge.
+  void dropSmallerThan(double minEdge);
+
+ private:
+  std::vector<Cuboid> spaces_;
+};
+
+// The space a block goes into next: the one nearest the far end, then
+// nearest the floor, then nearest a side wall, then the larger; so loads grow
+// from the back wall to the door, bottom to top.
+std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth);
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,32 @@
+#pragma once
+// The gap-filling pass that ends a container's fill: the units the fill left
+// over are tried again, in fill order, at positions made afresh from the
+// placed boxes (see gap_search.h), until none of them fits anywhere. The
+// fill's own placements stay; the boxes the pass adds join the loading order
+// where a loader can put them (see loading_order.h).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/container_pack_state.h"
+#include "engine/engine_limits.h"
+#include "engine/unit_list.h"
+#include "model/packing_plan.h"
+#include "model/plan_item.h"
+
+namespace boxvane::engine {
+
+struct GapFillResult {
+  std::vector<PlacedBox> placed;  // the container's boxes in loading order
+  UnitList left;                  // the units that fit nowhere, in order
+};
+
+// `seedCount`: how many of the state's first boxes are its block. Throws
+// CapacityError when the state would hold more than `placedLimit` boxes.
+GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
+                       std::span<const PlanItem> items,
+                       std::int64_t placedLimit = kMaxPlacedBoxes);
+
+}  // namespace boxvane::engine

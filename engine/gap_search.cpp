@@ -1,0 +1,506 @@
+// The search over face positions for a box left over after a container's fill.
+//
+// Positions are walked along lines: for one depth x and one height z, the
+// boxes in the way (those overlapping along x and z) block open ranges of
+// y, and only the values between them are tried; the same across, for one y
+// and z along x. Above the floor, where support is required, a height is
+// worth a walk only at the top of some box, and a position only where the
+// boxes with that top can carry enough of its base. What survives goes
+// through the state's own feasibility test, which has the last word.
+
+#include "engine/gap_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+#include <span>
+
+#include "engine/box_relations.h"
+
+namespace boxvane::engine {
+namespace {
+
+namespace rel = relations;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kRatioSlack = 1e-6;
+
+void insertSorted(std::vector<double>& values, double v) {
+  const auto at = std::lower_bound(values.begin(), values.end(), v);
+  if (at == values.end() || *at != v) values.insert(at, v);
+}
+
+// The values at which a box of `extent` lies inside 0 .. wall: `faces` and
+// the far-wall value.
+std::vector<double> positionsAlong(const std::vector<double>& faces, double wall, double extent) {
+  std::vector<double> values;
+  values.reserve(faces.size() + 1);
+  for (const double v : faces) {
+    if (v >= -kTolerance && v + extent <= wall + kTolerance) values.push_back(v);
+  }
+  const double flush = wall - extent;
+  if (flush >= -kTolerance) insertSorted(values, flush);
+  return values;
+}
+
+bool sameRule(const OrientationRule& a, const OrientationRule& b) {
+  return a.maxPlaceVert == b.maxPlaceVert && a.maxPlaceDeep == b.maxPlaceDeep &&
+         a.maxPlaceHorz == b.maxPlaceHorz && a.supportStackClass == b.supportStackClass;
+}
+
+}  // namespace
+
+// The placed boxes that meet the layer z .. z + dz, sorted by their near x
+// and near y faces (equal faces in the order stored), and those whose tops
+// lie at z.
+struct LayerBoxes {
+  std::size_t version = 0;  // boxes of the state taken in
+  std::vector<Cuboid> byX, byY;
+  double deepest = 0, widest = 0;  // largest dx, dy among them
+  // Tops at z, by near x face and by near y face, with their largest dx, dy.
+  std::vector<Cuboid> carriersByX, carriersByY;
+  double carrierDeepest = 0, carrierWidest = 0;
+};
+
+namespace {
+
+bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
+bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+
+void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+  boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
+}
+
+// The boxes of a list sorted by near x face that overlap x .. x + dx along x
+// by more than the tolerance, given their largest dx.
+template <class Visit>
+void eachAlongX(const std::vector<Cuboid>& byX, double deepest, double x, double dx, Visit visit) {
+  const auto from = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - deepest,
+                                     [](const Cuboid& b, double v) { return b.x < v; });
+  for (auto it = from; it != byX.end() && it->x < x + dx - kTolerance; ++it) {
+    if (rel::overlaps(x, dx, it->x, it->dx)) visit(*it);
+  }
+}
+template <class Visit>
+void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double dy, Visit visit) {
+  const auto from = std::lower_bound(byY.begin(), byY.end(), y + kTolerance - widest,
+                                     [](const Cuboid& b, double v) { return b.y < v; });
+  for (auto it = from; it != byY.end() && it->y < y + dy - kTolerance; ++it) {
+    if (rel::overlaps(y, dy, it->y, it->dy)) visit(*it);
+  }
+}
+
+}  // namespace
+
+class GapLayers {
+ public:
+  const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
+    LayerBoxes& layer = layers_[{z, dz}];
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    // A new layer takes its boxes in one sort; later ones go in one by one.
+    const bool fresh = layer.version == 0;
+    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
+                         bool (*less)(const Cuboid&, const Cuboid&)) {
+      if (fresh) {
+        list.push_back(b);
+      } else {
+        insertBy(list, b, less);
+      }
+    };
+    for (std::size_t i = layer.version; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      if (rel::overlaps(z, dz, b.z, b.dz)) {
+        add(layer.byX, b, nearXLess);
+        add(layer.byY, b, nearYLess);
+        layer.deepest = std::max(layer.deepest, b.dx);
+        layer.widest = std::max(layer.widest, b.dy);
+      }
+      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
+        add(layer.carriersByX, b, nearXLess);
+        add(layer.carriersByY, b, nearYLess);
+        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
+        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
+      }
+    }
+    if (fresh) {
+      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
+      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
+      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
+    }
+    layer.version = boxes.size();
+    return layer;
+  }
+
+ private:
+  std::map<std::pair<double, double>, LayerBoxes> layers_;
+};
+
+namespace {
+
+// One height z at which the box may stand, with the boxes of its layer.
+struct Layer {
+  double z = 0;
+  const LayerBoxes* boxes = nullptr;  // found when first walked
+  bool usable = false;
+  // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
+  // the way at blockedFrom stay in the way until the first of them ends.
+  double blockedFrom = kInfinity, blockedUntil = -kInfinity;
+};
+
+struct Interval {
+  double lo, hi;  // an open range the box may not start in
+};
+
+// The positions of one orientation, walked in the policy's order.
+class OrientationWalk {
+ public:
+  OrientationWalk(const ContainerPackState& state, const BoxType& box,
+                  const UsableOrientation& orientation, const std::vector<double>& faceX,
+                  const std::vector<double>& faceY, const std::vector<double>& faceZ,
+                  GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
+      : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
+        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best) {
+    const ContainerSpec& c = state.container();
+    const PackOptions& options = state.options();
+    supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
+    need_ = (options.minSupportRatio() - kRatioSlack) * size_.dx * size_.dy;
+    byX_ = state.policy() == PlacementPolicy::backFirst;
+    firstWins_ = state.policy() != PlacementPolicy::tightest;
+    xs_ = positionsAlong(faceX, c.innerLengthMm(), size_.dx);
+    ys_ = positionsAlong(faceY, c.innerWidthMm(), size_.dy);
+    const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
+    for (const double z : positionsAlong(faceZ, c.innerHeightMm(), size_.dz)) {
+      if (z > kTolerance && floorOnly) break;
+      Layer layer;
+      layer.z = z;
+      heights_.push_back(std::move(layer));
+    }
+  }
+
+  // The checks that do not depend on the position.
+  bool possible() const {
+    if (rule_.maxPlaceVert <= 0 || xs_.empty() || ys_.empty() || heights_.empty()) return false;
+    const ContainerSpec& c = state_.container();
+    if (state_.options().enableDoorCheck()) {
+      if (c.doorWidthMm() > 0 && size_.dy > c.doorWidthMm() + kTolerance) return false;
+      if (c.doorHeightMm() > 0 && size_.dz > c.doorHeightMm() + kTolerance) return false;
+    }
+    return true;
+  }
+
+  // Every position whose outer coordinate is at least `from`, in order,
+  // until the first feasible one (for the policies that score by position)
+  // or until none can beat the best.
+  void walkFrom(double from) {
+    if (byX_) {
+      for (const double x : xs_) {
+        if (x < from) continue;
+        if (x * 1e12 > bestScore_) return reached(x);
+        for (Layer& layer : heights_) {
+          if (walkY(x, layer)) return;
+        }
+      }
+      return;
+    }
+    for (Layer& layer : heights_) {
+      if (layer.z < from) continue;
+      if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
+      // The first depth with a feasible position holds this orientation's best.
+      for (const double x : xs_) {
+        if (walkY(x, layer)) return;
+      }
+    }
+  }
+
+  // The positions that use a face of a box stored at or after `since`, or
+  // stand on one.
+  void walkNew(std::size_t since) {
+    const std::span<const GeometryBox> boxes = state_.geometry().boxes();
+    const ContainerSpec& c = state_.container();
+    std::vector<double> newX, newY, newTops;
+    for (std::size_t i = since; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      const double x = b.x + b.dx, y = b.y + b.dy;
+      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance) newX.push_back(x);
+      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance) newY.push_back(y);
+      newTops.push_back(b.z + b.dz);
+    }
+    for (auto* values : {&newX, &newY, &newTops}) {
+      std::sort(values->begin(), values->end());
+      values->erase(std::unique(values->begin(), values->end()), values->end());
+    }
+    for (const double x : newX) {
+      for (Layer& layer : heights_) walkY(x, layer);
+    }
+    for (Layer& layer : heights_) {
+      const bool onNew = std::any_of(newTops.begin(), newTops.end(),
+                                     [&](double top) { return rel::near(top, layer.z); });
+      if (!onNew) continue;
+      for (const double x : xs_) walkY(x, layer);
+    }
+    for (const double y : newY) {
+      for (Layer& layer : heights_) walkX(y, layer);
+    }
+  }
+
+  // Every position before this outer coordinate was tried and found
+  // infeasible (or is no better than the best, which no memory may keep).
+  double frontier() const { return frontier_; }
+
+ private:
+  void reached(double outer) { frontier_ = std::min(frontier_, outer); }
+  double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
+
+  void build(Layer& layer) {
+    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
+    if (layer.z > kTolerance && supportNeeded_) {
+      // The most the carriers could hold of the base.
+      double most = 0;
+      for (const Cuboid& b : layer.boxes->carriersByX) {
+        most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
+        if (most >= need_) break;
+      }
+      if (most < need_) return;
+    }
+    layer.usable = true;
+  }
+
+  bool supported(const Layer& layer) const { return layer.z > kTolerance && supportNeeded_; }
+
+  // Whether the carriers could hold enough of a base at depth x (any y).
+  bool carriedAlongX(const Layer& layer, double x) const {
+    double most = 0;
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
+               });
+    return most >= need_;
+  }
+  bool carriedAlongY(const Layer& layer, double y) const {
+    double most = 0;
+    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
+               });
+    return most >= need_;
+  }
+  bool carriedAt(const Layer& layer, double x, double y) const {
+    double area = 0;
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
+                 if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
+               });
+    return area >= need_;
+  }
+
+  // The merged open ranges along one axis that the boxes in the way block,
+  // from boxes sorted by their near face on the other axis.
+  template <class NearOther, class OtherExtent, class Own, class OwnExtent>
+  void blockedRanges(const std::vector<Cuboid>& sorted, double longest, double at,
+                     double atExtent, double ownExtent, NearOther nearOther,
+                     OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
+    blocked_.clear();
+    firstEnd_ = kInfinity;
+    const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
+                                       [&](const Cuboid& b, double v) { return nearOther(b) < v; });
+    for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
+      const Cuboid& b = *it;
+      if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
+      firstEnd_ = std::min(firstEnd_, nearOther(b) + otherExtent(b) - kTolerance);
+      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance});
+    }
+    std::sort(blocked_.begin(), blocked_.end(),
+              [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+    merged_.clear();
+    for (const Interval& r : blocked_) {
+      // Touching ranges leave their shared end free.
+      if (!merged_.empty() && r.lo < merged_.back().hi) {
+        merged_.back().hi = std::max(merged_.back().hi, r.hi);
+      } else {
+        merged_.push_back(r);
+      }
+    }
+  }
+
+  // Walks `values` skipping those inside the merged ranges; `visit` returns
+  // true to end the walk.
+  template <class Visit>
+  bool walkFree(const std::vector<double>& values, Visit visit) {
+    visited_ = false;
+    std::size_t next = 0;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+      const double v = *it;
+      while (next < merged_.size() && merged_[next].hi <= v) ++next;
+      if (next < merged_.size() && merged_[next].lo < v) {
+        it = std::lower_bound(it, values.end(), merged_[next].hi) - 1;
+        continue;
+      }
+      visited_ = true;
+      if (visit(v)) return true;
+    }
+    return false;
+  }
+
+  // What testing one position of a line tells the walk.
+  enum class Seen { goOn, feasible, nothingBetter };
+
+  Seen consider(const Point3& at) {
+    if (firstWins_) {
+      const double score = state_.policy() == PlacementPolicy::backFirst
+                               ? at.x * 1e12 + at.z * 1e6 + at.y
+                               : at.z * 1e12 + at.x * 1e6 + at.y;
+      if (!(score < bestScore_)) {
+        reached(outerOf(at));
+        return Seen::nothingBetter;  // the rest of the line scores higher still
+      }
+      const PlacementCheck check = state_.check(box_, rule_, at, size_);
+      if (!check.ok) return Seen::goOn;
+      take(at, check, score);
+      reached(outerOf(at));
+      return Seen::feasible;
+    }
+    const PlacementCheck check = state_.check(box_, rule_, at, size_);
+    if (!check.ok) return Seen::goOn;
+    const double score = -state_.contactArea(at, size_);
+    if (score < bestScore_) take(at, check, score);
+    return Seen::goOn;
+  }
+
+  void take(const Point3& at, const PlacementCheck& check, double score) {
+    bestScore_ = score;
+    best_ = PlacementChoice{makePlacedBox(box_, orientation_.id, size_, at, check,
+                                          static_cast<int>(state_.placedCount()) + 1),
+                            supportClassOf(box_, orientation_.id)};
+  }
+
+  // Along y at depth x; true when a feasible position ended the walk.
+  bool walkY(double x, Layer& layer) {
+    if (layer.boxes == nullptr) build(layer);
+    if (!layer.usable) return false;
+    const bool carried = supported(layer);
+    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
+    if (carried && !carriedAlongX(layer, x)) return false;
+    blockedRanges(
+        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
+        [](const Cuboid& b) { return b.dx; }, [](const Cuboid& b) { return b.y; },
+        [](const Cuboid& b) { return b.dy; });
+    bool feasible = false;
+    walkFree(ys_, [&](double y) {
+      if (carried && !carriedAt(layer, x, y)) return false;
+      const Seen seen = consider(Point3{x, y, layer.z});
+      feasible = seen == Seen::feasible;
+      return seen != Seen::goOn;
+    });
+    if (!visited_) {
+      layer.blockedFrom = x;
+      layer.blockedUntil = firstEnd_;
+    }
+    return feasible;
+  }
+
+  // Along x at width y.
+  void walkX(double y, Layer& layer) {
+    if (layer.boxes == nullptr) build(layer);
+    if (!layer.usable) return;
+    const bool carried = supported(layer);
+    if (carried && !carriedAlongY(layer, y)) return;
+    blockedRanges(
+        layer.boxes->byY, layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
+        [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
+        [](const Cuboid& b) { return b.dx; });
+    walkFree(xs_, [&](double x) {
+      if (carried && !carriedAt(layer, x, y)) return false;
+      return consider(Point3{x, y, layer.z}) != Seen::goOn;
+    });
+  }
+
+  const ContainerPackState& state_;
+  GapLayers& layers_;
+  const BoxType& box_;
+  const OrientationRule& rule_;
+  UsableOrientation orientation_;
+  OrientedSize size_;
+  double& bestScore_;
+  std::optional<PlacementChoice>& best_;
+  bool supportNeeded_ = false;
+  double need_ = 0;
+  bool byX_ = true;
+  bool firstWins_ = true;
+  double frontier_ = kInfinity;
+  std::vector<double> xs_, ys_;
+  std::vector<Layer> heights_;
+  std::vector<Interval> blocked_, merged_;
+  double firstEnd_ = kInfinity;  // where the first box in the way ends
+  bool visited_ = false;         // the last walk found a value free
+};
+
+}  // namespace
+
+GapFinder::GapFinder(std::size_t itemCount)
+    : memos_(itemCount), layers_(std::make_unique<GapLayers>()) {}
+
+GapFinder::~GapFinder() = default;
+
+void GapFinder::refreshFaces(const ContainerPackState& state) {
+  const std::span<const GeometryBox> boxes = state.geometry().boxes();
+  std::size_t from = facesVersion_;
+  if (from == static_cast<std::size_t>(-1) || from > boxes.size()) {
+    faceX_ = {0};
+    faceY_ = {0};
+    faceZ_ = {0};
+    from = 0;
+  }
+  for (std::size_t i = from; i < boxes.size(); ++i) {
+    const Cuboid& b = boxes[i].space;
+    insertSorted(faceX_, b.x + b.dx);
+    insertSorted(faceY_, b.y + b.dy);
+    insertSorted(faceZ_, b.z + b.dz);
+  }
+  facesVersion_ = boxes.size();
+}
+
+std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, std::size_t item,
+                                               const BoxType& box) {
+  const PackOptions& options = state.options();
+  const double payload = state.container().maxPayloadKg();
+  if (options.enableWeightCheck() && payload > 0 &&
+      state.loadedKg() + box.grossWeightKg() > payload + kTolerance) {
+    return std::nullopt;
+  }
+  refreshFaces(state);
+  const bool remembers = state.policy() != PlacementPolicy::tightest && item < memos_.size();
+  const std::size_t version = state.placedCount();
+  const UsableOrientationSet usable(box, options.marginMm());
+  double bestScore = kInfinity;
+  std::optional<PlacementChoice> best;
+  for (const UsableOrientation* o = usable.begin(); o != usable.end(); ++o) {
+    // An earlier orientation of the same extent and rule is walked already.
+    const bool seen = std::any_of(usable.begin(), o, [&](const UsableOrientation& e) {
+      return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
+    });
+    if (seen) continue;
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, *layers_, bestScore, best);
+    if (!walk.possible()) continue;
+    Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
+    if (memo != nullptr && memo->known && memo->version <= version) {
+      walk.walkNew(memo->version);
+      walk.walkFrom(memo->frontier);
+    } else {
+      walk.walkFrom(-kInfinity);
+    }
+    if (memo != nullptr) *memo = Memo{true, version, walk.frontier()};
+  }
+  return best;
+}
+
+std::optional<PlacementChoice> GapFinder::bestFromScratch(const ContainerPackState& state,
+                                                          const BoxType& box) {
+  GapFinder finder(0);
+  return finder.best(state, 0, box);
+}
+
+}  // namespace boxvane::engine

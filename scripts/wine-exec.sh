@@ -14,10 +14,24 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init >/dev/null 2>&1
   ) 9>"$WINEPREFIX.lock"
 fi
-start=$(date +%s%N)
-set +e
-WINEDEBUG=err+all,fixme-all wine "$@" > >(tee /tmp/i16w/out.$$) 2> >(tee /tmp/i16w/err.$$ >&2)
-rc=$?
-end=$(date +%s%N)
-if [[ $rc -ne 0 ]]; then echo "$$ rc=$rc ms=$(( (end-start)/1000000 )) $*" >> /tmp/i16w/fails.log; else rm -f /tmp/i16w/out.$$ /tmp/i16w/err.$$; fi
-exit $rc
+
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+for attempt in 1 2 3; do
+  set +e
+  wine "$@" >"$out" 2>"$err" </dev/null
+  status=$?
+  set -e
+  # Every program run here writes something. Under load wine now and then
+  # ends at once with status 1 and no output, before the program has run
+  # at all; such a start is made again (and noted beside the prefix, not in
+  # the output a test may match).
+  if [[ $status -eq 0 || -s "$out" || -s "$err" ]]; then
+    break
+  fi
+  echo "status $status without output, attempt $attempt: $*" >>"$WINEPREFIX.restarts"
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -197,22 +197,29 @@ class FileSizeLimit {
   rlimit previous_{};
   sighandler_t previousHandler_;
 };
+#endif
 
 TEST(WriteFile, AWriteCutOffHalfwayLeavesTheOldFileIntact) {
   ProfileFolder p;
   const std::string old = "{\"version\":2,\"items\":[]}";
   p.put("boxes.json", old);
   WriteResult result;
+#if defined(_WIN32)
+  // Windows has no limit on the size of a process's files: the disk-fault
+  // seam of the data folder fills the disk after as many bytes instead.
+  p.withFaults()->setSpaceLeft(4096);
+  result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
+#else
   {
     FileSizeLimit limit(4096);
     result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
   }
+#endif
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
   EXPECT_EQ(p.get("boxes.json"), old);
   EXPECT_EQ(p.filesStartingWith(".").size(), 0u) << "temporary file left behind";
 }
-#endif
 
 TEST(UnreadableCopy, KeepsEachCopyBesideTheFile) {
   ProfileFolder p;

@@ -1,5 +1,6 @@
 // The boxvane command's entry.
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -29,10 +30,23 @@ bool stderrIsTerminal() {
 #endif
 }
 
+// Set by the first Ctrl-C; a lock-free atomic store is safe in a handler.
+boxvane::engine::StopFlag interrupted;
+
+extern "C" void onInterrupt(int) {
+  interrupted.request();
+  // A second Ctrl-C ends the program at once.
+  std::signal(SIGINT, SIG_DFL);
+}
+
 int run(const std::vector<std::string>& args) {
   try {
-    boxvane::cli::CliIo io{
-        .in = std::cin, .out = std::cout, .err = std::cerr, .errIsTerminal = stderrIsTerminal()};
+    std::signal(SIGINT, onInterrupt);
+    boxvane::cli::CliIo io{.in = std::cin,
+                           .out = std::cout,
+                           .err = std::cerr,
+                           .errIsTerminal = stderrIsTerminal(),
+                           .cancel = boxvane::engine::CancelToken(interrupted)};
 #if defined(BOXVANE_WITH_REPORT)
     io.writeReport = boxvane::cli::qtReportWriter();
 #endif

@@ -62,6 +62,8 @@ struct LayerBoxes {
   // Tops at z, by near x face and by near y face, with their largest dx, dy.
   std::vector<Cuboid> carriersByX, carriersByY;
   double carrierDeepest = 0, carrierWidest = 0;
+  // The carriers' top area not covered by boxes standing at z.
+  double exposed = 0;
 };
 
 namespace {
@@ -124,6 +126,7 @@ class GapLayers {
         layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
       }
     }
+    const bool changed = layer.version != boxes.size();
     if (fresh) {
       std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
       std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
@@ -131,10 +134,31 @@ class GapLayers {
       std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
     }
     layer.version = boxes.size();
+    if (changed && z > kTolerance) layer.exposed = exposedTop(layer, z);
     return layer;
   }
 
  private:
+  // Boxes standing at z are in the layer's way; they cover the carriers'
+  // tops, which never overlap one another, nor do the boxes standing on them.
+  static double exposedTop(const LayerBoxes& layer, double z) {
+    double exposed = 0;
+    for (const Cuboid& c : layer.carriersByX) {
+      double covered = 0;
+      const auto from = std::lower_bound(layer.byX.begin(), layer.byX.end(),
+                                         c.x - layer.deepest,
+                                         [](const Cuboid& b, double v) { return b.x < v; });
+      for (auto it = from; it != layer.byX.end() && it->x < c.x + c.dx; ++it) {
+        if (!rel::near(it->z, z)) continue;
+        const double sx = rel::sharedLength(c.x, c.dx, it->x, it->dx);
+        const double sy = rel::sharedLength(c.y, c.dy, it->y, it->dy);
+        if (sx > 0 && sy > 0) covered += sx * sy;
+      }
+      exposed += std::max(0.0, c.dx * c.dy - covered);
+    }
+    return exposed;
+  }
+
   std::map<std::pair<double, double>, LayerBoxes> layers_;
 };
 
@@ -152,6 +176,7 @@ struct Layer {
 
 struct Interval {
   double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
 };
 
 // The positions of one orientation, walked in the policy's order.
@@ -264,6 +289,9 @@ class OrientationWalk {
         if (most >= need_) break;
       }
       if (most < need_) return;
+      // Where boxes stand on the carriers the base can only reach in by the
+      // tolerance, along its edges.
+      if (layer.boxes->exposed + 2 * (size_.dx + size_.dy) < need_) return;
     }
     layer.usable = true;
   }
@@ -304,14 +332,13 @@ class OrientationWalk {
                      double atExtent, double ownExtent, NearOther nearOther,
                      OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
     blocked_.clear();
-    firstEnd_ = kInfinity;
     const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
                                        [&](const Cuboid& b, double v) { return nearOther(b) < v; });
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
       const Cuboid& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
-      firstEnd_ = std::min(firstEnd_, nearOther(b) + otherExtent(b) - kTolerance);
-      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance});
+      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
+                          nearOther(b) + otherExtent(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
               [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
@@ -324,6 +351,32 @@ class OrientationWalk {
         merged_.push_back(r);
       }
     }
+  }
+
+  // With every one of `values` inside a blocked range: how far along the
+  // other axis they all stay blocked, the boxes in the way now staying in
+  // the way up to their ends (boxes coming into the way only block more).
+  // For each value the box covering it that ends last counts; the first
+  // value to come free ends it.
+  double stillBlockedUntil(const std::vector<double>& values) {
+    double until = kInfinity;
+    std::size_t next = 0;  // blocked_ is sorted by lo
+    covering_.clear();     // a heap by end, latest on top
+    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
+    for (const double v : values) {
+      while (next < blocked_.size() && blocked_[next].lo < v) {
+        covering_.push_back(blocked_[next++]);
+        std::push_heap(covering_.begin(), covering_.end(), later);
+      }
+      // A range that no longer reaches v can never cover a later value.
+      while (!covering_.empty() && covering_.front().hi <= v) {
+        std::pop_heap(covering_.begin(), covering_.end(), later);
+        covering_.pop_back();
+      }
+      if (covering_.empty()) return -kInfinity;  // not blocked after all
+      until = std::min(until, covering_.front().end);
+    }
+    return until;
   }
 
   // Walks `values` skipping those inside the merged ranges; `visit` returns
@@ -397,7 +450,7 @@ class OrientationWalk {
     });
     if (!visited_) {
       layer.blockedFrom = x;
-      layer.blockedUntil = firstEnd_;
+      layer.blockedUntil = stillBlockedUntil(ys_);
     }
     return feasible;
   }
@@ -434,7 +487,7 @@ class OrientationWalk {
   std::vector<double> xs_, ys_;
   std::vector<Layer> heights_;
   std::vector<Interval> blocked_, merged_;
-  double firstEnd_ = kInfinity;  // where the first box in the way ends
+  std::vector<Interval> covering_;
   bool visited_ = false;         // the last walk found a value free
 };
 

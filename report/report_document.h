@@ -15,7 +15,7 @@ namespace boxvane::report {
 
 // Resolution of the large container pictures and of the step pictures.
 inline constexpr double kPictureDpi = 300;
-inline constexpr double kStepPictureDpi = 200;
+inline constexpr double kStepPictureDpi = 150;
 // Steps on one page: columns x rows.
 inline constexpr int kStepColumns = 2;
 inline constexpr int kStepRows = 3;

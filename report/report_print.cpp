@@ -14,15 +14,15 @@ PaperSize defaultPaper() {
                                                                             : PaperSize::a4;
 }
 
-PrintResult printReport(QWidget* parent, const ReportInput& input) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(pageSizeOf(input.paper));
-  printer.setDocName(QString::fromStdString(std::string(kReportTitle) + " " + input.plan.name()));
-  QPrintDialog dialog(&printer, parent);
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const ReportInput& input) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(pageSizeOf(input.paper));
+  printer->setDocName(QString::fromStdString(std::string(kReportTitle) + " " + input.plan.name()));
+  QPrintDialog dialog(printer.get(), parent);
   dialog.setObjectName(QStringLiteral("reportPrintDialog"));
   dialog.setWindowTitle(QStringLiteral("打印装柜报告"));
-  if (screens::execModal(dialog) != QDialog::Accepted) return PrintResult::cancelled;
-  return paintReport(printer, input) ? PrintResult::printed : PrintResult::failed;
+  if (screens::execModal(dialog) != QDialog::Accepted) return nullptr;
+  return printer;
 }
 
 }  // namespace boxvane::report

@@ -75,11 +75,15 @@ StepsView::StepsView(QWidget* parent)
   finerToggle_ = new QPushButton(QStringLiteral("细分步骤"), content);
   finerToggle_->setObjectName("finerStepsToggle");
   finerToggle_->setCheckable(true);
+  // Styled by the app's sheet as a filter chip: outlined, tinted when on.
+  finerToggle_->setProperty("chip", true);
+  finerToggle_->setCursor(Qt::PointingHandCursor);
   finerToggle_->setToolTip(QStringLiteral("按一排、一层拆分大的步骤，每步不超过约 %1 件")
                                .arg(kMaxFineStepBoxes));
   connect(finerToggle_, &QPushButton::toggled, this, &StepsView::setFinerSteps);
   auto* top = new QHBoxLayout;
   top->setSpacing(kBodySpacing);
+  top->setContentsMargins(0, 0, 4, 0);
   top->addWidget(bar_, 1);
   top->addWidget(finerToggle_, 0, Qt::AlignVCenter);
   column->addLayout(top);

@@ -93,6 +93,7 @@ void ResultArea::rebuild() {
     }
     panel_->setJobMode(store_.options().mode());
     panel_->setInputs(*plan, store_.alternatives());
+    panel_->setSuggestsDeepLevel(store_.options().computeLevel() != 4);
     pages_->setCurrentWidget(scroll_);
     state_ = State::plan;
     return;

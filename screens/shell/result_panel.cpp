@@ -1,6 +1,10 @@
 #include "screens/shell/result_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -9,6 +13,7 @@
 #include "export/open_with_system.h"
 #include "store/detached_executor.h"
 #include "model/number_text.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
@@ -19,6 +24,7 @@
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
+#include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
@@ -65,14 +71,14 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     summary->addWidget(cards_[i], 1);
   }
   column->addLayout(summary);
+  deepSuggestion_ = mutedNote(QString::fromUtf8(kDeepLevelSuggestion), this);
+  deepSuggestion_->setObjectName(QStringLiteral("deepLevelSuggestion"));
+  deepSuggestion_->setWordWrap(true);
+  deepSuggestion_->setVisible(false);
+  column->addWidget(deepSuggestion_);
 
-  chipRow_ = new QScrollArea(this);
+  chipRow_ = new ChipStrip(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
-  chipRow_->setWidgetResizable(true);
-  chipRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  chipRow_->setFrameShape(QFrame::NoFrame);
-  chipRow_->setFixedHeight(44);
   chipRow_->setVisible(false);
   column->addWidget(chipRow_);
 
@@ -173,7 +179,7 @@ void ResultPanel::rebuildChips() {
     chips_.push_back(chip);
   }
   row->addStretch(1);
-  chipRow_->setWidget(strip);  // deletes the previous strip
+  chipRow_->setStrip(strip);  // deletes the previous strip
   chipRow_->setVisible(plans_.size() >= 2);
 }
 
@@ -187,6 +193,11 @@ void ResultPanel::showContainer(int index) {
   const PackingPlan* plan = shownPlan();
   const int count = plan ? static_cast<int>(plan->containers().size()) : 0;
   containerIndex_ = std::clamp(index, 0, std::max(0, count - 1));
+  refresh();
+}
+
+void ResultPanel::setSuggestsDeepLevel(bool suggests) {
+  suggestsDeep_ = suggests;
   refresh();
 }
 
@@ -212,6 +223,7 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
+  deepSuggestion_->setVisible(suggestsDeep_ && leavesCargoForRoom(*plan));
   cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 
@@ -314,12 +326,25 @@ report::ReportInput ResultPanel::reportInput() const {
 
 void ResultPanel::printNow() {
   if (plans_.empty()) return;
-  const report::PrintResult result = report::printReport(this, reportInput());
-  if (result == report::PrintResult::cancelled) return;
-  SnackMessage message;
-  message.text = QString::fromUtf8(result == report::PrintResult::printed ? report::kPrintDone
-                                                                          : report::kPrintFailed);
-  SnackBarHost::of(this)->show(std::move(message));
+  const auto input = std::make_shared<const report::ReportInput>(reportInput());
+  std::shared_ptr<QPrinter> printer = report::choosePrinter(this, *input);
+  if (!printer) return;
+  // A long report would hold the window for a while: it is painted on the
+  // io thread, which owns the printer from here on.
+  QPointer<ResultPanel> guard(this);
+  io_.post([guard, printer, input] {
+    const bool printed = report::paintReport(*printer, *input);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, printed] {
+          if (!guard || !guard->isVisible()) return;
+          SnackMessage message;
+          message.text =
+              QString::fromUtf8(printed ? report::kPrintDone : report::kPrintFailed);
+          SnackBarHost::of(guard)->show(std::move(message));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace boxvane::screens

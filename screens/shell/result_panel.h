@@ -16,6 +16,7 @@
 #include "storage/files.h"
 #include "store/executor.h"
 
+class QLabel;
 class QScrollArea;
 class QStackedLayout;
 
@@ -27,6 +28,7 @@ class WeightBalanceView;
 
 namespace boxvane::screens {
 
+class ChipStrip;
 class ChoiceChip;
 class ContainerPager;
 class ItemList;
@@ -46,6 +48,9 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // Whether a plan that leaves cargo out for "空间不足" suggests computing
+  // level 4 (it does not when it was computed at that level).
+  void setSuggestsDeepLevel(bool suggests);
   // The mode of the job in force; a plan taken by setInputs keeps the mode
   // set before it, for its report.
   void setJobMode(PackingMode mode) { pendingMode_ = mode; }
@@ -62,7 +67,7 @@ class ResultPanel : public QWidget {
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
-  QScrollArea* chipRow() const { return chipRow_; }
+  ChipStrip* chipRow() const { return chipRow_; }
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
@@ -94,7 +99,9 @@ class ResultPanel : public QWidget {
   ViewMode viewMode_ = ViewMode::view3d;
 
   std::array<SummaryCard*, 4> cards_{};
-  QScrollArea* chipRow_;
+  QLabel* deepSuggestion_;
+  bool suggestsDeep_ = false;
+  ChipStrip* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;
   QStackedLayout* views_;

@@ -208,6 +208,48 @@ class SettingsPageTest : public QObject {
     }
   }
 
+  // Level 4 ("深度") brings its own note and the "最长计算时间" choice,
+  // which sets the time limit and nothing else.
+  void theDeepLevelShowsItsTimeLimit() {
+    page_->resize(900, 600);
+    page_->show();
+    QCOMPARE(segments("computeLevel")->count(), 4);
+    QCOMPARE(segments("computeLevel")->segment(3)->text(), QString("深度"));
+    QVERIFY(!find<QWidget>("timeLimitLine")->isVisible());
+    QCOMPARE(text("computeLevelNote"), QString("强度越高搜索越充分、利用率越好，但耗时更长"));
+
+    PackOptions::Fields start = PackOptions::initial().fields();
+    start.maxContainers = 7;
+    (*store_)->setOptions(PackOptions(start));
+    segments("computeLevel")->segment(3)->click();
+    QCOMPARE(options().computeLevel(), 4);
+    QVERIFY(find<QWidget>("timeLimitLine")->isVisible());
+    QVERIFY(text("computeLevelNote").contains("最长计算时间"));
+    QCOMPARE(segments("timeLimit")->selected(), 1);  // the stored 20000 ms: "20 秒"
+
+    const struct {
+      int segment;
+      int ms;
+    } limits[] = {{0, 5000}, {2, 60000}, {3, 180000}, {1, 20000}};
+    for (const auto& l : limits) {
+      segments("timeLimit")->segment(l.segment)->click();
+      PackOptions::Fields expected = start;
+      expected.computeLevel = 4;
+      expected.timeBudgetMs = l.ms;
+      QVERIFY(options().fields() == expected);
+      QCOMPARE(segments("timeLimit")->selected(), l.segment);
+    }
+
+    // A limit that is none of the choices selects none; back at level 3 the
+    // choice goes away and the limit stays as stored.
+    (*store_)->setOptions(options().withTimeBudgetMs(12345));
+    QCOMPARE(segments("timeLimit")->selected(), -1);
+    segments("computeLevel")->segment(2)->click();
+    QVERIFY(!find<QWidget>("timeLimitLine")->isVisible());
+    QCOMPARE(options().timeBudgetMs(), 12345);
+    QCOMPARE(text("computeLevelNote"), QString("强度越高搜索越充分、利用率越好，但耗时更长"));
+  }
+
   void choosingAnEntryShowsItsDescription() {
     choose("sortStrategy", 5);
     QCOMPARE(options().sortStrategy(), SortStrategy::weightDesc);

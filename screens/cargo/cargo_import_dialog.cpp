@@ -75,7 +75,8 @@ CargoImportDialog::CargoImportDialog(store::AppStore& store, std::string path, Q
   header->addWidget(heading);
   const QString fileName =
       q(storage::utf8FromPath(storage::pathFromUtf8(path_).filename()));
-  auto* file = new QLabel(fileName, this);
+  file_ = new QLabel(fileName, this);
+  QLabel* file = file_;
   file->setObjectName(QStringLiteral("importFileName"));
   setTextMeaning(file, Meaning::muted);
   header->addWidget(file, 1);
@@ -92,13 +93,17 @@ CargoImportDialog::CargoImportDialog(store::AppStore& store, std::string path, Q
 
   auto* options = new QHBoxLayout;
   options->setSpacing(8);
-  sheetLabel_ = new QLabel(QStringLiteral("工作表"), this);
-  sheet_ = unitBox("importSheet", this);
+  // The sheet choice, hidden for CSV files.
+  sheetRow_ = new QWidget(this);
+  auto* sheetLayout = new QHBoxLayout(sheetRow_);
+  sheetLayout->setContentsMargins(0, 0, 12, 0);
+  sheetLayout->setSpacing(8);
+  sheetLayout->addWidget(new QLabel(QStringLiteral("工作表"), sheetRow_));
+  sheet_ = unitBox("importSheet", sheetRow_);
   sheet_->setMinimumContentsLength(10);
   sheet_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  options->addWidget(sheetLabel_);
-  options->addWidget(sheet_);
-  options->addSpacing(12);
+  sheetLayout->addWidget(sheet_);
+  options->addWidget(sheetRow_);
   options->addWidget(new QLabel(QStringLiteral("未注明单位时：尺寸"), this));
   lengthUnit_ = unitBox("importLengthUnit", this);
   for (LengthUnit u : {LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::inch}) {
@@ -119,8 +124,10 @@ CargoImportDialog::CargoImportDialog(store::AppStore& store, std::string path, Q
   mapping_ = new ImportMappingForm(this);
   body->addWidget(mapping_);
 
-  body->addWidget(sectionTitle(QStringLiteral("预览"), this));
+  // The status sits beside the title, so a short window keeps room for rows.
   auto* statusRow = new QHBoxLayout;
+  statusRow->setSpacing(10);
+  statusRow->addWidget(sectionTitle(QStringLiteral("预览"), this));
   busy_ = new BusyIndicator(20, this);
   statusRow->addWidget(busy_);
   status_ = new QLabel(this);
@@ -234,8 +241,14 @@ void CargoImportDialog::finishReading(std::shared_ptr<import::ImportSource> sour
   for (const auto& name : source_->sheetNames) sheet_->addItem(q(name));
   sheet_->setCurrentIndex(source_->sheetIndex);
   const bool workbook = source_->kind == import::SourceKind::xlsx;
-  sheet_->setVisible(workbook);
-  sheetLabel_->setVisible(workbook);
+  sheetRow_->setVisible(workbook);
+  if (!workbook) {
+    const QString separator = source_->separator == ';'    ? QStringLiteral("分号分隔")
+                              : source_->separator == '\t' ? QStringLiteral("制表符分隔")
+                                                           : QStringLiteral("逗号分隔");
+    file_->setText(file_->text() + QStringLiteral(" · ") + q(source_->encoding) +
+                   QStringLiteral("，") + separator);
+  }
   sheet_->setEnabled(source_->sheetNames.size() > 1);
   mapping_->setEnabled(true);
   mapping_->setSource(source_->table, import::detectMapping(source_->table));
@@ -261,16 +274,23 @@ void CargoImportDialog::recheck() {
     confirm_->setEnabled(false);
     return;
   }
+  summary_->setText(q(import::importSummary(rows->okCount, rows->skippedCount)));
+  if (const auto refusal = cargo::tooManyTypes(rows->okCount)) {
+    showStatus(q(*refusal), true);
+    confirm_->setEnabled(false);
+    return;
+  }
   showStatus(rows->skippedCount > 0
                  ? QStringLiteral("有问题的行（红色）不会导入；可以改列对应或单位后再看")
                  : QStringLiteral("每一行都可以导入"),
              false);
-  summary_->setText(q(import::importSummary(rows->okCount, rows->skippedCount)));
   confirm_->setEnabled(rows->okCount > 0);
 }
 
 void CargoImportDialog::confirm() {
-  if (!rows_ || rows_->blocker || rows_->okCount == 0) return;
+  if (!rows_ || rows_->blocker || rows_->okCount == 0 || cargo::tooManyTypes(rows_->okCount)) {
+    return;
+  }
   const auto imported =
       import::buildImportedCargo(*rows_, static_cast<int>(store_.boxes().size()));
   cargo::NameClash clash = cargo::NameClash::keepBoth;
@@ -306,9 +326,9 @@ void CargoImportDialog::fitIntoWindow() {
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window = screen->availableSize();
   }
-  const bool wide = window.width() >= 720;
-  const int width = std::min(kMaxWidth, window.width() - 2 * (wide ? 48 : 12));
-  const int height = std::min(kMaxHeight, window.height() - 2 * (wide ? 32 : 16));
+  // Room around the dialog shrinks on small windows: the preview needs it more.
+  const int width = std::min(kMaxWidth, window.width() - 2 * (window.width() >= 1000 ? 48 : 12));
+  const int height = std::min(kMaxHeight, window.height() - 2 * (window.height() >= 720 ? 32 : 12));
   setMaximumSize(std::max(width, 1), std::max(height, 1));
   resize(std::max(width, 1), std::max(height, 1));
 }

@@ -68,8 +68,9 @@ class CargoImportDialog : public QDialog {
   std::shared_ptr<const import::CargoRows> rows_;
   QString doneMessage_;
 
+  QLabel* file_;
+  QWidget* sheetRow_;
   QComboBox* sheet_;
-  QLabel* sheetLabel_;
   QComboBox* lengthUnit_;
   QComboBox* weightUnit_;
   ImportMappingForm* mapping_;

@@ -58,6 +58,7 @@ CargoLibraryPage::CargoLibraryPage(store::AppStore& store, QWidget* parent)
 
   auto* appBar = new QHBoxLayout;
   appBar->setContentsMargins(kPadding + 4, 10, kPadding, 10);
+  appBar->setSpacing(8);
   auto* title = new QLabel(QStringLiteral("货物库"), this);
   QFont big = title->font();
   big.setPixelSize(20);

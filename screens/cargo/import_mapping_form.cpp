@@ -9,7 +9,7 @@
 namespace boxvane::screens {
 namespace {
 
-constexpr int kPairsPerRow = 3;  // label + drop-down, three pairs a line
+constexpr int kPairsPerRow = 4;  // label + drop-down, four pairs a line: three lines in all
 // A stray cell far to the right must not fill every drop-down with
 // thousands of empty columns.
 constexpr int kMaxOfferedColumns = 256;
@@ -31,7 +31,7 @@ ImportMappingForm::ImportMappingForm(QWidget* parent) : QWidget(parent) {
     combo->setObjectName(QStringLiteral("mapField_") +
                          QString::fromLatin1(field.key.data(), static_cast<int>(field.key.size())));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
+    combo->setMinimumContentsLength(6);
     text->setBuddy(combo);
     const int row = static_cast<int>(i) / kPairsPerRow;
     const int pair = static_cast<int>(i) % kPairsPerRow;

@@ -1,19 +1,17 @@
 #include "screens/cargo/import_plan.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace boxvane::screens::cargo {
 
 std::vector<std::string> clashingNames(const std::vector<import::ImportedCargo>& imported,
                                        const std::vector<BoxType>& library) {
+  std::unordered_set<std::string> taken;
+  for (const BoxType& b : library) taken.insert(b.name());
   std::vector<std::string> names;
   for (const auto& c : imported) {
-    for (const BoxType& b : library) {
-      if (b.name() == c.box.name()) {
-        names.push_back(c.box.name());
-        break;
-      }
-    }
+    if (taken.contains(c.box.name())) names.push_back(c.box.name());
   }
   return names;
 }
@@ -48,6 +46,12 @@ ImportPlan planImport(const std::vector<import::ImportedCargo>& imported,
     plan.boxes.push_back(std::move(box));
   }
   return plan;
+}
+
+std::optional<std::string> tooManyTypes(int okCount) {
+  if (okCount <= kMaxTypesPerImport) return std::nullopt;
+  return "这个表格有 " + std::to_string(okCount) + " 种可导入的货物，一次最多导入 " +
+         std::to_string(kMaxTypesPerImport) + " 种：请分成几个文件导入";
 }
 
 std::string importedMessage(const ImportPlan& plan) {

@@ -4,6 +4,7 @@
 // user chose; quantities go with the ids the types end up with.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 namespace boxvane::screens::cargo {
 
 enum class NameClash { replace, keepBoth, skip };
+
+// The library page shows every type as a card; past this many in one import
+// the window would stall, so the dialog asks for smaller files instead.
+// (`boxvane import` takes any number.)
+inline constexpr int kMaxTypesPerImport = 1000;
+
+// The refusal for an import of `okCount` types, or nothing when it is fine.
+std::optional<std::string> tooManyTypes(int okCount);
 
 struct ImportPlan {
   std::vector<BoxType> boxes;            // to add, or to replace by id

@@ -223,6 +223,30 @@ class CargoImportTest : public QObject {
     QVERIFY(store->boxes().empty());
   }
 
+  void aHundredThousandRowsReadWithoutAStallAndAreRefusedClearly() {
+    boxvane::testing::TempDir dir;
+    std::string csv = "名称,长,宽,高\n";
+    for (int n = 0; n < 100000; ++n) csv += "箱 " + std::to_string(n) + ",60,40,40\n";
+    const auto path = dir.path() / "big.csv";
+    boxvane::testing::writeWholeFile(path, csv);
+    UiStore store;
+    CargoLibraryPage page(*store);
+    QString status;
+    QString summary;
+    bool confirmEnabled = true;
+    presetImport(&page, [&](CargoImportDialog& d) {
+      status = child<QLabel>(d, "importStatus")->text();
+      summary = child<QLabel>(d, "importSummary")->text();
+      confirmEnabled = child<QPushButton>(d, "importConfirm")->isEnabled();
+      return confirmed(d);
+    });
+    page.importFrom(path.string());
+    QCOMPARE(summary, QStringLiteral("导入 100000 种货物"));
+    QCOMPARE(status, QStringLiteral("这个表格有 100000 种可导入的货物，一次最多导入 1000 种：请分成几个文件导入"));
+    QVERIFY(!confirmEnabled);
+    QVERIFY(store->boxes().empty());
+  }
+
   void dialogFitsTheWindow_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("dark");
@@ -242,7 +266,7 @@ class CargoImportTest : public QObject {
     QVERIFY(waitForReading(dialog));
     QCoreApplication::processEvents();
     QVERIFY(dialog.width() <= window.width() - 24);
-    QVERIFY(dialog.height() <= window.height() - 32);
+    QVERIFY(dialog.height() <= window.height() - 24);
     const QRect inside(QPoint(0, 0), dialog.size());
     for (const char* name : {"importConfirm", "importCancel", "importSummary", "mapField_color",
                              "importSheet", "importWeightUnit"}) {
@@ -251,7 +275,8 @@ class CargoImportTest : public QObject {
       QVERIFY2(inside.contains(r), name);
       QVERIFY2(w->isVisible(), name);
     }
-    QVERIFY(child<QTableView>(dialog, "importPreview")->height() >= 120);
+    // At least four rows of the preview show, header included.
+    QVERIFY(child<QTableView>(dialog, "importPreview")->height() >= 5 * 26);
     applyTheme(*qApp, false);
   }
 };

@@ -452,6 +452,10 @@ class CargoLogicTest : public QObject {
     QCOMPARE(skip.boxes.size(), std::size_t{1});
     QCOMPARE(skip.boxes[0].name(), std::string("C"));
     QCOMPARE(q(importedMessage(skip)), QStringLiteral("已导入 1 种货物，跳过同名 2 种"));
+
+    QVERIFY(!tooManyTypes(kMaxTypesPerImport).has_value());
+    QCOMPARE(q(tooManyTypes(100000).value_or("")),
+             QStringLiteral("这个表格有 100000 种可导入的货物，一次最多导入 1000 种：请分成几个文件导入"));
   }
 };
 

@@ -2,17 +2,36 @@
 // The streams a command runs against, so tests can drive the command in
 // process and read what it wrote, and the failure a command reports.
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 
+namespace boxvane {
+class PackingPlan;
+}
+
 namespace boxvane::cli {
+
+// What `boxvane plan --report` asks of the report writer.
+struct ReportRequest {
+  std::string path;      // the PDF file to write (UTF-8)
+  bool letter = false;   // Letter paper, else A4
+  bool finerSteps = false;
+  std::string modeName;  // the job's mode member name, "" when unknown
+};
+
+// Writes the report; throws CliFailure when it cannot. The report is drawn
+// with Qt, so the command's core code reaches it only through this hook,
+// which the program installs when it is built with Qt.
+using ReportWriter = std::function<void(const PackingPlan& plan, const ReportRequest& request)>;
 
 struct CliIo {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;  // draw the progress line on err
+  ReportWriter writeReport{};  // none: --report is refused
 };
 
 // Exit codes of the command.

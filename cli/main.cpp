@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "cli/boxvane_command.h"
+#if defined(BOXVANE_WITH_REPORT)
+#include "cli/qt_report_writer.h"
+#endif
 
 #if defined(_WIN32)
 #include <io.h>
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     boxvane::cli::CliIo io{
         .in = std::cin, .out = std::cout, .err = std::cerr, .errIsTerminal = stderrIsTerminal()};
+#if defined(BOXVANE_WITH_REPORT)
+    io.writeReport = boxvane::cli::qtReportWriter();
+#endif
     return boxvane::cli::runBoxvane(args, io);
   } catch (...) {
     // runBoxvane reports its own failures; this only guards the set-up.

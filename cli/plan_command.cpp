@@ -1,10 +1,12 @@
 #include "cli/plan_command.h"
 
 #include <optional>
+#include <vector>
 #include <ostream>
 
 #include "cli/answer_times.h"
 #include "cli/file_text.h"
+#include "cli/plan_outputs.h"
 #include "cli/progress_line.h"
 #include "engine/engine_limits.h"
 #include "engine/engine_tuning.h"
@@ -154,15 +156,19 @@ std::string formatAnswer(const std::string& answerText, const PlanArgs& args) {
 }  // namespace
 
 int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
-  const PlanArgs args = parsePlanArgs(rawArgs);
+  std::vector<std::string> remaining(rawArgs.begin(), rawArgs.end());
+  const PlanOutputs outputs = takePlanOutputs(remaining);
+  const PlanArgs args = parsePlanArgs(remaining);
   if (args.help) {
-    io.out << kPlanHelp;
+    io.out << kPlanHelp << kPlanOutputsHelp;
     return kExitOk;
   }
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  const std::string answer = formatAnswer(computeAnswer(jobText, source, args.tuning, io), args);
+  const std::string answer = formatAnswer(
+      applyPlanOutputs(outputs, jobText, computeAnswer(jobText, source, args.tuning, io), io),
+      args);
   if (args.output) {
     writeFileText(*args.output, answer);
   } else {

@@ -20,7 +20,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   // none again until another box is added: the state is the same.
   std::vector<std::int64_t> failedAt(items.size(), -1);
   UnitList remaining = left;
-  FaceCoordinates faces = faceCoordinatesOf(state);
+  GapFinder finder(items.size());
   bool added = true;
   while (added && !remaining.empty()) {
     added = false;
@@ -32,7 +32,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         std::optional<PlacementChoice> choice;
         if (failedAt[run.item] != count &&
             box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
-          choice = bestGapPlacement(state, box, faces);
+          choice = finder.best(state, run.item, box);
         }
         if (!choice) {
           failedAt[run.item] = count;
@@ -41,7 +41,6 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         }
         order.add(state, choice->box, choice->supportStackClass);
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
-        faces = faceCoordinatesOf(state);
         added = true;
       }
     }

@@ -1,18 +1,21 @@
 // The search over face positions for a box left over after a container's fill.
 //
-// The positions are walked in the policy's order: backFirst by x, then z,
-// then y; bottomBackLeft and tightest by z, then x, then y. For one x and z
-// the boxes in the way (those overlapping along x and z) block open ranges of
-// y, so only the values between them are tested; and above the floor, where
-// support is required, only the heights of tops and the depths and widths
-// over a box with that top are worth a test. Every position that survives
-// goes through the state's own feasibility test, which has the last word.
+// Positions are walked along lines: for one depth x and one height z, the
+// boxes in the way (those overlapping along x and z) block open ranges of
+// y, and only the values between them are tried; the same across, for one y
+// and z along x. Above the floor, where support is required, a height is
+// worth a walk only at the top of some box, and a position only where the
+// boxes with that top can carry enough of its base. What survives goes
+// through the state's own feasibility test, which has the last word.
 
 #include "engine/gap_search.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
+#include <span>
 
 #include "engine/box_relations.h"
 
@@ -24,220 +27,23 @@ namespace rel = relations;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatioSlack = 1e-6;
 
-void sortUnique(std::vector<double>& values) {
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
+void insertSorted(std::vector<double>& values, double v) {
+  const auto at = std::lower_bound(values.begin(), values.end(), v);
+  if (at == values.end() || *at != v) values.insert(at, v);
 }
 
-// The values of `faces` and the far-wall value at which a box of `extent`
-// lies inside 0 .. wall.
+// The values at which a box of `extent` lies inside 0 .. wall: `faces` and
+// the far-wall value.
 std::vector<double> positionsAlong(const std::vector<double>& faces, double wall, double extent) {
   std::vector<double> values;
   values.reserve(faces.size() + 1);
-  const auto inside = [&](double v) { return v >= -kTolerance && v + extent <= wall + kTolerance; };
   for (const double v : faces) {
-    if (inside(v)) values.push_back(v);
+    if (v >= -kTolerance && v + extent <= wall + kTolerance) values.push_back(v);
   }
-  if (inside(wall - extent)) values.push_back(wall - extent);
-  sortUnique(values);
+  const double flush = wall - extent;
+  if (flush >= -kTolerance) insertSorted(values, flush);
   return values;
 }
-
-// The placed boxes that meet a layer z .. z + dz, sorted by their near x
-// face, with the longest x extent among them, so those overlapping a depth
-// range are found by a binary search.
-struct Layer {
-  double z = 0;
-  std::vector<const Cuboid*> inWay;  // overlapping along z
-  double longest = 0;
-  std::vector<const Cuboid*> carriers;  // tops within the tolerance of z (only above the floor)
-};
-
-struct Interval {
-  double lo, hi;  // the open range of y that a box in the way blocks
-};
-
-double scoreOf(const ContainerPackState& state, const Point3& at, const OrientedSize& size) {
-  switch (state.policy()) {
-    case PlacementPolicy::bottomBackLeft:
-      return at.z * 1e12 + at.x * 1e6 + at.y;
-    case PlacementPolicy::backFirst:
-      return at.x * 1e12 + at.z * 1e6 + at.y;
-    case PlacementPolicy::tightest:
-      break;
-  }
-  return -state.contactArea(at, size);
-}
-
-// What no position can beat once the walk reaches this outer value: the
-// lexicographic policies score the outer coordinate first.
-double outerBound(PlacementPolicy policy, double outer) {
-  if (policy == PlacementPolicy::tightest) return -kInfinity;
-  return outer * 1e12;
-}
-
-class OrientationSearch {
- public:
-  OrientationSearch(const ContainerPackState& state, const BoxType& box,
-                    const FaceCoordinates& faces, const UsableOrientation& orientation)
-      : state_(state), box_(box), rule_(box.rules().rule(orientation.id)),
-        orientation_(orientation), size_(orientation.size) {
-    const ContainerSpec& c = state.container();
-    const PackOptions& options = state.options();
-    supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
-    xs_ = positionsAlong(faces.x, c.innerLengthMm(), size_.dx);
-    ys_ = positionsAlong(faces.y, c.innerWidthMm(), size_.dy);
-    std::vector<double> zs = positionsAlong(faces.z, c.innerHeightMm(), size_.dz);
-    // Above the floor a supported box needs a top at its base, and one that
-    // may only stand on the floor needs the floor.
-    const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
-    for (const double z : zs) {
-      if (z <= kTolerance) {
-        layers_.push_back(layerAt(z));
-      } else if (!floorOnly) {
-        Layer layer = layerAt(z);
-        if (!supportNeeded_ || !layer.carriers.empty()) layers_.push_back(std::move(layer));
-      }
-    }
-  }
-
-  // Whether the orientation can stand anywhere at all by the checks that do
-  // not depend on the position.
-  bool possible() const {
-    if (rule_.maxPlaceVert <= 0 || xs_.empty() || ys_.empty() || layers_.empty()) return false;
-    const PackOptions& options = state_.options();
-    const ContainerSpec& c = state_.container();
-    if (options.enableDoorCheck()) {
-      if (c.doorWidthMm() > 0 && size_.dy > c.doorWidthMm() + kTolerance) return false;
-      if (c.doorHeightMm() > 0 && size_.dz > c.doorHeightMm() + kTolerance) return false;
-    }
-    return true;
-  }
-
-  // Walks the positions in the policy's order; `bestScore` is the score to
-  // beat and becomes the best found.
-  std::optional<PlacementChoice> run(double& bestScore) {
-    const PlacementPolicy policy = state_.policy();
-    const bool lexicographic = policy != PlacementPolicy::tightest;
-    std::optional<PlacementChoice> best;
-    const auto consider = [&](const Point3& at) {
-      const PlacementCheck check = state_.check(box_, rule_, at, size_);
-      if (!check.ok) return false;
-      const double score = scoreOf(state_, at, size_);
-      if (score < bestScore) {
-        bestScore = score;
-        best = PlacementChoice{
-            makePlacedBox(box_, orientation_.id, size_, at, check,
-                          static_cast<int>(state_.placedCount()) + 1),
-            supportClassOf(box_, orientation_.id)};
-      }
-      return true;
-    };
-    if (policy == PlacementPolicy::backFirst) {
-      for (const double x : xs_) {
-        if (outerBound(policy, x) > bestScore) break;
-        for (const Layer& layer : layers_) {
-          if (walkY(x, layer, consider, lexicographic)) return best;
-        }
-      }
-      return best;
-    }
-    for (const Layer& layer : layers_) {
-      if (outerBound(policy, layer.z) > bestScore) break;
-      for (const double x : xs_) {
-        if (walkY(x, layer, consider, lexicographic)) return best;
-      }
-    }
-    return best;
-  }
-
- private:
-  Layer layerAt(double z) const {
-    Layer layer;
-    layer.z = z;
-    for (const GeometryBox& g : state_.geometry().boxes()) {
-      const Cuboid& b = g.space;
-      if (rel::overlaps(z, size_.dz, b.z, b.dz)) {
-        layer.inWay.push_back(&b);
-        layer.longest = std::max(layer.longest, b.dx);
-      }
-      if (z > kTolerance && rel::near(b.z + b.dz, z)) layer.carriers.push_back(&b);
-    }
-    std::sort(layer.inWay.begin(), layer.inWay.end(),
-              [](const Cuboid* a, const Cuboid* b) { return a->x < b->x; });
-    return layer;
-  }
-
-  // Tests the y values at depth x in the layer that no box in the way
-  // blocks, in ascending order; true when `consider` accepted one and the
-  // policy takes the first.
-  template <class Consider>
-  bool walkY(double x, const Layer& layer, const Consider& consider, bool firstWins) {
-    const double z = layer.z;
-    // Above the floor with support required: some carrier must lie under
-    // the depth range, and then under the width range.
-    carriers_.clear();
-    if (z > kTolerance && supportNeeded_) {
-      for (const Cuboid* b : layer.carriers) {
-        if (rel::sharedLength(x, size_.dx, b->x, b->dx) > kTolerance) carriers_.push_back(b);
-      }
-      if (carriers_.empty()) return false;
-    }
-    blocked_.clear();
-    // Boxes overlapping x .. x + dx have their near face below x + dx - 0.5
-    // and, being at most `longest` deep, above x + 0.5 - longest.
-    const auto from = std::lower_bound(
-        layer.inWay.begin(), layer.inWay.end(), x + kTolerance - layer.longest,
-        [](const Cuboid* b, double v) { return b->x < v; });
-    for (auto it = from; it != layer.inWay.end() && (*it)->x < x + size_.dx - kTolerance; ++it) {
-      const Cuboid& b = **it;
-      if (!rel::overlaps(x, size_.dx, b.x, b.dx)) continue;
-      blocked_.push_back({b.y - size_.dy + kTolerance, b.y + b.dy - kTolerance});
-    }
-    std::sort(blocked_.begin(), blocked_.end(),
-              [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
-    // Merge the open ranges; touching ones leave their shared end free.
-    merged_.clear();
-    for (const Interval& r : blocked_) {
-      if (!merged_.empty() && r.lo < merged_.back().hi) {
-        merged_.back().hi = std::max(merged_.back().hi, r.hi);
-      } else {
-        merged_.push_back(r);
-      }
-    }
-    std::size_t next = 0;  // the first merged range not wholly below y
-    for (auto it = ys_.begin(); it != ys_.end(); ++it) {
-      const double y = *it;
-      while (next < merged_.size() && merged_[next].hi <= y) ++next;
-      if (next < merged_.size() && merged_[next].lo < y) {
-        // Blocked: go on at the first value not inside this range.
-        const double end = merged_[next].hi;
-        it = std::lower_bound(it, ys_.end(), end) - 1;
-        continue;
-      }
-      if (!carriers_.empty() && !carriedAt(y)) continue;
-      if (consider(Point3{x, y, z}) && firstWins) return true;
-    }
-    return false;
-  }
-
-  bool carriedAt(double y) const {
-    return std::any_of(carriers_.begin(), carriers_.end(), [&](const Cuboid* b) {
-      return rel::sharedLength(y, size_.dy, b->y, b->dy) > kTolerance;
-    });
-  }
-
-  const ContainerPackState& state_;
-  const BoxType& box_;
-  const OrientationRule& rule_;
-  UsableOrientation orientation_;
-  OrientedSize size_;
-  bool supportNeeded_ = false;
-  std::vector<double> xs_, ys_;
-  std::vector<Layer> layers_;
-  std::vector<const Cuboid*> carriers_;
-  std::vector<Interval> blocked_, merged_;
-};
 
 bool sameRule(const OrientationRule& a, const OrientationRule& b) {
   return a.maxPlaceVert == b.maxPlaceVert && a.maxPlaceDeep == b.maxPlaceDeep &&
@@ -246,49 +52,508 @@ bool sameRule(const OrientationRule& a, const OrientationRule& b) {
 
 }  // namespace
 
-FaceCoordinates faceCoordinatesOf(const ContainerPackState& state) {
-  FaceCoordinates faces;
-  const std::size_t n = state.placedCount();
-  faces.x.reserve(n + 1);
-  faces.y.reserve(n + 1);
-  faces.z.reserve(n + 1);
-  faces.x.push_back(0);
-  faces.y.push_back(0);
-  faces.z.push_back(0);
-  for (const GeometryBox& g : state.geometry().boxes()) {
-    const Cuboid& b = g.space;
-    faces.x.push_back(b.x + b.dx);
-    faces.y.push_back(b.y + b.dy);
-    faces.z.push_back(b.z + b.dz);
-  }
-  sortUnique(faces.x);
-  sortUnique(faces.y);
-  sortUnique(faces.z);
-  return faces;
+// The placed boxes that meet the layer z .. z + dz, sorted by their near x
+// and near y faces (equal faces in the order stored), and those whose tops
+// lie at z.
+struct LayerBoxes {
+  std::size_t version = 0;  // boxes of the state taken in
+  std::vector<Cuboid> byX, byY;
+  double deepest = 0, widest = 0;  // largest dx, dy among them
+  // Tops at z, by near x face and by near y face, with their largest dx, dy.
+  std::vector<Cuboid> carriersByX, carriersByY;
+  double carrierDeepest = 0, carrierWidest = 0;
+  // The carriers' top area not covered by boxes standing at z.
+  double exposed = 0;
+};
+
+namespace {
+
+bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
+bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+
+void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+  boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
 }
 
-std::optional<PlacementChoice> bestGapPlacement(const ContainerPackState& state,
-                                                const BoxType& box, const FaceCoordinates& faces) {
+// The boxes of a list sorted by near x face that overlap x .. x + dx along x
+// by more than the tolerance, given their largest dx.
+template <class Visit>
+void eachAlongX(const std::vector<Cuboid>& byX, double deepest, double x, double dx, Visit visit) {
+  const auto from = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - deepest,
+                                     [](const Cuboid& b, double v) { return b.x < v; });
+  for (auto it = from; it != byX.end() && it->x < x + dx - kTolerance; ++it) {
+    if (rel::overlaps(x, dx, it->x, it->dx)) visit(*it);
+  }
+}
+template <class Visit>
+void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double dy, Visit visit) {
+  const auto from = std::lower_bound(byY.begin(), byY.end(), y + kTolerance - widest,
+                                     [](const Cuboid& b, double v) { return b.y < v; });
+  for (auto it = from; it != byY.end() && it->y < y + dy - kTolerance; ++it) {
+    if (rel::overlaps(y, dy, it->y, it->dy)) visit(*it);
+  }
+}
+
+}  // namespace
+
+class GapLayers {
+ public:
+  const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
+    LayerBoxes& layer = layers_[{z, dz}];
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    // A new layer takes its boxes in one sort; later ones go in one by one.
+    const bool fresh = layer.version == 0;
+    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
+                         bool (*less)(const Cuboid&, const Cuboid&)) {
+      if (fresh) {
+        list.push_back(b);
+      } else {
+        insertBy(list, b, less);
+      }
+    };
+    for (std::size_t i = layer.version; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      if (rel::overlaps(z, dz, b.z, b.dz)) {
+        add(layer.byX, b, nearXLess);
+        add(layer.byY, b, nearYLess);
+        layer.deepest = std::max(layer.deepest, b.dx);
+        layer.widest = std::max(layer.widest, b.dy);
+      }
+      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
+        add(layer.carriersByX, b, nearXLess);
+        add(layer.carriersByY, b, nearYLess);
+        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
+        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
+      }
+    }
+    const bool changed = layer.version != boxes.size();
+    if (fresh) {
+      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
+      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
+      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
+    }
+    layer.version = boxes.size();
+    if (changed && z > kTolerance) layer.exposed = exposedTop(layer, z);
+    return layer;
+  }
+
+ private:
+  // Boxes standing at z are in the layer's way; they cover the carriers'
+  // tops, which never overlap one another, nor do the boxes standing on them.
+  static double exposedTop(const LayerBoxes& layer, double z) {
+    double exposed = 0;
+    for (const Cuboid& c : layer.carriersByX) {
+      double covered = 0;
+      const auto from = std::lower_bound(layer.byX.begin(), layer.byX.end(),
+                                         c.x - layer.deepest,
+                                         [](const Cuboid& b, double v) { return b.x < v; });
+      for (auto it = from; it != layer.byX.end() && it->x < c.x + c.dx; ++it) {
+        if (!rel::near(it->z, z)) continue;
+        const double sx = rel::sharedLength(c.x, c.dx, it->x, it->dx);
+        const double sy = rel::sharedLength(c.y, c.dy, it->y, it->dy);
+        if (sx > 0 && sy > 0) covered += sx * sy;
+      }
+      exposed += std::max(0.0, c.dx * c.dy - covered);
+    }
+    return exposed;
+  }
+
+  std::map<std::pair<double, double>, LayerBoxes> layers_;
+};
+
+namespace {
+
+// One height z at which the box may stand, with the boxes of its layer.
+struct Layer {
+  double z = 0;
+  const LayerBoxes* boxes = nullptr;  // found when first walked
+  bool usable = false;
+  // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
+  // the way at blockedFrom stay in the way until the first of them ends.
+  double blockedFrom = kInfinity, blockedUntil = -kInfinity;
+};
+
+struct Interval {
+  double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
+};
+
+// The positions of one orientation, walked in the policy's order.
+class OrientationWalk {
+ public:
+  OrientationWalk(const ContainerPackState& state, const BoxType& box,
+                  const UsableOrientation& orientation, const std::vector<double>& faceX,
+                  const std::vector<double>& faceY, const std::vector<double>& faceZ,
+                  GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
+      : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
+        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best) {
+    const ContainerSpec& c = state.container();
+    const PackOptions& options = state.options();
+    supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
+    need_ = (options.minSupportRatio() - kRatioSlack) * size_.dx * size_.dy;
+    byX_ = state.policy() == PlacementPolicy::backFirst;
+    firstWins_ = state.policy() != PlacementPolicy::tightest;
+    xs_ = positionsAlong(faceX, c.innerLengthMm(), size_.dx);
+    ys_ = positionsAlong(faceY, c.innerWidthMm(), size_.dy);
+    const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
+    for (const double z : positionsAlong(faceZ, c.innerHeightMm(), size_.dz)) {
+      if (z > kTolerance && floorOnly) break;
+      Layer layer;
+      layer.z = z;
+      heights_.push_back(std::move(layer));
+    }
+  }
+
+  // The checks that do not depend on the position.
+  bool possible() const {
+    if (rule_.maxPlaceVert <= 0 || xs_.empty() || ys_.empty() || heights_.empty()) return false;
+    const ContainerSpec& c = state_.container();
+    if (state_.options().enableDoorCheck()) {
+      if (c.doorWidthMm() > 0 && size_.dy > c.doorWidthMm() + kTolerance) return false;
+      if (c.doorHeightMm() > 0 && size_.dz > c.doorHeightMm() + kTolerance) return false;
+    }
+    return true;
+  }
+
+  // Every position whose outer coordinate is at least `from`, in order,
+  // until the first feasible one (for the policies that score by position)
+  // or until none can beat the best.
+  void walkFrom(double from) {
+    if (byX_) {
+      for (const double x : xs_) {
+        if (x < from) continue;
+        if (x * 1e12 > bestScore_) return reached(x);
+        for (Layer& layer : heights_) {
+          if (walkY(x, layer)) return;
+        }
+      }
+      return;
+    }
+    for (Layer& layer : heights_) {
+      if (layer.z < from) continue;
+      if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
+      // The first depth with a feasible position holds this orientation's best.
+      for (const double x : xs_) {
+        if (walkY(x, layer)) return;
+      }
+    }
+  }
+
+  // The positions that use a face of a box stored at or after `since`, or
+  // stand on one.
+  void walkNew(std::size_t since) {
+    const std::span<const GeometryBox> boxes = state_.geometry().boxes();
+    const ContainerSpec& c = state_.container();
+    std::vector<double> newX, newY, newTops;
+    for (std::size_t i = since; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      const double x = b.x + b.dx, y = b.y + b.dy;
+      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance) newX.push_back(x);
+      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance) newY.push_back(y);
+      newTops.push_back(b.z + b.dz);
+    }
+    for (auto* values : {&newX, &newY, &newTops}) {
+      std::sort(values->begin(), values->end());
+      values->erase(std::unique(values->begin(), values->end()), values->end());
+    }
+    for (const double x : newX) {
+      for (Layer& layer : heights_) walkY(x, layer);
+    }
+    for (Layer& layer : heights_) {
+      const bool onNew = std::any_of(newTops.begin(), newTops.end(),
+                                     [&](double top) { return rel::near(top, layer.z); });
+      if (!onNew) continue;
+      for (const double x : xs_) walkY(x, layer);
+    }
+    for (const double y : newY) {
+      for (Layer& layer : heights_) walkX(y, layer);
+    }
+  }
+
+  // Every position before this outer coordinate was tried and found
+  // infeasible (or is no better than the best, which no memory may keep).
+  double frontier() const { return frontier_; }
+
+ private:
+  void reached(double outer) { frontier_ = std::min(frontier_, outer); }
+  double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
+
+  void build(Layer& layer) {
+    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
+    if (layer.z > kTolerance && supportNeeded_) {
+      // The most the carriers could hold of the base.
+      double most = 0;
+      for (const Cuboid& b : layer.boxes->carriersByX) {
+        most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
+        if (most >= need_) break;
+      }
+      if (most < need_) return;
+      // Where boxes stand on the carriers the base can only reach in by the
+      // tolerance, along its edges.
+      if (layer.boxes->exposed + 2 * (size_.dx + size_.dy) < need_) return;
+    }
+    layer.usable = true;
+  }
+
+  bool supported(const Layer& layer) const { return layer.z > kTolerance && supportNeeded_; }
+
+  // Whether the carriers could hold enough of a base at depth x (any y).
+  bool carriedAlongX(const Layer& layer, double x) const {
+    double most = 0;
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
+               });
+    return most >= need_;
+  }
+  bool carriedAlongY(const Layer& layer, double y) const {
+    double most = 0;
+    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+               [&](const Cuboid& b) {
+                 most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
+               });
+    return most >= need_;
+  }
+  bool carriedAt(const Layer& layer, double x, double y) const {
+    double area = 0;
+    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+               [&](const Cuboid& b) {
+                 const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
+                 if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
+               });
+    return area >= need_;
+  }
+
+  // The merged open ranges along one axis that the boxes in the way block,
+  // from boxes sorted by their near face on the other axis.
+  template <class NearOther, class OtherExtent, class Own, class OwnExtent>
+  void blockedRanges(const std::vector<Cuboid>& sorted, double longest, double at,
+                     double atExtent, double ownExtent, NearOther nearOther,
+                     OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
+    blocked_.clear();
+    const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
+                                       [&](const Cuboid& b, double v) { return nearOther(b) < v; });
+    for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
+      const Cuboid& b = *it;
+      if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
+      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
+                          nearOther(b) + otherExtent(b) - kTolerance});
+    }
+    std::sort(blocked_.begin(), blocked_.end(),
+              [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+    merged_.clear();
+    for (const Interval& r : blocked_) {
+      // Touching ranges leave their shared end free.
+      if (!merged_.empty() && r.lo < merged_.back().hi) {
+        merged_.back().hi = std::max(merged_.back().hi, r.hi);
+      } else {
+        merged_.push_back(r);
+      }
+    }
+  }
+
+  // With every one of `values` inside a blocked range: how far along the
+  // other axis they all stay blocked, the boxes in the way now staying in
+  // the way up to their ends (boxes coming into the way only block more).
+  // For each value the box covering it that ends last counts; the first
+  // value to come free ends it.
+  double stillBlockedUntil(const std::vector<double>& values) {
+    double until = kInfinity;
+    std::size_t next = 0;  // blocked_ is sorted by lo
+    covering_.clear();     // a heap by end, latest on top
+    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
+    for (const double v : values) {
+      while (next < blocked_.size() && blocked_[next].lo < v) {
+        covering_.push_back(blocked_[next++]);
+        std::push_heap(covering_.begin(), covering_.end(), later);
+      }
+      // A range that no longer reaches v can never cover a later value.
+      while (!covering_.empty() && covering_.front().hi <= v) {
+        std::pop_heap(covering_.begin(), covering_.end(), later);
+        covering_.pop_back();
+      }
+      if (covering_.empty()) return -kInfinity;  // not blocked after all
+      until = std::min(until, covering_.front().end);
+    }
+    return until;
+  }
+
+  // Walks `values` skipping those inside the merged ranges; `visit` returns
+  // true to end the walk.
+  template <class Visit>
+  bool walkFree(const std::vector<double>& values, Visit visit) {
+    visited_ = false;
+    std::size_t next = 0;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+      const double v = *it;
+      while (next < merged_.size() && merged_[next].hi <= v) ++next;
+      if (next < merged_.size() && merged_[next].lo < v) {
+        it = std::lower_bound(it, values.end(), merged_[next].hi) - 1;
+        continue;
+      }
+      visited_ = true;
+      if (visit(v)) return true;
+    }
+    return false;
+  }
+
+  // What testing one position of a line tells the walk.
+  enum class Seen { goOn, feasible, nothingBetter };
+
+  Seen consider(const Point3& at) {
+    if (firstWins_) {
+      const double score = state_.policy() == PlacementPolicy::backFirst
+                               ? at.x * 1e12 + at.z * 1e6 + at.y
+                               : at.z * 1e12 + at.x * 1e6 + at.y;
+      if (!(score < bestScore_)) {
+        reached(outerOf(at));
+        return Seen::nothingBetter;  // the rest of the line scores higher still
+      }
+      const PlacementCheck check = state_.check(box_, rule_, at, size_);
+      if (!check.ok) return Seen::goOn;
+      take(at, check, score);
+      reached(outerOf(at));
+      return Seen::feasible;
+    }
+    const PlacementCheck check = state_.check(box_, rule_, at, size_);
+    if (!check.ok) return Seen::goOn;
+    const double score = -state_.contactArea(at, size_);
+    if (score < bestScore_) take(at, check, score);
+    return Seen::goOn;
+  }
+
+  void take(const Point3& at, const PlacementCheck& check, double score) {
+    bestScore_ = score;
+    best_ = PlacementChoice{makePlacedBox(box_, orientation_.id, size_, at, check,
+                                          static_cast<int>(state_.placedCount()) + 1),
+                            supportClassOf(box_, orientation_.id)};
+  }
+
+  // Along y at depth x; true when a feasible position ended the walk.
+  bool walkY(double x, Layer& layer) {
+    if (layer.boxes == nullptr) build(layer);
+    if (!layer.usable) return false;
+    const bool carried = supported(layer);
+    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
+    if (carried && !carriedAlongX(layer, x)) return false;
+    blockedRanges(
+        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
+        [](const Cuboid& b) { return b.dx; }, [](const Cuboid& b) { return b.y; },
+        [](const Cuboid& b) { return b.dy; });
+    bool feasible = false;
+    walkFree(ys_, [&](double y) {
+      if (carried && !carriedAt(layer, x, y)) return false;
+      const Seen seen = consider(Point3{x, y, layer.z});
+      feasible = seen == Seen::feasible;
+      return seen != Seen::goOn;
+    });
+    if (!visited_) {
+      layer.blockedFrom = x;
+      layer.blockedUntil = stillBlockedUntil(ys_);
+    }
+    return feasible;
+  }
+
+  // Along x at width y.
+  void walkX(double y, Layer& layer) {
+    if (layer.boxes == nullptr) build(layer);
+    if (!layer.usable) return;
+    const bool carried = supported(layer);
+    if (carried && !carriedAlongY(layer, y)) return;
+    blockedRanges(
+        layer.boxes->byY, layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
+        [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
+        [](const Cuboid& b) { return b.dx; });
+    walkFree(xs_, [&](double x) {
+      if (carried && !carriedAt(layer, x, y)) return false;
+      return consider(Point3{x, y, layer.z}) != Seen::goOn;
+    });
+  }
+
+  const ContainerPackState& state_;
+  GapLayers& layers_;
+  const BoxType& box_;
+  const OrientationRule& rule_;
+  UsableOrientation orientation_;
+  OrientedSize size_;
+  double& bestScore_;
+  std::optional<PlacementChoice>& best_;
+  bool supportNeeded_ = false;
+  double need_ = 0;
+  bool byX_ = true;
+  bool firstWins_ = true;
+  double frontier_ = kInfinity;
+  std::vector<double> xs_, ys_;
+  std::vector<Layer> heights_;
+  std::vector<Interval> blocked_, merged_;
+  std::vector<Interval> covering_;
+  bool visited_ = false;         // the last walk found a value free
+};
+
+}  // namespace
+
+GapFinder::GapFinder(std::size_t itemCount)
+    : memos_(itemCount), layers_(std::make_unique<GapLayers>()) {}
+
+GapFinder::~GapFinder() = default;
+
+void GapFinder::refreshFaces(const ContainerPackState& state) {
+  const std::span<const GeometryBox> boxes = state.geometry().boxes();
+  std::size_t from = facesVersion_;
+  if (from == static_cast<std::size_t>(-1) || from > boxes.size()) {
+    faceX_ = {0};
+    faceY_ = {0};
+    faceZ_ = {0};
+    from = 0;
+  }
+  for (std::size_t i = from; i < boxes.size(); ++i) {
+    const Cuboid& b = boxes[i].space;
+    insertSorted(faceX_, b.x + b.dx);
+    insertSorted(faceY_, b.y + b.dy);
+    insertSorted(faceZ_, b.z + b.dz);
+  }
+  facesVersion_ = boxes.size();
+}
+
+std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, std::size_t item,
+                                               const BoxType& box) {
   const PackOptions& options = state.options();
   const double payload = state.container().maxPayloadKg();
   if (options.enableWeightCheck() && payload > 0 &&
       state.loadedKg() + box.grossWeightKg() > payload + kTolerance) {
     return std::nullopt;
   }
+  refreshFaces(state);
+  const bool remembers = state.policy() != PlacementPolicy::tightest && item < memos_.size();
+  const std::size_t version = state.placedCount();
   const UsableOrientationSet usable(box, options.marginMm());
   double bestScore = kInfinity;
   std::optional<PlacementChoice> best;
   for (const UsableOrientation* o = usable.begin(); o != usable.end(); ++o) {
-    // An earlier orientation of the same extent and rule has been walked.
+    // An earlier orientation of the same extent and rule is walked already.
     const bool seen = std::any_of(usable.begin(), o, [&](const UsableOrientation& e) {
       return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
     });
     if (seen) continue;
-    OrientationSearch search(state, box, faces, *o);
-    if (!search.possible()) continue;
-    if (auto found = search.run(bestScore)) best = std::move(found);
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, *layers_, bestScore, best);
+    if (!walk.possible()) continue;
+    Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
+    if (memo != nullptr && memo->known && memo->version <= version) {
+      walk.walkNew(memo->version);
+      walk.walkFrom(memo->frontier);
+    } else {
+      walk.walkFrom(-kInfinity);
+    }
+    if (memo != nullptr) *memo = Memo{true, version, walk.frontier()};
   }
   return best;
+}
+
+std::optional<PlacementChoice> GapFinder::bestFromScratch(const ContainerPackState& state,
+                                                          const BoxType& box) {
+  GapFinder finder(0);
+  return finder.best(state, 0, box);
 }
 
 }  // namespace boxvane::engine

@@ -3,7 +3,18 @@
 // made afresh from the placed boxes, each coordinate 0, a far face of a
 // placed box, or flush against the far wall, tested with the fill's own
 // feasibility check and chosen by the policy's score.
+//
+// A finder lives through one pass over one state. It remembers, for each
+// cargo line and orientation, how far along the policy's order the
+// positions were found infeasible. Boxes stored since can only spoil a
+// position (they fill space, add weight, raise counters), except where a
+// position uses a face of one of them or stands on one of them; so a later
+// search tries those positions and goes on from where the last one stopped,
+// and finds what a search from scratch would find.
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,18 +24,46 @@
 
 namespace boxvane::engine {
 
-// The coordinates the positions are made of: 0 and the far faces of the
-// placed boxes along each axis, sorted, each value once.
-struct FaceCoordinates {
-  std::vector<double> x, y, z;
-};
-FaceCoordinates faceCoordinatesOf(const ContainerPackState& state);
+// The boxes that meet each layer walked, kept up to date box by box.
+class GapLayers;
 
-// The best feasible position for a box of `box`'s type among the positions
-// made of `faces` (plus the far-wall positions of each orientation), by the
-// state's policy: the lowest score of the fill (ties keep the earlier
-// orientation); nothing when none is feasible. It does not store the box.
-std::optional<PlacementChoice> bestGapPlacement(const ContainerPackState& state,
-                                                const BoxType& box, const FaceCoordinates& faces);
+class GapFinder {
+ public:
+  explicit GapFinder(std::size_t itemCount);
+  ~GapFinder();
+  GapFinder(const GapFinder&) = delete;
+  GapFinder& operator=(const GapFinder&) = delete;
+
+  // The best feasible face position for a box of `box`'s type (the cargo
+  // line `item`) in the state as it is now, by the state's policy: the
+  // lowest score of the fill, ties keeping the earlier orientation, then
+  // the earlier position in the policy's order; nothing when none is
+  // feasible. It does not store the box. The state may only have grown
+  // since the last call.
+  std::optional<PlacementChoice> best(const ContainerPackState& state, std::size_t item,
+                                      const BoxType& box);
+
+  // What a finder with no memory finds: every position is tried.
+  static std::optional<PlacementChoice> bestFromScratch(const ContainerPackState& state,
+                                                        const BoxType& box);
+
+ private:
+  // For one orientation: every position before `frontier` (the outer
+  // coordinate of the policy's order: x for backFirst, z otherwise) was
+  // infeasible when the state held `version` boxes.
+  struct Memo {
+    bool known = false;
+    std::size_t version = 0;
+    double frontier = 0;
+  };
+  using ItemMemos = std::array<Memo, 6>;
+
+  void refreshFaces(const ContainerPackState& state);
+
+  std::vector<ItemMemos> memos_;
+  std::unique_ptr<GapLayers> layers_;
+  std::size_t facesVersion_ = static_cast<std::size_t>(-1);
+  std::vector<double> faceX_, faceY_, faceZ_;  // 0 and far faces, sorted, each once
+};
 
 }  // namespace boxvane::engine

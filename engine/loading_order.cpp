@@ -71,12 +71,17 @@ bool LoadingOrder::withinRule(const ContainerPackState& state, std::size_t index
 void LoadingOrder::add(ContainerPackState& state, const PlacedBox& box, int supportStackClass) {
   const std::size_t added = state.placedCount();
   const Cuboid space = spaceOf(box);
-  // After the boxes it stands on, before the first box in its path.
-  std::size_t after = seedCount_;
+  // After the boxes it stands on or lies in the path of, before the first
+  // box in its own path; where the fill's order allows no such place, the
+  // boxes it stands on and blocks win.
+  std::size_t after = 0;
   std::size_t before = order_.size();
   for (std::size_t i = 0; i < added; ++i) {
     const Cuboid b = spaceOf(state.placed()[i]);
-    if (space.z > kTolerance && rel::carries(b, space)) after = std::max(after, position_[i] + 1);
+    // What it stands on, and what it would block the way to, goes first.
+    if ((space.z > kTolerance && rel::carries(b, space)) || inPathOf(space, b)) {
+      after = std::max(after, position_[i] + 1);
+    }
     if (inPathOf(b, space)) before = std::min(before, position_[i]);
   }
   const std::size_t at = std::max(after, before);
@@ -114,6 +119,8 @@ void LoadingOrder::add(ContainerPackState& state, const PlacedBox& box, int supp
     }
     const Counters fresh = countersBefore(state, i, q, counters);
     if (fresh == counters[i]) continue;
+    // A block numbers its own rows; those are never renumbered.
+    kept = kept && i >= seedCount_;
     counters[i] = fresh;
     changed.push_back(i);
     kept = kept && withinRule(state, i, fresh);

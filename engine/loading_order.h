@@ -1,8 +1,8 @@
 #pragma once
 // The loading order of one container while the gap-filling pass adds boxes
 // to it. A box added into a gap goes where a loader can really put it: after
-// every box it stands on and before the first box that lies in front of it
-// (toward the door) across its path. The stack level and row indexes of the
+// every box it stands on or lies in the way of, and before the first box
+// that lies in front of it (toward the door) across its path. The stack level and row indexes of the
 // boxes after it are then worked out again from the boxes before each one,
 // as the plan records define them.
 
@@ -19,8 +19,8 @@ namespace boxvane::engine {
 class LoadingOrder {
  public:
   // The boxes already in the state, loaded in the order they were stored;
-  // the first `seedCount` of them are a block, which numbers its own rows
-  // and is never reordered or renumbered.
+  // the first `seedCount` of them are a block, which numbers its own rows:
+  // a box is never put where a block box would have to be renumbered.
   LoadingOrder(const ContainerPackState& state, std::size_t seedCount,
                std::span<const PlanItem> items);
 

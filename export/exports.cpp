@@ -71,4 +71,10 @@ ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPla
   return runExport(folder, kPlanFile, [&] { return planFileText(plan); });
 }
 
+ExportOutcome exportBytes(const storage::DataFolder& folder, std::string_view prefix,
+                          std::string_view extension, std::string_view successMessage,
+                          const std::function<std::string()>& buildBytes) {
+  return runExport(folder, ExportKind{prefix, extension, successMessage, true}, buildBytes);
+}
+
 }  // namespace boxvane::exports

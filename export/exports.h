@@ -2,7 +2,9 @@
 // The three exports of a shown result: build the content, write one new file
 // into the data folder, and say what happened.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/packing_plan.h"
 #include "storage/files.h"
@@ -33,5 +35,12 @@ ExportOutcome exportStepTable(const storage::DataFolder& folder, const Container
 // as the CSV.
 ExportOutcome exportPackingListXlsx(const storage::DataFolder& folder, const PackingPlan& plan);
 ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPlan& plan);
+
+// Any further export (the PDF report): the same file naming, writing and
+// outcome. `buildBytes` gives the file's bytes; what it throws becomes a
+// failure.
+ExportOutcome exportBytes(const storage::DataFolder& folder, std::string_view prefix,
+                          std::string_view extension, std::string_view successMessage,
+                          const std::function<std::string()>& buildBytes);
 
 }  // namespace boxvane::exports

@@ -13,13 +13,13 @@ void openPath(const std::string& path, AppPlatform platform, const ProcessLaunch
   if (path.empty()) return;
   switch (platform) {
     case AppPlatform::windows:
-      launcher.run(path, {});
+      launcher.start(path, {});
       return;
     case AppPlatform::macOS:
-      launcher.run("open", {notAnOption(path)});
+      launcher.start("open", {notAnOption(path)});
       return;
     case AppPlatform::linux:
-      launcher.run("xdg-open", {notAnOption(path)});
+      launcher.start("xdg-open", {notAnOption(path)});
       return;
     case AppPlatform::android:
     case AppPlatform::ios:

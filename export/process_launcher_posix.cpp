@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 #include "export/process_launcher.h"
 
@@ -16,9 +18,23 @@ extern char** environ;
 namespace boxvane::exports {
 namespace {
 
+// Waits for the program's end off every thread anyone waits for.
+void collectInBackground(pid_t pid) {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the ended program stays a zombie until we quit.
+  }
+}
+
 class PosixLauncher final : public ProcessLauncher {
  public:
-  bool run(const std::string& program, const std::vector<std::string>& arguments) const override {
+  bool start(const std::string& program,
+             const std::vector<std::string>& arguments) const override {
     if (program.empty()) return false;
     // posix_spawnp takes mutable strings; these copies keep the caller's
     // intact and live until the spawn has returned.
@@ -35,19 +51,17 @@ class PosixLauncher final : public ProcessLauncher {
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), BOXVANE_ENVIRON) != 0) {
       return false;
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-      if (errno != EINTR) return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    collectInBackground(pid);
+    return true;
   }
 };
 
 }  // namespace
 
 const ProcessLauncher& systemLauncher() {
-  static const PosixLauncher launcher;
-  return launcher;
+  // Never destroyed: a detached opening may still use it while the process ends.
+  static const auto* launcher = new PosixLauncher;
+  return *launcher;
 }
 
 }  // namespace boxvane::exports

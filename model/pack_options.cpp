@@ -25,6 +25,12 @@ PackOptions PackOptions::copyWith(const Changes& c) const {
   return PackOptions(f);
 }
 
+PackOptions PackOptions::withTimeBudgetMs(int timeBudgetMs) const {
+  Fields f = f_;
+  f.timeBudgetMs = timeBudgetMs;
+  return PackOptions(f);
+}
+
 Json toJson(const PackOptions& o) {
   Json j = Json::object();
   j["mode"] = memberName(o.mode());

@@ -23,7 +23,7 @@ class PackOptions {
     bool enableDoorCheck = true;
     double marginMm = 0;
     int maxContainers = 99;
-    int computeLevel = 1;  // 1 fast, 2 standard, 3 fine
+    int computeLevel = 1;  // 1 fast, 2 standard, 3 fine, 4 deep (a search under a hard time limit)
     int timeBudgetMs = 20000;
 
     bool operator==(const Fields&) const = default;
@@ -51,6 +51,9 @@ class PackOptions {
   static PackOptions initial();
 
   PackOptions copyWith(const Changes& changes) const;
+  // The time limit is set on its own: at computing level 4 the user picks
+  // it ("最长计算时间"); copyWith always carries it over.
+  PackOptions withTimeBudgetMs(int timeBudgetMs) const;
   const Fields& fields() const { return f_; }
 
   PackingMode mode() const { return f_.mode; }

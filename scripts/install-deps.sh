@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev python3-openpyxl
+  libxlsxwriter-dev python3-openpyxl poppler-utils fonts-dejavu-core
   qt6-base-dev libgl-dev fonts-noto-cjk fonts-material-design-icons-iconfont
   libzip-dev libexpat1-dev
 )

@@ -38,7 +38,7 @@ std::optional<std::string> writeAndRename(const fs::path& target, std::string_vi
                                           const DiskFaults* faults,
                                           std::optional<fs::perms> model) {
   const fs::path temporary = temporaryPathFor(target);
-  if (auto failure = file_io::writeNewFile(temporary, bytes, faults)) return failure;
+  if (auto failure = file_io::writeNewFile(temporary, bytes, faults, target)) return failure;
   std::error_code ec;
   if (model) fs::permissions(temporary, *model, fs::perm_options::replace, ec);
   if (auto failure = file_io::replaceWith(temporary, target)) {

@@ -15,8 +15,11 @@ namespace boxvane::storage::file_io {
 // Creates `path` (never an existing file), writes `bytes`, flushes them to
 // the disk (write-through on Windows) and closes it. A file cut short is
 // removed again. Nothing on success.
+// A failure names `shown`, the file the user knows of, rather than the
+// temporary file.
 std::optional<std::string> writeNewFile(const std::filesystem::path& path, std::string_view bytes,
-                                        const DiskFaults* faults);
+                                        const DiskFaults* faults,
+                                        const std::filesystem::path& shown);
 
 // Renames `from` over `to`, replacing it. On Windows a replace refused for a
 // sharing violation or denied access (a virus scanner or sync client holding

@@ -47,10 +47,10 @@ std::optional<std::string> fill(int fd, const fs::path& path, std::string_view b
 }  // namespace
 
 std::optional<std::string> writeNewFile(const fs::path& path, std::string_view bytes,
-                                        const DiskFaults* faults) {
+                                        const DiskFaults* faults, const fs::path& shown) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return describe(errno, path);
-  auto failure = fill(fd, path, bytes, faults);
+  if (fd < 0) return describe(errno, shown);
+  auto failure = fill(fd, shown, bytes, faults);
   if (failure) ::unlink(path.c_str());
   return failure;
 }

@@ -60,12 +60,12 @@ constexpr DWORD kReplacePauseMs = 100;
 }  // namespace
 
 std::optional<std::string> writeNewFile(const fs::path& path, std::string_view bytes,
-                                        const DiskFaults* faults) {
+                                        const DiskFaults* faults, const fs::path& shown) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return describe(GetLastError(), path);
-  auto failure = fill(file, path, bytes, faults);
-  if (!CloseHandle(file) && !failure) failure = describe(GetLastError(), path);
+  if (file == INVALID_HANDLE_VALUE) return describe(GetLastError(), shown);
+  auto failure = fill(file, shown, bytes, faults);
+  if (!CloseHandle(file) && !failure) failure = describe(GetLastError(), shown);
   if (failure) DeleteFileW(path.c_str());
   return failure;
 }

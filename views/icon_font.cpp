@@ -22,6 +22,7 @@ struct IconRow {
 constexpr IconRow kIcons[] = {
     {Icon::height, 0xEA16, "高"},       {Icon::rotateLeft, 0xE419, "⟲"},
     {Icon::rotateRight, 0xE41A, "⟳"},  {Icon::resetView, 0xF053, "复"},
+    {Icon::fitView, 0xE56B, "全"},
     {Icon::firstStep, 0xE5DC, "⏮"},    {Icon::previousStep, 0xE5CB, "‹"},
     {Icon::play, 0xE037, "▶"},         {Icon::pause, 0xE034, "Ⅱ"},
     {Icon::nextStep, 0xE5CC, "›"},      {Icon::lastStep, 0xE5DD, "⏭"},

@@ -14,6 +14,7 @@ enum class Icon {
   rotateLeft,
   rotateRight,
   resetView,
+  fitView,
   firstStep,
   previousStep,
   play,

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -65,17 +67,42 @@ void LoadCanvas::paintEvent(QPaintEvent*) {
   p.drawImage(QPointF(0, 0), cache_);
 }
 
+namespace {
+
+bool isPanButton(Qt::MouseButton button) {
+  return button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+}  // namespace
+
 void LoadCanvas::mousePressEvent(QMouseEvent* event) {
+  if (isPanButton(event->button())) {
+    panFrom_ = event->position();
+    setCursor(Qt::ClosedHandCursor);
+    event->accept();
+    return;
+  }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   emit gestureStarted(event->position());
 }
 
 void LoadCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (panFrom_ && (event->buttons() & (Qt::RightButton | Qt::MiddleButton))) {
+    const QPointF moved = event->position() - *panFrom_;
+    panFrom_ = event->position();
+    if (!moved.isNull()) emit panned(moved.x(), moved.y());
+    return;
+  }
   if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
   emit gestureUpdated(event->position(), 1, 1.0);
 }
 
 void LoadCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (isPanButton(event->button())) {
+    panFrom_.reset();
+    unsetCursor();
+    return;
+  }
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   emit gestureEnded();
 }
@@ -98,6 +125,17 @@ bool LoadCanvas::event(QEvent* event) {
       return handleTouch(static_cast<QTouchEvent*>(event));
     case QEvent::NativeGesture:
       return handleNativeGesture(static_cast<QNativeGestureEvent*>(event));
+    case QEvent::ToolTip: {
+      auto* help = static_cast<QHelpEvent*>(event);
+      const QString tip = tipAt(help->pos());
+      if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+      } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+      }
+      return true;
+    }
     default:
       break;
   }

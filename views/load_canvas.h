@@ -3,6 +3,7 @@
 // the picture until the painter's inputs or the size change) and reports
 // pointer input as gestures; it holds no camera of its own.
 
+#include <functional>
 #include <optional>
 
 #include <QImage>
@@ -28,6 +29,10 @@ class LoadCanvas : public QWidget {
   // Times the picture was painted afresh; lets tests see that unchanged
   // inputs cost no paint.
   int paintCount() const { return paintCount_; }
+  // The tooltip for a point of the canvas; an empty text shows none.
+  using TipAt = std::function<QString(QPointF)>;
+  void setTipAt(TipAt tipAt) { tipAt_ = std::move(tipAt); }
+  QString tipAt(QPointF point) const { return tipAt_ ? tipAt_(point) : QString(); }
 
  signals:
   void gestureStarted(QPointF focal);
@@ -35,6 +40,8 @@ class LoadCanvas : public QWidget {
   void gestureEnded();
   // Positive: scrolled towards the user (zoom out).
   void wheelScrolled(double deltaY);
+  // A right or middle drag moved by (dx, dy) pixels since its last report.
+  void panned(double dx, double dy);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,6 +62,8 @@ class LoadCanvas : public QWidget {
   double touchStartSpread_ = 0;
   int touchPoints_ = 0;
   double nativeScale_ = 1;
+  std::optional<QPointF> panFrom_;
+  TipAt tipAt_;
 };
 
 }  // namespace boxvane::views

@@ -93,7 +93,7 @@ void LoadPainter::paint(QPainter& painter, const QSizeF& size) const {
 bool LoadPainter::differsFrom(const LoadPainter& previous) const {
   const SceneInputs& a = inputs_;
   const SceneInputs& b = previous.inputs_;
-  return load_ != previous.load_ || a.yaw != b.yaw || a.zoom != b.zoom ||
+  return load_ != previous.load_ || a.yaw != b.yaw || a.zoom != b.zoom || a.pan != b.pan ||
          a.heightLimitMm != b.heightLimitMm || a.darkTheme != b.darkTheme ||
          a.hideOthers != b.hideOthers || !sameSequences(a.visibleSequences, b.visibleSequences);
 }

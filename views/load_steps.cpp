@@ -21,6 +21,8 @@ int distinctPositions(const std::vector<PlacedBox>& boxes, Coordinate coordinate
   return static_cast<int>(positions.size());
 }
 
+}  // namespace
+
 LoadStep makeStep(int number, int cumulativeCount, std::vector<PlacedBox> group) {
   const PlacedBox& first = group.front();
   LoadStep step;
@@ -40,8 +42,6 @@ LoadStep makeStep(int number, int cumulativeCount, std::vector<PlacedBox> group)
   step.stepBoxes = std::move(group);
   return step;
 }
-
-}  // namespace
 
 std::vector<LoadStep> buildLoadSteps(const ContainerLoad& load) {
   std::vector<PlacedBox> sorted = load.placed();

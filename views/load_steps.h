@@ -28,4 +28,8 @@ struct LoadStep {
 
 std::vector<LoadStep> buildLoadSteps(const ContainerLoad& load);
 
+// One step of the boxes `group` (not empty, in sequence order), with its
+// counts and weight worked out.
+LoadStep makeStep(int number, int cumulativeCount, std::vector<PlacedBox> group);
+
 }  // namespace boxvane::views

@@ -5,6 +5,8 @@
 
 #include "views/load_canvas.h"
 #include "views/view_controls_bar.h"
+#include "views/view_fit.h"
+#include "views/view_texts.h"
 #include "views/view_theme.h"
 
 namespace boxvane::views {
@@ -51,6 +53,12 @@ LoadView3D::LoadView3D(QWidget* parent)
     camera_.reset();
     rebuild();
   });
+  connect(bar_, &ViewControlsBar::fitClicked, this, &LoadView3D::fitToCanvas);
+  connect(canvas_, &LoadCanvas::panned, this, [this](double dx, double dy) {
+    camera_.panBy(dx, dy);
+    rebuild();
+  });
+  canvas_->setTipAt([this](QPointF p) { return tipAt(p); });
   rebuild();
 }
 
@@ -79,10 +87,30 @@ void LoadView3D::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void LoadView3D::fitToCanvas() {
+  if (!scene_) return;
+  const ViewFit fit = fitView(*scene_, camera_.yaw(), canvas_->width(), canvas_->height());
+  camera_.frame(fit.zoom, fit.pan);
+  rebuild();
+}
+
+QString LoadView3D::tipAt(QPointF point) const {
+  if (!scene_ || !load_ || !canvas_->painter()) return {};
+  const SceneDrawing drawing =
+      drawScene(*scene_, canvas_->painter()->inputs(), canvas_->width(), canvas_->height());
+  const std::optional<int> sequence = boxAt(drawing, {point.x(), point.y()});
+  if (!sequence) return {};
+  for (const PlacedBox& box : load_->placed()) {
+    if (box.sequence() == *sequence) return QString::fromStdString(boxTipText(box));
+  }
+  return {};
+}
+
 void LoadView3D::rebuild() {
   SceneInputs inputs;
   inputs.yaw = camera_.yaw();
   inputs.zoom = camera_.zoom();
+  inputs.pan = camera_.pan();
   inputs.heightLimitMm = camera_.heightLimitMm();
   inputs.darkTheme = isDarkPalette(palette());
   inputs.visibleSequences = visibleSequences_;

@@ -33,6 +33,12 @@ class LoadView3D : public QWidget {
   LoadCanvas* canvas() const { return canvas_; }
   ViewControlsBar* controlsBar() const { return bar_; }
 
+  // Zoom and pan so the whole load fills the canvas at the current angle.
+  void fitToCanvas();
+  // The tooltip of the box drawn at `point` of the canvas: name, size,
+  // position, loading sequence and weight; empty off the boxes.
+  QString tipAt(QPointF point) const;
+
  protected:
   void changeEvent(QEvent* event) override;
 

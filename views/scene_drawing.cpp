@@ -91,7 +91,7 @@ SceneDrawing drawScene(const LoadScene& scene, const SceneInputs& in, double wid
 
   const double l = scene.lengthMm(), w = scene.widthMm(), h = scene.heightMm();
   const ViewProjection proj(l, w, h, in.yaw, fitScale(l, w, h, width, height) * in.zoom,
-                            {width / 2, height / 2});
+                            {width / 2 + in.pan.x, height / 2 + in.pan.y});
   const double cosYaw = proj.cosYaw(), sinYaw = proj.sinYaw();
 
   for (int i = 0; i < 8; ++i) {

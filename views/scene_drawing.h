@@ -30,6 +30,8 @@ inline constexpr double kHeightLimitToleranceMm = 0.01;
 struct SceneInputs {
   double yaw = kInitialYaw;
   double zoom = 1;
+  // Offset of the picture's centre from the canvas centre, in pixels.
+  Point2 pan{};
   std::optional<double> heightLimitMm;
   bool darkTheme = false;
   // Sequence numbers shown in full; null: all boxes.

@@ -2,11 +2,13 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QStackedLayout>
 
+#include "views/fine_steps.h"
 #include "views/load_view_3d.h"
 #include "views/playback_bar.h"
 #include "views/step_list.h"
@@ -70,7 +72,21 @@ StepsView::StepsView(QWidget* parent)
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(kBodySpacing);
-  column->addWidget(bar_);
+  finerToggle_ = new QPushButton(QStringLiteral("细分步骤"), content);
+  finerToggle_->setObjectName("finerStepsToggle");
+  finerToggle_->setCheckable(true);
+  // Styled by the app's sheet as a filter chip: outlined, tinted when on.
+  finerToggle_->setProperty("chip", true);
+  finerToggle_->setCursor(Qt::PointingHandCursor);
+  finerToggle_->setToolTip(QStringLiteral("按一排、一层拆分大的步骤，每步不超过约 %1 件")
+                               .arg(kMaxFineStepBoxes));
+  connect(finerToggle_, &QPushButton::toggled, this, &StepsView::setFinerSteps);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(kBodySpacing);
+  top->setContentsMargins(0, 0, 4, 0);
+  top->addWidget(bar_, 1);
+  top->addWidget(finerToggle_, 0, Qt::AlignVCenter);
+  column->addLayout(top);
   column->addLayout(body_, 1);
 
   pages_->addWidget(emptyText_);
@@ -104,10 +120,23 @@ void StepsView::setLoad(std::shared_ptr<const ContainerLoad> load) {
   if (load == load_) return;
   stopPlayback();
   load_ = std::move(load);
+  view3d_->setLoad(load_);
+  rebuildSteps();
+}
+
+void StepsView::setFinerSteps(bool finer) {
+  if (finer == finer_) return;
+  finer_ = finer;
+  finerToggle_->setChecked(finer);
+  stopPlayback();
+  rebuildSteps();
+}
+
+void StepsView::rebuildSteps() {
   steps_ = load_ ? buildLoadSteps(*load_) : std::vector<LoadStep>{};
+  if (finer_) steps_ = splitLoadSteps(steps_);
   playback_ = StepPlayback(static_cast<int>(steps_.size()));
   list_->setSteps(steps_);
-  view3d_->setLoad(load_);
   refresh();
 }
 

@@ -16,6 +16,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QStackedLayout;
 
 namespace boxvane::views {
@@ -34,6 +35,11 @@ class StepsView : public QWidget {
 
   // A different load object stops playback and clears the selection.
   void setLoad(std::shared_ptr<const ContainerLoad> load);
+
+  // Steps cut into the walls, layers and rows a loader places ("细分步骤").
+  void setFinerSteps(bool finer);
+  bool finerSteps() const { return finer_; }
+  QPushButton* finerToggle() const { return finerToggle_; }
 
   const StepPlayback& playback() const { return playback_; }
   const std::vector<LoadStep>& steps() const { return steps_; }
@@ -54,6 +60,7 @@ class StepsView : public QWidget {
   // After any state change: bar, list and 3D view follow the state.
   void refresh();
   void updateArrangement();
+  void rebuildSteps();
 
   IconFont icons_;
   std::shared_ptr<const ContainerLoad> load_;
@@ -69,6 +76,8 @@ class StepsView : public QWidget {
   LoadView3D* view3d_;
   StepList* list_;
   bool sideBySide_ = true;
+  bool finer_ = false;
+  QPushButton* finerToggle_;
 };
 
 }  // namespace boxvane::views

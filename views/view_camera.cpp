@@ -29,19 +29,32 @@ void ViewCamera::gestureUpdate(Point2 focal, int pointerCount, double gestureSca
   if (pointerCount == 1 && previous) {
     yaw_ += (focal.x - previous->x) * kDragRadPerPx;
   } else if (pointerCount >= 2) {
-    zoom_ = clampZoom(zoomAtGestureStart_ * gestureScale);
+    setZoom(zoomAtGestureStart_ * gestureScale);
   }
+}
+
+void ViewCamera::setZoom(double zoom) {
+  const double next = clampZoom(zoom);
+  const double ratio = next / zoom_;
+  pan_ = {pan_.x * ratio, pan_.y * ratio};
+  zoom_ = next;
+}
+
+void ViewCamera::frame(double zoom, Point2 pan) {
+  zoom_ = clampZoom(zoom);
+  pan_ = pan;
 }
 
 void ViewCamera::gestureEnd() { lastFocalPoint_.reset(); }
 
 void ViewCamera::wheel(double deltaY) {
-  zoom_ = clampZoom(zoom_ * (deltaY > 0 ? kWheelOutFactor : kWheelInFactor));
+  setZoom(zoom_ * (deltaY > 0 ? kWheelOutFactor : kWheelInFactor));
 }
 
 void ViewCamera::reset() {
   yaw_ = kInitialYaw;
   zoom_ = 1;
+  pan_ = {};
   heightLimitMm_.reset();
 }
 

@@ -31,6 +31,8 @@ class ViewCamera {
   const std::optional<double>& heightLimitMm() const { return heightLimitMm_; }
   const std::optional<Point2>& lastFocalPoint() const { return lastFocalPoint_; }
   double zoomAtGestureStart() const { return zoomAtGestureStart_; }
+  // Offset of the picture from the canvas centre, in pixels.
+  Point2 pan() const { return pan_; }
 
   void gestureStart(Point2 focal);
   // One pointer turns the scene by its horizontal movement; two or more
@@ -40,9 +42,15 @@ class ViewCamera {
   // Positive vertical delta zooms out.
   void wheel(double deltaY);
 
+  // A right or middle drag moves the picture with the pointer.
+  void panBy(double dx, double dy) { pan_ = {pan_.x + dx, pan_.y + dy}; }
+  // Takes over a framing worked out for the canvas (fitView).
+  void frame(double zoom, Point2 pan);
+
   void rotateLeft() { yaw_ -= kRotateStep; }
   void rotateRight() { yaw_ += kRotateStep; }
-  // Back to the initial camera with no filter; gesture bookkeeping stays.
+  // Back to the initial camera, centred, with no filter; gesture
+  // bookkeeping stays.
   void reset();
 
   // The slider's value for a load whose highest top is maxTop.
@@ -53,7 +61,11 @@ class ViewCamera {
 
  private:
   double yaw_ = kInitialYaw;
+  // Zooming scales the pan too, so the point at the canvas centre stays.
+  void setZoom(double zoom);
+
   double zoom_ = 1;
+  Point2 pan_{};
   std::optional<double> heightLimitMm_;
   std::optional<Point2> lastFocalPoint_;
   double zoomAtGestureStart_ = 1;

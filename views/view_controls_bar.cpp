@@ -58,6 +58,8 @@ ViewControlsBar::ViewControlsBar(const IconFont& icons, QWidget* parent) : QWidg
   connect(left, &QToolButton::clicked, this, &ViewControlsBar::rotateLeftClicked);
   connect(right, &QToolButton::clicked, this, &ViewControlsBar::rotateRightClicked);
   connect(reset, &QToolButton::clicked, this, &ViewControlsBar::resetClicked);
+  auto* fit = iconButton(icons, Icon::fitView, kFitViewTip, "fitViewButton", iconColour, this);
+  connect(fit, &QToolButton::clicked, this, &ViewControlsBar::fitClicked);
 
   caption_ = new QLabel(this);
   caption_->setObjectName("viewCaption");
@@ -73,6 +75,7 @@ ViewControlsBar::ViewControlsBar(const IconFont& icons, QWidget* parent) : QWidg
   row->addWidget(left);
   row->addWidget(right);
   row->addWidget(reset);
+  row->addWidget(fit);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(12, 4, 12, 8);

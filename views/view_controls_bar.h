@@ -26,6 +26,7 @@ class ViewControlsBar : public QWidget {
   void rotateLeftClicked();
   void rotateRightClicked();
   void resetClicked();
+  void fitClicked();
 
  private:
   QSlider* slider_;

@@ -1,5 +1,7 @@
 #include "views/view_texts.h"
 
+#include <cmath>
+
 #include "model/number_text.h"
 
 namespace boxvane::views {
@@ -26,6 +28,19 @@ std::string stepNumberText(const LoadStep& step) {
 
 std::string stepCountText(const LoadStep& step) {
   return "本步 " + std::to_string(step.count) + " 件";
+}
+
+std::string boxTipText(const PlacedBox& box) {
+  // Centimetres with one decimal only where a size has a fraction of one.
+  const auto cm = [](double mm) {
+    const double tenths = mm / 10;
+    return fixedText(tenths, std::fabs(tenths - std::round(tenths)) < 0.05 ? 0 : 1);
+  };
+  const auto mm = [](double v) { return fixedText(v, 0); };
+  return box.boxName() + "\n尺寸 " + cm(box.dx()) + " × " + cm(box.dy()) + " × " + cm(box.dz()) +
+         " cm\n位置 X " + mm(box.x()) + " · Y " + mm(box.y()) + " · Z " + mm(box.z()) +
+         " mm\n装箱顺序 第 " + std::to_string(box.sequence()) + " 件\n重量 " +
+         fixedText(box.weightKg(), 1) + " kg";
 }
 
 std::string stepSizeText(const LoadStep& step) {

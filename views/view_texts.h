@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/packing_plan.h"
 #include "views/load_steps.h"
 
 namespace boxvane::views {
@@ -13,6 +14,7 @@ inline constexpr const char* kNoCargoText = "本柜无货物";
 inline constexpr const char* kRotateLeftTip = "向左旋转";
 inline constexpr const char* kRotateRightTip = "向右旋转";
 inline constexpr const char* kResetViewTip = "重置视角";
+inline constexpr const char* kFitViewTip = "完整显示";
 inline constexpr const char* kFirstStepTip = "回到第 1 步";
 inline constexpr const char* kPreviousStepTip = "上一步";
 inline constexpr const char* kNextStepTip = "下一步";
@@ -24,6 +26,10 @@ inline constexpr const char* kStepListHeader =
 
 // "显示 2.40 m 以下 · 缩放 1.0× · 拖动旋转"
 std::string heightCaption(double sliderValueMm, double zoom);
+// The tooltip of the box under the pointer, one fact a line:
+// "标准纸箱\n尺寸 60 × 40 × 40 cm\n位置 X 0 · Y 0 · Z 0 mm\n装箱顺序 第 12 件\n重量 18.0 kg"
+// (the size as placed, the position of its corner nearest the far end).
+std::string boxTipText(const PlacedBox& box);
 // "跳到第 n 步"
 std::string lastStepTip(int stepCount);
 // "共 n 步 · 未选择" or "第 s+1 / n 步"

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "bench/plans/br_instances.h"
+#include "engine/deep/deep_container.h"
 #include "engine/plan_job.h"
+#include "engine/work_pool.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ struct Args {
   double support = 1.0;
   int effort = 0;
   bool level3 = true;
+  // Above 0: the deep search alone, with these weights (tuning runs).
+  bool direct = false;
+  boxvane::engine::deep::EvaluationWeights weights{};
   std::string data = BOXVANE_SOURCE_DIR "/../shared/bench/br";
 };
 
@@ -61,6 +66,20 @@ Args parse(int argc, char** argv) {
       a.effort = std::stoi(v);
     } else if (k == "--level3") {
       a.level3 = v != "0";
+    } else if (k == "--direct") {
+      a.direct = v != "0";
+    } else if (k == "--waste") {
+      a.weights.waste = std::stod(v);
+    } else if (k == "--contact") {
+      a.weights.contact = std::stod(v);
+    } else if (k == "--batch") {
+      a.weights.batch = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--branch") {
+      a.weights.branchCap = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--keep") {
+      a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--space") {
+      a.weights.spaceRule = std::stoi(v);
     } else if (k == "--data") {
       a.data = v;
     }
@@ -87,6 +106,23 @@ Row run(const boxvane::bench::BrInstance& instance, const Args& args, int level,
   f.computeLevel = level;
   f.timeBudgetMs = budgetMs;
   const auto start = std::chrono::steady_clock::now();
+  if (args.direct && level == 4) {
+    boxvane::engine::WorkPool pool(args.threads);
+    const boxvane::Stopwatch watch;
+    const auto load = boxvane::engine::deep::searchDeepLoad(
+        instance.container, instance.items, PackOptions(f),
+        {.watch = &watch, .deadlineMs = budgetMs, .effort = args.effort}, pool, args.weights);
+    Row r;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (load) {
+      r.utilisation = boxvane::engine::deep::loadVolume(*load) /
+                      instance.container.innerVolumeMm3() * 100;
+      int boxes = 0;
+      for (const auto& item : instance.items) boxes += item.quantity();
+      r.left = boxes - static_cast<double>(load->placed().size());
+    }
+    return r;
+  }
   const PackingPlan plan =
       boxvane::engine::Plan(std::span(&instance.container, 1), instance.items, PackOptions(f), {},
                             {.threads = args.threads, .deepEffort = args.effort});

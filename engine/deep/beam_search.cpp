@@ -54,25 +54,31 @@ DeepState completeGreedily(DeepState state) {
 }
 
 DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, WorkPool& pool) {
+  return beamSearch(DeepState(context), limits, pool);
+}
+
+DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
   std::mutex stepMutex;
   auto step = [&] {
     if (!limits.onStep) return;
     const std::lock_guard lock(stepMutex);
     limits.onStep();
   };
-  const DeepState root(context);
+  const DeepState& root = start;
+  const SearchContext& context = start.context();
   DeepState best = completeGreedily(root);
   if (limits.onBetter) limits.onBetter(best.volume());
   const std::size_t maxWidth =
       limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
   for (std::size_t width = 1; width <= maxWidth && !limits.timeUp(); width *= 2) {
-    const std::size_t branch = std::max<std::size_t>(2, width);
+    const std::size_t branch =
+        std::max<std::size_t>(2, std::min(width, context.weights().branchCap));
     std::vector<DeepState> beam{root};
     while (!beam.empty() && !limits.timeUp()) {
       std::vector<DeepState> children;
       for (DeepState& node : beam) {
         std::vector<DeepState> more = expand(node, branch);
-        if (more.empty() && node.volume() > best.volume()) {
+        if (more.empty() && node.betterThan(best)) {
           best = node;
           if (limits.onBetter) limits.onBetter(best.volume());
         }
@@ -89,14 +95,15 @@ DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, W
       for (std::size_t i = 0; i < done.size(); ++i) {
         if (!done[i]) continue;
         rated.emplace_back(-done[i]->volume(), i);
-        if (done[i]->volume() > best.volume()) {
+        if (done[i]->betterThan(best)) {
           best = std::move(*done[i]);
           if (limits.onBetter) limits.onBetter(best.volume());
         }
       }
       std::stable_sort(rated.begin(), rated.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
-      if (rated.size() > width) rated.resize(width);
+      const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
+      if (rated.size() > keep) rated.resize(keep);
       std::vector<DeepState> next;
       next.reserve(rated.size());
       for (const auto& r : rated) next.push_back(std::move(children[r.second]));

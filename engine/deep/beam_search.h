@@ -41,5 +41,7 @@ DeepState completeGreedily(DeepState state);
 // side on the pool; they are merged in their fixed order, so the result
 // does not depend on the number of threads.
 DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, WorkPool& pool);
+// The same from a partial load.
+DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool);
 
 }  // namespace boxvane::engine::deep

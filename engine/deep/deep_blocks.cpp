@@ -160,7 +160,9 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
           g.countA = p.itemA < q.itemA ? p.countA : q.countA;
           g.countB = p.itemA < q.itemA ? q.countA : p.countA;
         }
-        if (!shapes.emplace(key(g.dx), key(g.dy), key(g.dz), g.itemA, g.countA, g.itemB, g.countB)
+        // The same shape and counts in another arrangement (which line is
+        // below, or nearer the back) is another block.
+        if (!shapes.emplace(key(g.dx), key(g.dy), key(g.dz), p.itemA, p.countA, q.itemA, q.countA)
                  .second) {
           continue;
         }
@@ -172,6 +174,20 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   blocks_ = simple_;
   blocks_.insert(blocks_.end(), general.begin(), general.end());
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
+  shapes_.reserve(blocks_.size());
+  for (const Block& b : blocks_) {
+    // Rounded up, so that the compact size never lets a block into a space
+    // its exact size does not fit.
+    auto up = [](double v) { return std::nextafter(static_cast<float>(v), HUGE_VALF); };
+    shapes_.push_back(Shape{up(b.dx), up(b.dy), up(b.dz), static_cast<std::uint32_t>(b.itemA),
+                            static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
+  }
+}
+
+std::size_t BlockSet::firstNotAbove(double volume) const {
+  const auto at = std::partition_point(blocks_.begin(), blocks_.end(),
+                                       [&](const Block& b) { return b.boxVolume > volume; });
+  return static_cast<std::size_t>(at - blocks_.begin());
 }
 
 void BlockSet::appendSimpleBoxes(const Block& block, const Point3& corner,

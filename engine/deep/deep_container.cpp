@@ -1,6 +1,7 @@
 #include "engine/deep/deep_container.h"
 
 #include <algorithm>
+#include <functional>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -97,7 +98,32 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
   if (budget.onBetter && inner > 0) {
     limits.onBetter = [&](double volume) { budget.onBetter(volume / inner * 100); };
   }
-  const DeepState best = beamSearch(context, limits, pool);
+  // Priority classes one after another, each with a share of the time by
+  // its cargo volume, each going on from the best load of the classes above.
+  const std::vector<int>& classes = context.classOrder();
+  std::vector<double> classVolume(classes.size(), 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto at = std::find(classes.begin(), classes.end(), context.priorityClass(i));
+    if (at == classes.end()) continue;
+    classVolume[static_cast<std::size_t>(at - classes.begin())] +=
+        items[i].box().loadVolumeMm3() * static_cast<double>(context.counts()[i]);
+  }
+  DeepState best(context);
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    best.offerDownTo(classes[k]);
+    SearchLimits phase = limits;
+    if (budget.watch != nullptr && budget.effort == 0 && k + 1 < classes.size()) {
+      double rest = 0;
+      for (std::size_t j = k; j < classes.size(); ++j) rest += classVolume[j];
+      const std::int64_t now = budget.watch->elapsedMs();
+      const double share = rest > 0 ? classVolume[k] / rest : 1.0 / double(classes.size() - k);
+      phase.limitMs =
+          now + static_cast<std::int64_t>(
+                    static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) *
+                    share);
+    }
+    best = beamSearch(best, phase, pool);
+  }
 
   ContainerPackState check(container, options, GeometryKind::scan);
   std::vector<PlacedBox> placed;

@@ -12,8 +12,6 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr double kRatioSlack = 1e-6;
-// Blocks evaluated at once in a space, largest first.
-constexpr std::size_t kBatch = 48;
 
 Cuboid containerBox(const ContainerSpec& c) {
   return Cuboid{0, 0, 0, c.innerLengthMm(), c.innerWidthMm(), c.innerHeightMm()};
@@ -25,7 +23,8 @@ DeepState::DeepState(const SearchContext& context)
     : context_(&context),
       geometry_(makeScanGeometry()),
       spaces_(containerBox(context.container())),
-      remaining_(context.counts()) {
+      remaining_(context.counts()),
+      lowestClass_(context.classOrder().empty() ? 0 : context.classOrder().front()) {
   spaces_.dropSmallerThan(smallestEdgeLeft());
 }
 
@@ -36,7 +35,9 @@ DeepState::DeepState(const DeepState& other)
       spaces_(other.spaces_),
       remaining_(other.remaining_),
       volume_(other.volume_),
-      loadedKg_(other.loadedKg_) {}
+      loadedKg_(other.loadedKg_),
+      weightMoment_(other.weightMoment_),
+      lowestClass_(other.lowestClass_) {}
 
 DeepState& DeepState::operator=(const DeepState& other) {
   if (this != &other) *this = DeepState(other);
@@ -46,7 +47,9 @@ DeepState& DeepState::operator=(const DeepState& other) {
 double DeepState::smallestEdgeLeft() const {
   double edge = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < remaining_.size(); ++i) {
-    if (remaining_[i] > 0) edge = std::min(edge, context_->minEdge(i));
+    if (remaining_[i] > 0 && context_->priorityClass(i) >= lowestClass_) {
+      edge = std::min(edge, context_->minEdge(i));
+    }
   }
   return edge;
 }
@@ -63,6 +66,8 @@ bool DeepState::fits(const Block& b, const Cuboid& s) const {
   }
   if (b.countA > remaining_[b.itemA]) return false;
   if (b.countB > 0 && b.countB > remaining_[b.itemB]) return false;
+  if (context_->priorityClass(b.itemA) < lowestClass_) return false;
+  if (b.countB > 0 && context_->priorityClass(b.itemB) < lowestClass_) return false;
   const ContainerSpec& c = context_->container();
   if (context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
       loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance) {
@@ -162,7 +167,9 @@ void DeepState::place(const BlockPlacement& p) {
   for (const DeepBox& d : p.boxes) {
     geometry_->add(d.box);
     placed_.push_back(d);
-    loadedKg_ += context_->items()[d.item].box().grossWeightKg();
+    const double kg = context_->items()[d.item].box().grossWeightKg();
+    loadedKg_ += kg;
+    weightMoment_ += kg * (d.box.space.z + d.box.space.dz / 2);
   }
   remaining_[block.itemA] -= block.countA;
   if (block.countB > 0) remaining_[block.itemB] -= block.countB;
@@ -172,16 +179,40 @@ void DeepState::place(const BlockPlacement& p) {
   spaces_.dropSmallerThan(edge);
 }
 
+bool DeepState::betterThan(const DeepState& other) const {
+  // Volumes are sums of box extents; a cubic millimetre tells them apart.
+  if (volume_ > other.volume_ + 1) return true;
+  if (volume_ < other.volume_ - 1 || !context_->heavyLow()) return false;
+  return weightMoment_ < other.weightMoment_ - 1e-6;
+}
+
+void DeepState::offerDownTo(int priorityClass) {
+  lowestClass_ = priorityClass;
+  const double edge = smallestEdgeLeft();
+  spaces_ = FreeSpaces(containerBox(context_->container()));
+  for (const DeepBox& d : placed_) spaces_.carve(d.box.space, edge);
+  spaces_.dropSmallerThan(edge);
+}
+
 std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
                                                   std::size_t wanted) const {
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const std::vector<Block>& blocks = context_->blocks().blocks();
+  const std::vector<BlockSet::Shape>& shapes = context_->blocks().shapes();
   std::vector<std::pair<double, std::size_t>> batch;
-  std::size_t next = 0;
+  // Blocks of more box volume than the space cannot fit it.
+  std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
+  const double sx = space.dx + kTolerance, sy = space.dy + kTolerance, sz = space.dz + kTolerance;
   while (found.size() < wanted && next < blocks.size()) {
     batch.clear();
-    for (; next < blocks.size() && batch.size() < kBatch; ++next) {
+    for (; next < blocks.size() && batch.size() < context_->weights().batch; ++next) {
+      // The cheap tests first, on the compact sizes; fits() decides.
+      const BlockSet::Shape& q = shapes[next];
+      if (q.dx > sx || q.dy > sy || q.dz > sz) continue;
+      if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
+        continue;
+      }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     std::stable_sort(batch.begin(), batch.end(),

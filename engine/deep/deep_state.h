@@ -36,9 +36,20 @@ class DeepState {
   DeepState& operator=(DeepState&&) noexcept = default;
   ~DeepState() = default;
 
+  const SearchContext& context() const { return *context_; }
   const std::vector<DeepBox>& placed() const { return placed_; }
   const FreeSpaces& spaces() const { return spaces_; }
   double volume() const { return volume_; }
+  // Sum of each box's weight times the height of its centre: lower is a
+  // load with its weight lower.
+  double weightMoment() const { return weightMoment_; }
+  // Whether this complete load is better than `other`: more volume; with
+  // heavyFirst, at equal volume the weight lower.
+  bool betterThan(const DeepState& other) const;
+  // Offers the boxes of this priority class and above from now on; the
+  // free spaces are worked out afresh from the boxes placed, so spaces
+  // given up for want of a fitting box of a higher class come back.
+  void offerDownTo(int priorityClass);
   std::int64_t remaining(std::size_t item) const { return remaining_[item]; }
 
   // The block at `corner` when every box of it may stand there, in its
@@ -48,7 +59,8 @@ class DeepState {
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
   std::size_t chooseSpace() const {
-    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm());
+    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(),
+                     context_->weights().spaceRule);
   }
 
   // The corner of `space` at which a block of this size goes: the far end,
@@ -71,6 +83,8 @@ class DeepState {
   std::vector<std::int64_t> remaining_;
   double volume_ = 0;
   double loadedKg_ = 0;
+  double weightMoment_ = 0;
+  int lowestClass_ = 0;
 };
 
 }  // namespace boxvane::engine::deep

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "engine/load_search.h"
 #include "engine/orientations.h"
 
 namespace boxvane::engine::deep {
@@ -59,6 +61,16 @@ SearchContext::SearchContext(ContainerSpec container, std::span<const PlanItem> 
     }
   }
   for (auto& l : lengths) std::sort(l.begin(), l.end());
+  const bool prioritised = isPrioritised(items_, options_);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    classes_.push_back(prioritised ? items_[i].priority() : 0);
+    if (counts_[i] > 0 &&
+        std::find(classOrder_.begin(), classOrder_.end(), classes_[i]) == classOrder_.end()) {
+      classOrder_.push_back(classes_[i]);
+    }
+  }
+  std::sort(classOrder_.begin(), classOrder_.end(), std::greater<>());
+  heavyLow_ = options_.loadPriority() == LoadPriority::heavyFirst;
   reach_[0] = reachTable(container_.innerLengthMm(), lengths[0]);
   reach_[1] = reachTable(container_.innerWidthMm(), lengths[1]);
   reach_[2] = reachTable(container_.innerHeightMm(), lengths[2]);

@@ -4,6 +4,7 @@
 // options, the blocks, and the tables of the evaluation.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +22,16 @@ namespace boxvane::engine::deep {
 struct EvaluationWeights {
   double waste = 0.3;
   double contact = 0.0;
+  // Blocks evaluated at once in a space, largest first.
+  std::size_t batch = 48;
+  // Children of one node at most (the beam width when larger).
+  std::size_t branchCap = 1024;
+  // The beam keeps width / keepDivisor nodes (at least 1), each with up to
+  // width children.
+  std::size_t keepDivisor = 4;
+  // How the next space is picked: 0 nearest the far end, then the floor,
+  // then a side wall; 1 by the sum of those three distances.
+  int spaceRule = 0;
 };
 
 class SearchContext {
@@ -40,6 +51,15 @@ class SearchContext {
   // The longest run of box edges (in the orientations allowed along that
   // axis) that fits in `room` millimetres along axis 0 (x), 1 (y), 2 (z).
   double usableLength(int axis, double room) const;
+  // The class a line's boxes load in: with priorities, the line's priority
+  // (higher classes load first, each before the next is offered); 0 for
+  // every line otherwise.
+  int priorityClass(std::size_t item) const { return classes_[item]; }
+  // The classes present, highest first.
+  const std::vector<int>& classOrder() const { return classOrder_; }
+  // With heavyFirst, of two loads of equal volume the one with its weight
+  // lower is preferred.
+  bool heavyLow() const { return heavyLow_; }
   // The shortest edge of any orientation of the line's boxes.
   double minEdge(std::size_t item) const { return minEdge_[item]; }
 
@@ -52,6 +72,9 @@ class SearchContext {
   EvaluationWeights weights_;
   std::array<std::vector<std::int32_t>, 3> reach_;  // per whole millimetre
   std::vector<double> minEdge_;
+  std::vector<int> classes_;
+  std::vector<int> classOrder_;
+  bool heavyLow_ = false;
 };
 
 }  // namespace boxvane::engine::deep

@@ -68,6 +68,8 @@ CargoEditorDialog::CargoEditorDialog(const std::optional<BoxType>& box, int colo
   footer->addStretch(1);
   footer->addWidget(cancel);
   footer->addWidget(save);
+  keepClearOfSnackBars(cancel);
+  keepClearOfSnackBars(save);
   column->addLayout(footer);
 
   fitIntoWindow();
@@ -87,7 +89,11 @@ void CargoEditorDialog::trySave() {
 void CargoEditorDialog::fitIntoWindow() {
   QSize window;
   if (parentWidget() != nullptr) {
-    window = parentWidget()->window()->size();
+    // Sized by the program's main window, also when opened from another
+    // dialog (the cargo picker), so it looks the same from everywhere.
+    QWidget* main = parentWidget()->window();
+    while (main->parentWidget() != nullptr) main = main->parentWidget()->window();
+    window = main->size();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window = screen->availableSize();
   }

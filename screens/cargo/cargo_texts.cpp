@@ -43,4 +43,24 @@ BoxType copyOfCargo(const BoxType& box) {
   return BoxType(fields);
 }
 
+namespace {
+
+std::string edgeName(BoxEdge edge) {
+  switch (edge) {
+    case BoxEdge::length: return "长";
+    case BoxEdge::width: return "宽";
+    case BoxEdge::height: return "高";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string orientationHint(OrientationId orientation) {
+  const OrientationInfo& o = info(orientation);
+  // The face down is spanned by the two edges that lie flat; the one named
+  // first runs along the container.
+  return edgeName(o.depth) + "×" + edgeName(o.across) + "朝下，" + edgeName(o.depth) + "沿柜长";
+}
+
 }  // namespace boxvane::screens::cargo

@@ -31,4 +31,9 @@ BoxType copyOfCargo(const BoxType& box);
 
 inline constexpr const char* kCopySuffix = " 副本";
 
+// What an orientation means for the box, beside its letter in the rule
+// editor: the face it stands on and the edge that runs along the
+// container's length, e.g. "长×宽朝下，长沿柜长" for A.
+std::string orientationHint(OrientationId orientation);
+
 }  // namespace boxvane::screens::cargo

@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "screens/cargo/cargo_texts.h"
+#include "screens/cargo/orientation_sketch.h"
 #include "screens/cargo/rule_slider.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/theme.h"
@@ -74,6 +76,30 @@ OrientationRuleRow::OrientationRuleRow(const OrientationRule& rule, OnChanged on
     handBack(next);
   });
   row->addWidget(allow_);
+
+  // What the letter means: a sketch, the short label and the face down.
+  auto* sketch = new OrientationSketch(rule.id, this);
+  sketch->setToolTip(QString::fromUtf8(info(rule.id).description.data(),
+                                       static_cast<int>(info(rule.id).description.size())));
+  row->addWidget(sketch);
+  auto* meaning = new QVBoxLayout;
+  meaning->setSpacing(0);
+  auto* label = new QLabel(QString::fromUtf8(info(rule.id).shortLabel.data(),
+                                             static_cast<int>(info(rule.id).shortLabel.size())),
+                           this);
+  label->setObjectName(QStringLiteral("ruleShortLabel"));
+  QFont labelFont = label->font();
+  labelFont.setPixelSize(12);
+  label->setFont(labelFont);
+  auto* hint = new QLabel(QString::fromStdString(cargo::orientationHint(rule.id)), this);
+  hint->setObjectName(QStringLiteral("ruleHint"));
+  QFont hintFont = hint->font();
+  hintFont.setPixelSize(10);
+  hint->setFont(hintFont);
+  setTextMeaning(hint, Meaning::muted);
+  meaning->addWidget(label);
+  meaning->addWidget(hint);
+  row->addLayout(meaning);
 
   controls_ = new QWidget(this);
   controls_->setObjectName(QStringLiteral("ruleControls"));

@@ -50,13 +50,31 @@ AlgorithmSection::AlgorithmSection(store::AppStore& store, QWidget* parent)
   auto* levelRow = new QHBoxLayout(levelLine);
   levelRow->setContentsMargins(0, 0, 0, 0);
   levelRow->addWidget(new QLabel("计算强度", levelLine), 1);
-  level_ = new SegmentedButtons({"快", "标准", "精细"}, levelLine);
+  level_ = new SegmentedButtons({"快", "标准", "精细", "深度"}, levelLine);
   level_->setObjectName("computeLevel");
   connect(level_, &SegmentedButtons::chosen, this,
           [this](int i) { change({.computeLevel = i + 1}); });
   levelRow->addWidget(level_);
   addChild(levelLine);
-  addChild(mutedNote("强度越高搜索越充分、利用率越好，但耗时更长", this));
+  levelNote_ = mutedNote(kLevelNote, this);
+  levelNote_->setObjectName("computeLevelNote");
+  levelNote_->setWordWrap(true);
+  addChild(levelNote_);
+
+  timeLimitLine_ = new QWidget(this);
+  timeLimitLine_->setObjectName("timeLimitLine");
+  auto* timeRow = new QHBoxLayout(timeLimitLine_);
+  timeRow->setContentsMargins(0, 0, 0, 0);
+  timeRow->addWidget(new QLabel("最长计算时间", timeLimitLine_), 1);
+  QStringList timeLabels;
+  for (const TimeLimitChoice& choice : kDeepTimeLimits) timeLabels << choice.label;
+  timeLimit_ = new SegmentedButtons(timeLabels, timeLimitLine_);
+  timeLimit_->setObjectName("timeLimit");
+  connect(timeLimit_, &SegmentedButtons::chosen, this, [this](int i) {
+    store_.setOptions(store_.options().withTimeBudgetMs(kDeepTimeLimits[i].timeBudgetMs));
+  });
+  timeRow->addWidget(timeLimit_);
+  addChild(timeLimitLine_);
 
   supportText_ = new QLabel(this);
   supportText_->setObjectName("supportRatioText");
@@ -113,8 +131,12 @@ void AlgorithmSection::refresh() {
   const PackOptions& o = store_.options();
   sort_->setCurrent(static_cast<int>(o.sortStrategy()));
   placement_->setCurrent(static_cast<int>(o.placementPolicy()));
-  // A stored level outside 1..3 selects no segment.
+  // A stored level outside 1..4 selects no segment.
   showSegment(level_, o.computeLevel() - 1);
+  const bool deep = o.computeLevel() == kDeepLevel;
+  levelNote_->setText(deep ? kDeepLevelNote : kLevelNote);
+  timeLimitLine_->setVisible(deep);
+  showSegment(timeLimit_, timeLimitIndex(o.timeBudgetMs()));
 
   supportText_->setText(qs(supportRatioText(o.minSupportRatio())));
   {

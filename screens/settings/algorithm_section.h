@@ -32,6 +32,9 @@ class AlgorithmSection : public SectionCard {
   EnumSelector* sort_;
   EnumSelector* placement_;
   SegmentedButtons* level_;
+  QLabel* levelNote_;
+  QWidget* timeLimitLine_;  // level 4 only
+  SegmentedButtons* timeLimit_;
   QLabel* supportText_;
   QSlider* support_;
   SwitchRow* supportCheck_;

@@ -26,9 +26,12 @@ DataSection::DataSection(store::AppStore& store, const SettingsServices& service
     : SectionCard("数据", Glyph::folder, parent), store_(store), services_(services) {
   setObjectName("dataSection");
   const PlatformTexts texts = platformTexts(services_.platform);
-  auto* storage = new QLabel(qs(texts.storage), this);
+  const std::string folder = store_.dataFolder() ? store_.dataFolder()->dataFolderDisplayPath() : "";
+  auto* storage = new QLabel(qs(storageText(services_.platform, folder)), this);
   storage->setObjectName("storageText");
   storage->setWordWrap(true);
+  // The path is there to be copied into a file manager or a backup tool.
+  storage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setTextMeaning(storage, Meaning::muted);
   addChild(storage);
 

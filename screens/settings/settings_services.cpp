@@ -1,8 +1,7 @@
 #include "screens/settings/settings_services.h"
 
-#include <QThreadPool>
-
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 
 namespace boxvane::screens {
 
@@ -17,7 +16,7 @@ void openDataFolderInBackground(std::shared_ptr<const storage::DataFolder> folde
   if (services.background != nullptr) {
     services.background->post(std::move(task));
   } else {
-    QThreadPool::globalInstance()->start(std::move(task));
+    store::DetachedExecutor().post(std::move(task));
   }
 }
 

@@ -13,10 +13,11 @@
 namespace boxvane::screens {
 
 struct SettingsServices {
-  // The desktop build describes itself as the Windows program it is.
-  AppPlatform platform = AppPlatform::windows;
-  // Runs the opening; the launcher may wait for the file manager, so this
-  // must not be the UI thread. Null: Qt's global thread pool.
+  // The platform the program runs on.
+  AppPlatform platform = hostPlatform();
+  // Runs the opening, off the UI thread and the io thread (starting the file
+  // manager may take a moment). Null: a thread of its own that nobody waits
+  // for, so neither a save nor quitting waits for the file manager.
   store::Executor* background = nullptr;
   // Null: the system's launcher.
   const exports::ProcessLauncher* launcher = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/number_text.h"
 #include "model/rounding.h"
@@ -53,6 +54,19 @@ PlatformTexts platformTexts(AppPlatform platform) {
       return {"货物与方案保存在浏览器本地存储（localStorage）", "Web", "不支持", false};
   }
   return {"", "", "", false};
+}
+
+int timeLimitIndex(int timeBudgetMs) {
+  for (int i = 0; i < static_cast<int>(std::size(kDeepTimeLimits)); ++i) {
+    if (kDeepTimeLimits[i].timeBudgetMs == timeBudgetMs) return i;
+  }
+  return -1;
+}
+
+std::string storageText(AppPlatform platform, std::string_view dataFolderPath) {
+  const PlatformTexts texts = platformTexts(platform);
+  if (!texts.opensDataFolder || dataFolderPath.empty()) return std::string(texts.storage);
+  return "货物与方案保存在 " + std::string(dataFolderPath);
 }
 
 }  // namespace boxvane::screens

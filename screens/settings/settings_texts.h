@@ -36,6 +36,21 @@ double gapAt(int position);
 // The nearest multiple of `step` within 0..max, halves away from zero.
 int snapToStep(int position, int step, int max);
 
+// Computing level 4 ("深度"): its note, and the choices of "最长计算时间",
+// which it holds to as a hard limit.
+inline constexpr const char* kLevelNote = "强度越高搜索越充分、利用率越好，但耗时更长";
+inline constexpr const char* kDeepLevelNote =
+    "深度：在最长计算时间内持续搜索更优的装法，到时给出找到的最好方案";
+inline constexpr int kDeepLevel = 4;
+struct TimeLimitChoice {
+  const char* label;
+  int timeBudgetMs;
+};
+inline constexpr TimeLimitChoice kDeepTimeLimits[] = {
+    {"5 秒", 5000}, {"20 秒", 20000}, {"60 秒", 60000}, {"3 分钟", 180000}};
+// The index of the choice holding this limit; -1 for any other value.
+int timeLimitIndex(int timeBudgetMs);
+
 struct PlatformTexts {
   std::string_view storage;     // where the data lives
   std::string_view runForm;     // "运行形态"
@@ -44,5 +59,12 @@ struct PlatformTexts {
 };
 
 PlatformTexts platformTexts(AppPlatform platform);
+
+// The data card's first line. On the desktop it names the folder the program
+// really uses, "货物与方案保存在 C:\Users\李雷\Boxvane" (the base folder
+// differs by platform: the profile folder on Windows, Documents or the home
+// folder elsewhere); the platform's text of the table when that path is
+// unknown, and on the other platforms.
+std::string storageText(AppPlatform platform, std::string_view dataFolderPath);
 
 }  // namespace boxvane::screens

@@ -22,6 +22,8 @@
 namespace boxvane::screens {
 namespace {
 
+constexpr int kLineButtonPx = 32;
+
 const BoxType* findBox(const store::AppStore& store, const std::string& id) {
   for (const BoxType& box : store.boxes()) {
     if (box.id() == id) return &box;
@@ -57,12 +59,14 @@ CargoLineRow::CargoLineRow(store::AppStore& store, std::string boxId, QWidget* p
   texts->setSpacing(0);
   name_ = new ElidedLabel({}, 1, this);
   name_->setObjectName(QStringLiteral("lineName"));
-  size_ = new QLabel(this);
+  // Cut with an ellipsis rather than widening the line: the controls at the
+  // right must stay whole at the panel's narrowest width.
+  size_ = new ElidedLabel({}, 1, this);
   size_->setObjectName(QStringLiteral("lineSize"));
   QFont small = size_->font();
   small.setPixelSize(11);
   size_->setFont(small);
-  setTextMeaning(size_, Meaning::muted);
+  size_->setMeaning(Meaning::muted);
   texts->addWidget(name_);
   texts->addWidget(size_);
   first->addLayout(texts, 1);
@@ -85,6 +89,9 @@ CargoLineRow::CargoLineRow(store::AppStore& store, std::string boxId, QWidget* p
   QToolButton* remove = iconButton(Glyph::close, QStringLiteral("移出本方案"), this);
   remove->setObjectName(QStringLiteral("removeLine"));
   connect(remove, &QToolButton::clicked, this, [this] { store_.toggleBoxSelection(boxId_); });
+  // Compact square buttons leave the name the room it needs at the panel's
+  // default width.
+  for (QToolButton* b : {edit, decrease_, increase, remove}) b->setFixedSize(kLineButtonPx, kLineButtonPx);
   for (QWidget* w : std::initializer_list<QWidget*>{edit, decrease_, quantity_, increase, remove}) {
     first->addWidget(w);
   }

@@ -60,7 +60,7 @@ class CargoLineRow : public QWidget {
   std::string boxId_;
   ColourDot* dot_;
   ElidedLabel* name_;
-  QLabel* size_;
+  ElidedLabel* size_;
   QToolButton* decrease_;
   QuantityBox* quantity_;
   QWidget* ratioLine_;

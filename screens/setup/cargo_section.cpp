@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "screens/cargo/glyph_icon.h"
@@ -114,16 +113,13 @@ QWidget* CargoSection::buildContent() {
   priorityDescription_->setContentsMargins(16, 0, 16, 0);
   column->addWidget(priorityDescription_);
 
-  linesScroll_ = new QScrollArea(content);
-  linesScroll_->setWidgetResizable(true);
-  linesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  linesArea_ = new QWidget(linesScroll_);
+  linesArea_ = new QWidget(content);
+  linesArea_->setObjectName(QStringLiteral("cargoLines"));
   linesLayout_ = new QVBoxLayout(linesArea_);
   linesLayout_->setContentsMargins(0, 0, 0, 0);
   linesLayout_->setSpacing(0);
   linesLayout_->addStretch(1);
-  linesScroll_->setWidget(linesArea_);
-  column->addWidget(linesScroll_, 1);
+  column->addWidget(linesArea_, 1);
 
   noSelection_ = centredNote(content, "noSelection", Glyph::boxes);
   auto* noneColumn = static_cast<QVBoxLayout*>(noSelection_->layout());
@@ -196,7 +192,7 @@ void CargoSection::refreshLines() {
     ++position;
   }
   const bool none = selected.empty();
-  linesScroll_->setVisible(!none);
+  linesArea_->setVisible(!none);
   noSelection_->setVisible(none);
 }
 

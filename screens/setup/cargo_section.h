@@ -1,7 +1,9 @@
 #pragma once
 // The cargo of the job: the load priority, and one line per selected box
-// type in a scrolling list. Lines are kept per box type across refreshes, so
-// what the user types into their small fields stays.
+// type. The lines take the height they need and scroll with the panel around
+// them, so a long job shows as many lines as the panel has room for. Lines
+// are kept per box type across refreshes, so what the user types into their
+// small fields stays.
 
 #include <map>
 #include <string>
@@ -10,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace boxvane::store {
@@ -34,6 +35,7 @@ class CargoSection : public QWidget {
   // "priorityDescription"; "noSelection" with "pickCargoEmpty".
   CargoLineRow* line(const std::string& boxId) const;
   int lineCount() const { return static_cast<int>(lines_.size()); }
+  QWidget* linesArea() const { return linesArea_; }
   void openPicker();
 
  private:
@@ -46,7 +48,6 @@ class CargoSection : public QWidget {
   QLabel* header_;
   QComboBox* priority_;
   QLabel* priorityDescription_;
-  QScrollArea* linesScroll_;
   QWidget* linesArea_;
   QVBoxLayout* linesLayout_;
   QWidget* noSelection_;

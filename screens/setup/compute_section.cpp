@@ -10,6 +10,7 @@
 #include "screens/setup/spinner.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "store/app_store.h"
 
@@ -42,6 +43,7 @@ ComputeSection::ComputeSection(store::AppStore& store, QWidget* parent)
 
   button_ = filledButton({}, this);
   button_->setObjectName(QStringLiteral("computeButton"));
+  keepClearOfSnackBars(button_);
   button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(button_, &QPushButton::clicked, this, [this] { store_.compute(); });
   spinner_ = new ButtonSpinner(button_, coloursOf(this).onPrimary);

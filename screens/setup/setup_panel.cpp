@@ -1,5 +1,6 @@
 #include "screens/setup/setup_panel.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "screens/cargo/thin_divider.h"
@@ -13,23 +14,53 @@ namespace boxvane::screens {
 
 SetupPanel::SetupPanel(store::AppStore& store, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("setupPanel"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  mode_ = new ModeSection(store, this);
-  candidates_ = new CandidateSection(store, this);
-  cargo_ = new CargoSection(store, this);
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("setupScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sections_ = new QWidget(scroll_);
+  sections_->setObjectName(QStringLiteral("setupSections"));
+  auto* sections = new QVBoxLayout(sections_);
+  sections->setContentsMargins(0, 0, 0, 0);
+  sections->setSpacing(0);
+  mode_ = new ModeSection(store, sections_);
+  candidates_ = new CandidateSection(store, sections_);
+  cargo_ = new CargoSection(store, sections_);
+  sections->addWidget(mode_);
+  sections->addWidget(new ThinDivider(sections_));
+  sections->addWidget(candidates_);
+  sections->addWidget(new ThinDivider(sections_));
+  sections->addWidget(cargo_, 1);
+  scroll_->setWidget(sections_);
+  column_->addWidget(scroll_, 1);
+
   compute_ = new ComputeSection(store, this);
-  column->addWidget(mode_);
-  column->addWidget(new ThinDivider(this));
-  column->addWidget(candidates_);
-  column->addWidget(new ThinDivider(this));
-  column->addWidget(cargo_, 1);
-  column->addWidget(new ThinDivider(this));
-  column->addWidget(compute_);
+  column_->addWidget(new ThinDivider(this));
+  column_->addWidget(compute_);
 
   subscription_ = store.subscribe([this] { refresh(); });
   refresh();
+}
+
+void SetupPanel::setScrollsItself(bool scrolls) {
+  if (scrolls == scrolls_) return;
+  scrolls_ = scrolls;
+  if (scrolls) {
+    column_->removeWidget(sections_);
+    scroll_->setWidget(sections_);
+    scroll_->show();
+  } else {
+    scroll_->takeWidget();
+    sections_->setParent(this);
+    column_->insertWidget(0, sections_, 1);
+    sections_->show();
+    scroll_->hide();
+  }
 }
 
 void SetupPanel::refresh() {

@@ -4,11 +4,19 @@
 // calls one store operation and the sections refresh whenever the store
 // notifies.
 //
+// The sections above the compute button scroll as one; the compute section
+// stays at the bottom. Where the page itself scrolls (the stacked layout of
+// a narrow window), the panel takes its full height and does not scroll, so
+// there is never a scroll area inside another.
+//
 // Keep one panel for the life of the plan page rather than making a new one
 // per notification: the small ratio and priority fields keep what is typed,
 // and a dialog opened from the panel must not lose its parent.
 
 #include <QWidget>
+
+class QScrollArea;
+class QVBoxLayout;
 
 #include "store/listeners.h"
 
@@ -36,7 +44,17 @@ class SetupPanel : public QWidget {
 
   void refresh();
 
+  // True (the default): the sections above the compute button scroll inside
+  // the panel. False: the panel is as tall as its content.
+  void setScrollsItself(bool scrolls);
+  bool scrollsItself() const { return scrolls_; }
+  QScrollArea* scrollArea() const { return scroll_; }
+
  private:
+  QVBoxLayout* column_;
+  QScrollArea* scroll_;
+  QWidget* sections_;
+  bool scrolls_ = true;
   ModeSection* mode_;
   CandidateSection* candidates_;
   CargoSection* cargo_;

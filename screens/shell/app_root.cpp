@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include "screens/shell/file_notice_presenter.h"
 #include "screens/shell/main_shell.h"
 #include "screens/widgets/theme.h"
 
@@ -28,6 +29,7 @@ AppRoot::AppRoot(store::AppStore& store, PageIndex& page, const SystemTheme& sys
   column->setContentsMargins(0, 0, 0, 0);
   shell_ = new MainShell(page, std::move(pages), std::move(timing), this);
   column->addWidget(shell_);
+  new FileNoticePresenter(store_, shell_);
   applyThemeMode();
   subscription_ = store_.subscribe([this] { applyThemeMode(); });
 }

@@ -10,7 +10,7 @@
 namespace boxvane::screens {
 namespace {
 
-void showOutcome(QWidget* requester, store::Executor& io, const exports::ExportOutcome& outcome,
+void showOutcome(QWidget* requester, const exports::ExportOutcome& outcome,
                  const FileOpener& open) {
   SnackMessage message;
   message.text = outcome.message.empty() ? QString::fromUtf8(exports::kFailedWithoutReason.data(),
@@ -19,9 +19,7 @@ void showOutcome(QWidget* requester, store::Executor& io, const exports::ExportO
   if (outcome.ok) message.detail = QString::fromStdString(outcome.path);
   if (outcome.ok && outcome.offersOpen) {
     message.actionLabel = QStringLiteral("打开");
-    message.action = [&io, open, path = outcome.path] {
-      io.post([open, path] { open(path); });
-    };
+    message.action = [open, path = outcome.path] { open(path); };
   }
   SnackBarHost::of(requester)->show(std::move(message));
 }
@@ -30,14 +28,14 @@ void showOutcome(QWidget* requester, store::Executor& io, const exports::ExportO
 
 void runExport(QWidget* requester, store::Executor& io, ExportJob job, FileOpener open) {
   QPointer<QWidget> guard(requester);
-  io.post([guard, &io, job = std::move(job), open = std::move(open)]() mutable {
+  io.post([guard, job = std::move(job), open = std::move(open)]() mutable {
     exports::ExportOutcome outcome = job();
     // Back on the UI thread: QCoreApplication lives for the whole run.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, &io, outcome = std::move(outcome), open = std::move(open)] {
+        [guard, outcome = std::move(outcome), open = std::move(open)] {
           if (!guard || !guard->isVisible()) return;
-          showOutcome(guard, io, outcome, open);
+          showOutcome(guard, outcome, open);
         },
         Qt::QueuedConnection);
   });

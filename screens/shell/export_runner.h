@@ -13,8 +13,9 @@ class QWidget;
 namespace boxvane::screens {
 
 using ExportJob = std::function<exports::ExportOutcome()>;
-// Opens a written file; run on the io executor because it waits for the
-// system's command to end.
+// Starts opening a written file and returns at once, on the UI thread; the
+// opening itself runs elsewhere, never on the io executor, so a viewer that
+// stays open holds back no later save.
 using FileOpener = std::function<void(const std::string& path)>;
 
 void runExport(QWidget* requester, store::Executor& io, ExportJob job, FileOpener open);

@@ -89,8 +89,29 @@ void MainShell::showPage(int index) {
   page_ = make ? make(this) : emptyPage(this);
   page_->setObjectName(page_->objectName().isEmpty() ? QStringLiteral("page_%1").arg(index)
                                                      : page_->objectName());
-  column_->insertWidget(0, page_, 1);
+  column_->insertWidget(banner_ ? 1 : 0, page_, 1);
   shownIndex_ = index;
+}
+
+void MainShell::showBanner(QWidget* banner) {
+  QWidget* old = banner_;
+  banner_ = nullptr;
+  delete old;
+  // A frame of the page's colour gives the banner the margins of the page's cards.
+  auto* frame = new QWidget(this);
+  frame->setObjectName(QStringLiteral("noticeBannerFrame"));
+  frame->setProperty("page", true);
+  frame->setAttribute(Qt::WA_StyledBackground, true);
+  auto* margins = new QVBoxLayout(frame);
+  margins->setContentsMargins(16, 12, 16, 0);
+  margins->addWidget(banner);
+  banner_ = frame;
+  column_->insertWidget(0, frame);
+  // Closing the banner takes its frame along.
+  connect(banner, &QObject::destroyed, frame, [this, frame] {
+    if (banner_ == frame) banner_ = nullptr;
+    frame->deleteLater();
+  });
 }
 
 }  // namespace boxvane::screens

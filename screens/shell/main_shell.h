@@ -29,6 +29,11 @@ class MainShell : public QWidget {
   BottomNavBar* bottomBar() const { return bottomBar_; }
   QWidget* currentPage() const { return page_; }
   int shownIndex() const { return shownIndex_; }
+  // Puts `banner` above the page (replacing an earlier one) until it is
+  // destroyed; the shell owns it.
+  void showBanner(QWidget* banner);
+  // The frame holding the banner, or null.
+  QWidget* banner() const { return banner_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +51,7 @@ class MainShell : public QWidget {
   QWidget* divider_ = nullptr;
   BottomNavBar* bottomBar_ = nullptr;
   QWidget* page_ = nullptr;
+  QWidget* banner_ = nullptr;
   int shownIndex_ = -1;
 };
 

@@ -9,6 +9,7 @@
 
 #include "screens/shell/panel_splitter.h"
 #include "screens/shell/panel_width.h"
+#include "screens/setup/setup_panel.h"
 #include "screens/shell/result_area.h"
 #include "screens/widgets/busy_indicator.h"
 #include "screens/widgets/buttons.h"
@@ -18,7 +19,9 @@ namespace boxvane::screens {
 namespace {
 
 constexpr int kBodyPadding = 12;
-constexpr double kStackedSetupShare = 0.42;
+// In the stacked layout the page scrolls; the result card keeps at least this
+// height, so the 3D view under the summary stays a usable 300 px and more.
+constexpr int kStackedResultMinHeight = 720;
 
 QWidget* progressPage(QWidget* parent) {
   auto* page = new QWidget(parent);
@@ -68,7 +71,17 @@ PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidg
   body_->installEventFilter(this);
   bodyPages_ = new QStackedLayout(body_);
   bodyPages_->addWidget(progressPage(body_));
-  content_ = new QWidget(body_);
+  // One scroll area for the page: it only scrolls in the stacked layout,
+  // where the setup panel takes its full height above the result.
+  scroll_ = new QScrollArea(body_);
+  scroll_->setObjectName(QStringLiteral("planScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->viewport()->setAutoFillBackground(false);
+  content_ = new QWidget(scroll_);
+  content_->setObjectName(QStringLiteral("planContent"));
+  content_->setAutoFillBackground(false);
   contentLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, content_);
   contentLayout_->setContentsMargins(kBodyPadding, 0, kBodyPadding, kBodyPadding);
   contentLayout_->setSpacing(0);
@@ -85,7 +98,8 @@ PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidg
   contentLayout_->addWidget(setupCard_);
   contentLayout_->addWidget(splitter_);
   contentLayout_->addWidget(resultCard_, 1);
-  bodyPages_->addWidget(content_);
+  scroll_->setWidget(content_);
+  bodyPages_->addWidget(scroll_);
   column->addWidget(body_, 1);
 
   subscription_ = store_.subscribe([this] { rebuild(); });
@@ -104,14 +118,8 @@ void PlanPage::rebuild() {
     // the default until now.
     if (!dragged_) panelWidth_ = store_.setupPanelWidth();
     if (makeSetupPanel_) {
-      // The card scrolls, so a long job never makes the window taller.
-      auto* scroll = new QScrollArea(setupCard_);
-      scroll->setObjectName(QStringLiteral("setupScroll"));
-      scroll->setWidgetResizable(true);
-      scroll->setFrameShape(QFrame::NoFrame);
-      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setWidget(makeSetupPanel_(store_, scroll));
-      setupCard_->layout()->addWidget(scroll);
+      setupPanel_ = makeSetupPanel_(store_, setupCard_);
+      setupCard_->layout()->addWidget(setupPanel_);
     }
     resultArea_ = new ResultArea(store_, resultCard_);
     resultCard_->layout()->addWidget(resultArea_);
@@ -129,20 +137,28 @@ void PlanPage::arrange() {
   const int width = body_->width();
   const int height = body_->height();
   sideBySide_ = width >= kSideBySideMinBodyWidth;
+  // Side by side the setup panel scrolls inside its card, beside the result;
+  // stacked, the page scrolls once over the whole setup and the result.
+  auto* panel = qobject_cast<SetupPanel*>(setupPanel_);
   if (sideBySide_) {
     contentLayout_->setDirection(QBoxLayout::LeftToRight);
     contentLayout_->setSpacing(0);
     splitter_->setVisible(true);
-    setupCard_->setMinimumHeight(0);
-    setupCard_->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (panel) panel->setScrollsItself(true);
+    setupCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setupCard_->setFixedWidth(static_cast<int>(std::lround(panelWidth_)));
+    resultCard_->setMinimumHeight(0);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
     contentLayout_->setDirection(QBoxLayout::TopToBottom);
     contentLayout_->setSpacing(10);
     splitter_->setVisible(false);
+    if (panel) panel->setScrollsItself(false);
     setupCard_->setMinimumWidth(0);
     setupCard_->setMaximumWidth(QWIDGETSIZE_MAX);
-    setupCard_->setFixedHeight(static_cast<int>(std::lround(kStackedSetupShare * height)));
+    setupCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    resultCard_->setMinimumHeight(std::max(kStackedResultMinHeight, height - 2 * kBodyPadding));
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
 }
 

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class QStackedLayout;
 class QToolButton;
 
@@ -32,6 +33,8 @@ class PlanPage : public QWidget {
   double panelWidth() const { return panelWidth_; }
   bool sideBySide() const { return sideBySide_; }
   QWidget* body() const { return body_; }
+  // The page's one scroll area; it scrolls only in the stacked layout.
+  QScrollArea* scrollArea() const { return scroll_; }
   Card* setupCard() const { return setupCard_; }
   PanelSplitter* splitter() const { return splitter_; }
   ResultArea* resultArea() const { return resultArea_; }
@@ -57,7 +60,9 @@ class PlanPage : public QWidget {
   QToolButton* clear_;
   QWidget* body_;
   QStackedLayout* bodyPages_;
+  QScrollArea* scroll_;
   QWidget* content_;
+  QWidget* setupPanel_ = nullptr;
   QBoxLayout* contentLayout_;
   Card* setupCard_;
   PanelSplitter* splitter_;

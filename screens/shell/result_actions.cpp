@@ -1,5 +1,7 @@
 #include "screens/shell/result_actions.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include "screens/widgets/buttons.h"
@@ -34,6 +36,24 @@ ResultActions::ResultActions(QWidget* parent) : QWidget(parent) {
     flow->addWidget(button);
     connect(button, &QPushButton::clicked, this, b.signal);
   }
+  addReportMenu(flow);
+}
+
+void ResultActions::addReportMenu(FlowLayout* flow) {
+  // One button for the two report actions keeps the row to one line in a
+  // window of 900 pixels.
+  QPushButton* button = outlinedButton(QStringLiteral("报告"), this);
+  button->setObjectName(QStringLiteral("reportMenuButton"));
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("reportMenu"));
+  QAction* exportPdf = menu->addAction(QStringLiteral("导出报告 PDF"));
+  exportPdf->setObjectName(QStringLiteral("exportReportAction"));
+  connect(exportPdf, &QAction::triggered, this, &ResultActions::exportReport);
+  QAction* print = menu->addAction(QStringLiteral("打印…"));
+  print->setObjectName(QStringLiteral("printReportAction"));
+  connect(print, &QAction::triggered, this, &ResultActions::printReport);
+  button->setMenu(menu);
+  flow->addWidget(button);
 }
 
 void ResultActions::setViewMode(ViewMode mode) { modes_->setSelected(static_cast<int>(mode)); }

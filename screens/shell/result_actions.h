@@ -1,6 +1,6 @@
 #pragma once
 // The action row under the result: the view-mode selector "3D" / "清单" /
-// "步骤" and the three export buttons, centred and wrapping.
+// "步骤", the export buttons and printing, centred and wrapping.
 
 #include <QWidget>
 
@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace boxvane::screens {
 
+class FlowLayout;
 class SegmentedButtons;
 
 enum class ViewMode { view3d = 0, list = 1, steps = 2 };
@@ -27,8 +28,12 @@ class ResultActions : public QWidget {
   void exportPackingListXlsx();
   void exportStepTable();
   void exportPlanFile();
+  void exportReport();
+  void printReport();
 
  private:
+  void addReportMenu(FlowLayout* flow);
+
   SegmentedButtons* modes_;
 };
 

@@ -91,7 +91,9 @@ void ResultArea::rebuild() {
       scroll_->setWidget(panel_);
       pages_->addWidget(scroll_);
     }
+    panel_->setJobMode(store_.options().mode());
     panel_->setInputs(*plan, store_.alternatives());
+    panel_->setSuggestsDeepLevel(store_.options().computeLevel() != 4);
     pages_->setCurrentWidget(scroll_);
     state_ = State::plan;
     return;

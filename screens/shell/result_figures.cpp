@@ -73,4 +73,13 @@ std::vector<PlacedBox> placedBySequence(const ContainerLoad& load) {
   return boxes;
 }
 
+bool leavesCargoForRoom(const PackingPlan& plan) {
+  for (const ContainerLoad& load : plan.containers()) {
+    for (const UnplacedEntry& entry : load.unplaced()) {
+      if (entry.reason() == kReasonNoRoom && entry.remainder() > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace boxvane::screens

@@ -36,6 +36,12 @@ std::string unplacedText(const std::vector<UnplacedEntry>& unplaced);
 // Whole millimetres, cut toward zero: "1200,0,400"
 std::string positionText(const PlacedBox& box);
 
+// The muted line that suggests computing level 4, and when it shows: some
+// cargo of the plan was left out for "空间不足".
+inline constexpr const char* kDeepLevelSuggestion =
+    "部分货物因空间不足未装入，可在设置中将计算强度改为“深度”再试一次";
+bool leavesCargoForRoom(const PackingPlan& plan);
+
 // The placed boxes in loading order (by sequence, stable).
 std::vector<PlacedBox> placedBySequence(const ContainerLoad& load);
 

@@ -1,20 +1,30 @@
 #include "screens/shell/result_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "export/open_with_system.h"
+#include "store/detached_executor.h"
 #include "model/number_text.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "report/report_document.h"
+#include "report/report_print.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
+#include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
@@ -25,7 +35,7 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-enum Export { packingList, packingListXlsx, stepTable, planFile };
+enum Export { packingList, packingListXlsx, stepTable, planFile, reportPdf };
 
 }  // namespace
 
@@ -34,7 +44,9 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     : QWidget(parent),
       folder_(std::move(folder)),
       io_(io),
-      open_([](const std::string& path) { exports::openWithSystem(path); }) {
+      open_([](const std::string& path) {
+        store::DetachedExecutor().post([path] { exports::openWithSystem(path); });
+      }) {
   setObjectName(QStringLiteral("resultPanel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -59,14 +71,14 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
     summary->addWidget(cards_[i], 1);
   }
   column->addLayout(summary);
+  deepSuggestion_ = mutedNote(QString::fromUtf8(kDeepLevelSuggestion), this);
+  deepSuggestion_->setObjectName(QStringLiteral("deepLevelSuggestion"));
+  deepSuggestion_->setWordWrap(true);
+  deepSuggestion_->setVisible(false);
+  column->addWidget(deepSuggestion_);
 
-  chipRow_ = new QScrollArea(this);
+  chipRow_ = new ChipStrip(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
-  chipRow_->setWidgetResizable(true);
-  chipRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  chipRow_->setFrameShape(QFrame::NoFrame);
-  chipRow_->setFixedHeight(44);
   chipRow_->setVisible(false);
   column->addWidget(chipRow_);
 
@@ -109,6 +121,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
           [this] { exportNow(packingListXlsx); });
   connect(actions_, &ResultActions::exportStepTable, this, [this] { exportNow(stepTable); });
   connect(actions_, &ResultActions::exportPlanFile, this, [this] { exportNow(planFile); });
+  connect(actions_, &ResultActions::exportReport, this, [this] { exportNow(reportPdf); });
+  connect(actions_, &ResultActions::printReport, this, &ResultPanel::printNow);
 }
 
 void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
@@ -118,6 +132,7 @@ void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPl
   for (const PackingPlan& other : alternatives) {
     plans_.push_back(std::make_shared<const PackingPlan>(other));
   }
+  planMode_ = pendingMode_;
   planIndex_ = 0;
   containerIndex_ = 0;
   rebuildChips();
@@ -164,7 +179,7 @@ void ResultPanel::rebuildChips() {
     chips_.push_back(chip);
   }
   row->addStretch(1);
-  chipRow_->setWidget(strip);  // deletes the previous strip
+  chipRow_->setStrip(strip);  // deletes the previous strip
   chipRow_->setVisible(plans_.size() >= 2);
 }
 
@@ -178,6 +193,11 @@ void ResultPanel::showContainer(int index) {
   const PackingPlan* plan = shownPlan();
   const int count = plan ? static_cast<int>(plan->containers().size()) : 0;
   containerIndex_ = std::clamp(index, 0, std::max(0, count - 1));
+  refresh();
+}
+
+void ResultPanel::setSuggestsDeepLevel(bool suggests) {
+  suggestsDeep_ = suggests;
   refresh();
 }
 
@@ -203,6 +223,7 @@ void ResultPanel::refresh() {
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
       Meaning::error);
+  deepSuggestion_->setVisible(suggestsDeep_ && leavesCargoForRoom(*plan));
   cards_[2]->setValue(fromUtf8(fixedText(figures.utilisation, 1)));
   cards_[3]->setValue(fromUtf8(fixedText(figures.totalWeightKg, 0)));
 
@@ -278,11 +299,52 @@ void ResultPanel::exportNow(int which) {
       job = [folder, load] { return exports::exportStepTable(*folder, *load); };
       break;
     }
+    case reportPdf: {
+      // Painted on the io thread: a report of many steps takes a while.
+      const auto input = std::make_shared<const report::ReportInput>(reportInput());
+      job = [folder, input] {
+        return exports::exportBytes(*folder, report::kReportPrefix, "pdf", report::kReportDone,
+                                    [&] { return report::reportPdf(*input); });
+      };
+      break;
+    }
     default:
       job = [folder, plan] { return exports::exportPlanFile(*folder, *plan); };
       break;
   }
   runExport(this, io_, std::move(job), open_);
+}
+
+report::ReportInput ResultPanel::reportInput() const {
+  report::ReportInput input;
+  if (const PackingPlan* plan = shownPlan()) input.plan = *plan;
+  input.mode = planMode_;
+  input.paper = report::defaultPaper();
+  input.finerSteps = stepsView_->finerSteps();
+  return input;
+}
+
+void ResultPanel::printNow() {
+  if (plans_.empty()) return;
+  const auto input = std::make_shared<const report::ReportInput>(reportInput());
+  std::shared_ptr<QPrinter> printer = report::choosePrinter(this, *input);
+  if (!printer) return;
+  // A long report would hold the window for a while: it is painted on the
+  // io thread, which owns the printer from here on.
+  QPointer<ResultPanel> guard(this);
+  io_.post([guard, printer, input] {
+    const bool printed = report::paintReport(*printer, *input);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, printed] {
+          if (!guard || !guard->isVisible()) return;
+          SnackMessage message;
+          message.text =
+              QString::fromUtf8(printed ? report::kPrintDone : report::kPrintFailed);
+          SnackBarHost::of(guard)->show(std::move(message));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace boxvane::screens

@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include "model/packing_plan.h"
+#include "report/report_content.h"
 #include "screens/shell/export_runner.h"
 #include "screens/shell/result_actions.h"
 #include "storage/files.h"
 #include "store/executor.h"
 
+class QLabel;
 class QScrollArea;
 class QStackedLayout;
 
@@ -26,6 +28,7 @@ class WeightBalanceView;
 
 namespace boxvane::screens {
 
+class ChipStrip;
 class ChoiceChip;
 class ContainerPager;
 class ItemList;
@@ -45,6 +48,13 @@ class ResultPanel : public QWidget {
   // plan and container, keeping the view mode.
   void setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives);
   void setFileOpener(FileOpener open) { open_ = std::move(open); }
+  // Whether a plan that leaves cargo out for "空间不足" suggests computing
+  // level 4 (it does not when it was computed at that level).
+  void setSuggestsDeepLevel(bool suggests);
+  // The mode of the job in force; a plan taken by setInputs keeps the mode
+  // set before it, for its report.
+  void setJobMode(PackingMode mode) { pendingMode_ = mode; }
+  std::optional<PackingMode> planMode() const { return planMode_; }
 
   int planIndex() const { return planIndex_; }
   int containerIndex() const { return containerIndex_; }
@@ -57,7 +67,7 @@ class ResultPanel : public QWidget {
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
-  QScrollArea* chipRow() const { return chipRow_; }
+  ChipStrip* chipRow() const { return chipRow_; }
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
@@ -74,10 +84,14 @@ class ResultPanel : public QWidget {
   void refresh();
   void refreshView();
   void exportNow(int which);
+  void printNow();
+  report::ReportInput reportInput() const;
 
   std::shared_ptr<const storage::DataFolder> folder_;
   store::Executor& io_;
   FileOpener open_;
+  std::optional<PackingMode> pendingMode_;
+  std::optional<PackingMode> planMode_;
 
   std::vector<std::shared_ptr<const PackingPlan>> plans_;
   int planIndex_ = 0;
@@ -85,7 +99,9 @@ class ResultPanel : public QWidget {
   ViewMode viewMode_ = ViewMode::view3d;
 
   std::array<SummaryCard*, 4> cards_{};
-  QScrollArea* chipRow_;
+  QLabel* deepSuggestion_;
+  bool suggestsDeep_ = false;
+  ChipStrip* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;
   QStackedLayout* views_;

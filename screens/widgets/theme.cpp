@@ -6,6 +6,16 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+// The images of the style sheet live in this static library's resources,
+// which a program linking it must register once.
+static void initWidgetImages() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(widgets);
+    return true;
+  }();
+  (void)done;
+}
+
 namespace boxvane::screens {
 namespace {
 
@@ -139,6 +149,7 @@ QPalette paletteOf(const ThemeColours& c) {
 }
 
 QString styleSheetOf(const ThemeColours& c) {
+  initWidgetImages();
   QColor disabledText = c.text;
   disabledText.setAlphaF(0.38f);
   QColor hoverTint = c.primary;
@@ -159,7 +170,10 @@ QLineEdit, QAbstractSpinBox, QComboBox, QPlainTextEdit, QTextEdit {
 QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus {
   border: 2px solid @seed; padding: 5px 9px; }
 QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { color: @disabled; }
-QComboBox::drop-down { border: none; width: 24px; }
+QComboBox::drop-down { border: none; width: 24px; subcontrol-origin: padding;
+  subcontrol-position: center right; }
+QComboBox::down-arrow { image: url(:/boxvane/arrow_down_@arrowTheme.png); width: 10px; height: 6px; }
+QComboBox::down-arrow:disabled { image: none; }
 QPushButton { border-radius: 10px; }
 QPushButton[variant="filled"] { background: @primary; color: @onPrimary; border: none;
   min-height: 46px; padding: 0 18px; font-weight: 600; }
@@ -193,6 +207,10 @@ QFrame[snackBar="true"] { background: @inverseSurface; border-radius: 8px; borde
 QFrame[snackBar="true"] QLabel { color: @onInverseSurface; background: transparent; }
 QFrame[snackBar="true"] QPushButton { color: @inversePrimary; background: transparent;
   border: none; font-weight: 600; padding: 4px 10px; }
+QFrame[noticeBanner="true"] { background: @errorContainer; border-radius: 12px; border: none; }
+QFrame[noticeBanner="true"] QLabel { color: @onErrorContainer; background: transparent; }
+QFrame[noticeBanner="true"] QPushButton { color: @onErrorContainer; background: transparent;
+  border: none; font-weight: 600; padding: 4px 10px; }
 QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; padding: 4px 8px; }
 QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
   font-weight: 600; }
@@ -214,6 +232,8 @@ QScrollArea > QWidget > QWidget { background: transparent; }
       {"@cardOutline", c.cardOutline},
       {"@inputOutline", c.inputOutline},
       {"@inputFill", c.inputFill},
+      {"@onErrorContainer", c.onErrorContainer},
+      {"@errorContainer", c.errorContainer},
       {"@onError", c.onError},
       {"@error", c.error},
       {"@ok", c.ok},
@@ -228,6 +248,7 @@ QScrollArea > QWidget > QWidget { background: transparent; }
       {"@inverseSurface", c.inverseSurface},
       {"@inversePrimary", c.inversePrimary},
   };
+  css.replace(QLatin1String("@arrowTheme"), c.dark ? QLatin1String("dark") : QLatin1String("light"));
   // Longer keys first in the table, so "@primary" never eats "@primaryHover".
   for (const auto& v : values) css.replace(QLatin1String(v.key), hex(v.colour));
   return css;

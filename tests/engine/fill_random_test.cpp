@@ -1,5 +1,6 @@
-// Generated one-container jobs: every load must pass the plan validator and
-// account for every box requested, placed or left over.
+// Generated one-container jobs: every load must pass the plan validator,
+// account for every box requested, placed or left over, and leave over no box
+// that a face position would still take.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "model/json.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/generated_jobs.h"
+#include "tests/engine/leftover_checker.h"
 #include "tests/engine/plan_validator.h"
 
 namespace boxvane::engine {
@@ -61,6 +63,9 @@ TEST(FillRandom, GeneratedJobsGiveValidCompleteLoads) {
         engine_test::validateLoad(load, job.options, types, {.exactCounters = false});
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
     expectAllAccountedFor(job, load);
+    // Nothing is reported as not fitting while a face position takes it.
+    const auto room = engine_test::findRoomForLeftovers(load, job.options, types);
+    EXPECT_FALSE(room.has_value()) << *room;
     if (!job.search) {
       EXPECT_EQ(load, fillContainer(job.container, job.items, job.options, job.switches))
           << "not deterministic";

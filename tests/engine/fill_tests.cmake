@@ -18,3 +18,12 @@ boxvane_core_test(engine_search_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/work_pool_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/trial_schedule_test.cpp
   DEPS boxvane_engine)
+
+# The gap-filling pass, on a few Bischoff-Ratcliff instances kept as fixtures.
+boxvane_core_test(engine_gap_fill_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/gap_fill_test.cpp
+    ${PROJECT_SOURCE_DIR}/bench/plans/br_instances.cpp
+  DEPS boxvane_engine boxvane_engine_plan_validator)
+target_compile_definitions(engine_gap_fill_tests PRIVATE
+  BOXVANE_BR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/br")

@@ -1,6 +1,7 @@
 # Tests of orientations, packing state and placement.
 add_library(boxvane_engine_plan_validator STATIC
-  ${CMAKE_CURRENT_SOURCE_DIR}/plan_validator.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/plan_validator.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/leftover_checker.cpp)
 target_include_directories(boxvane_engine_plan_validator PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(boxvane_engine_plan_validator PUBLIC boxvane_model)
 

@@ -17,11 +17,12 @@ struct Launch {
 class RecordingLauncher final : public ProcessLauncher {
  public:
   explicit RecordingLauncher(bool succeeds = true) : succeeds_(succeeds) {}
-  bool run(const std::string& program, const std::vector<std::string>& arguments) const override {
+  bool start(const std::string& program,
+             const std::vector<std::string>& arguments) const override {
     launches.push_back({program, arguments});
     return succeeds_;
   }
-  // Written by the const run(): recording is the fake's whole purpose.
+  // Written by the const start(): recording is the fake's whole purpose.
   mutable std::vector<Launch> launches;
 
  private:

@@ -13,7 +13,15 @@
 #include "storage/utf8.h"
 #include "tests/storage/test_folder.h"
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+#else
 #include <unistd.h>
 #endif
 
@@ -172,6 +180,54 @@ TEST(Replace, AFullDiskLeavesTheOldFileIntactAndSaysWhy) {
     EXPECT_TRUE(p.filesStartingWith(".").empty()) << "temporary file left behind";
   }
 }
+
+#if defined(_WIN32)
+// What a virus scanner or a sync client does: it holds the file open for a
+// moment without letting anyone replace it.
+class HeldOpen {
+ public:
+  explicit HeldOpen(const fs::path& file)
+      : handle_(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldOpen() { release(); }
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void release() {
+    if (held()) CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST(Replace, AFileHeldOpenForAMomentIsReplacedOnceLetGo) {
+  ProfileFolder p;
+  p.put("boxes.json", "{}");
+  HeldOpen scanner(p.file("boxes.json"));
+  ASSERT_TRUE(scanner.held());
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    scanner.release();
+  });
+  const WriteResult result = p.folder->writeText("boxes.json", "{\"version\":2}");
+  letGo.join();
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(p.get("boxes.json"), "{\"version\":2}");
+}
+
+TEST(Replace, AFileHeldOpenForGoodFailsWithTheOldContentKept) {
+  ProfileFolder p;
+  p.put("boxes.json", "{}");
+  HeldOpen scanner(p.file("boxes.json"));
+  ASSERT_TRUE(scanner.held());
+  const WriteResult result = p.folder->writeText("boxes.json", "{\"version\":2}");
+  scanner.release();
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(p.get("boxes.json"), "{}");
+  EXPECT_TRUE(p.filesStartingWith(".").empty()) << "temporary file left behind";
+}
+#endif
 
 TEST(LeftoverTemporaryFiles, OnlyTheProgramsOwnPatternIsRemoved) {
   struct Case {

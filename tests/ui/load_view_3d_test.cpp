@@ -11,6 +11,7 @@
 #include "views/load_canvas.h"
 #include "views/load_view_3d.h"
 #include "views/view_controls_bar.h"
+#include "views/view_fit.h"
 #include "views_fixtures.h"
 
 namespace boxvane::views::uitest {
@@ -200,6 +201,66 @@ void LoadView3DTest::newLoadDropsTheFilterOnly() {
   QVERIFY(!s.view.camera().heightLimitMm());
   QVERIFY(qAbs(s.view.camera().yaw() - (-0.37)) < 1e-12);
   QVERIFY(qAbs(s.view.camera().zoom() - 1.1) < 1e-12);
+}
+
+void LoadView3DTest::rightOrMiddleDragPans() {
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    ShownView s(fiveStepLoad());
+    LoadCanvas* canvas = s.view.canvas();
+    const double yaw = s.view.camera().yaw();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+      QMouseEvent event(type, at, canvas->mapToGlobal(at),
+                        type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &event);
+    };
+    send(QEvent::MouseButtonPress, {100, 100}, button);
+    send(QEvent::MouseMove, {130, 90}, button);
+    send(QEvent::MouseMove, {150, 120}, button);
+    send(QEvent::MouseButtonRelease, {150, 120}, Qt::NoButton);
+    QCOMPARE(s.view.camera().pan(), (Point2{50, 20}));
+    QCOMPARE(s.view.camera().yaw(), yaw);  // panning turns nothing
+    QCOMPARE(canvas->painter()->inputs().pan, (Point2{50, 20}));
+    // A later move without the button held pans no more.
+    send(QEvent::MouseMove, {300, 300}, Qt::NoButton);
+    QCOMPARE(s.view.camera().pan(), (Point2{50, 20}));
+  }
+}
+
+void LoadView3DTest::fitFramesTheLoadAtTheCurrentAngle() {
+  ShownView s(fiveStepLoad());
+  QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(child<QToolButton>(s.view, "rotateRightButton"),
+                                                Qt::LeftButton);
+  auto* fit = child<QToolButton>(s.view, "fitViewButton");
+  QCOMPARE(fit->toolTip(), QString("完整显示"));
+  QTest::mouseClick(fit, Qt::LeftButton);
+  const LoadScene scene(*s.view.canvas()->painter()->load());
+  const ViewFit expected =
+      fitView(scene, s.view.camera().yaw(), s.view.canvas()->width(), s.view.canvas()->height());
+  QCOMPARE(s.view.camera().zoom(), expected.zoom);
+  QCOMPARE(s.view.camera().pan(), expected.pan);
+  QVERIFY(s.view.camera().zoom() != 1.0);
+  // Reset centres the picture again.
+  QTest::mouseClick(child<QToolButton>(s.view, "resetViewButton"), Qt::LeftButton);
+  QCOMPARE(s.view.camera().pan(), Point2{});
+}
+
+void LoadView3DTest::tooltipNamesTheBoxUnderThePointer() {
+  ShownView s(fiveStepLoad());
+  QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+  LoadCanvas* canvas = s.view.canvas();
+  const SceneInputs& in = canvas->painter()->inputs();
+  const ViewProjection proj(6000, 2400, 2400, in.yaw,
+                            fitScale(6000, 2400, 2400, canvas->width(), canvas->height()),
+                            {canvas->width() / 2.0, canvas->height() / 2.0});
+  // The top of the upper box of the third step: sequence 6, type "a".
+  const Point2 top = proj.projectPoint(2500, 600, 2400);
+  const QString tip = canvas->tipAt({top.x, top.y});
+  QVERIFY2(tip.startsWith(QString::fromUtf8("货物 a\n尺寸 100 × 120 × 120 cm")), qPrintable(tip));
+  QVERIFY2(tip.contains(QString::fromUtf8("位置 X 2000 · Y 0 · Z 1200 mm")), qPrintable(tip));
+  QVERIFY2(tip.contains(QString::fromUtf8("装箱顺序 第 6 件")), qPrintable(tip));
+  QVERIFY(tip.contains(QString::fromUtf8("重量 12.5 kg")));
+  QVERIFY(canvas->tipAt({2, 2}).isEmpty());
 }
 
 }  // namespace boxvane::views::uitest

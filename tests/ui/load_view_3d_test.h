@@ -19,6 +19,9 @@ class LoadView3DTest : public QObject {
   void emptyLoadHasNoControlsBar();
   void flatLoadKeepsTheSliderUsable();
   void newLoadDropsTheFilterOnly();
+  void rightOrMiddleDragPans();
+  void fitFramesTheLoadAtTheCurrentAngle();
+  void tooltipNamesTheBoxUnderThePointer();
 };
 
 }  // namespace boxvane::views::uitest

@@ -1,6 +1,8 @@
 #include "steps_view_test.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -172,6 +174,64 @@ void StepsViewTest::arrangesByWindowWidth() {
   saveSnapshot(narrow.view, "steps_view_narrow");
   narrow.view.resize(1200, 700);
   QTRY_VERIFY(narrow.view.isSideBySide());
+}
+
+// Every tile is tall enough for its chips at the width it gets, wrapped
+// onto more rows where the list is narrow (the array, cumulative and weight
+// chips were once cut off under the second row).
+void StepsViewTest::tilesShowAllTheirChips() {
+  // The view inside a 1280-px window, as the result card holds it (side by
+  // side with the 3D view), at a few card widths and a low height.
+  for (const int width : {560, 745, 1000}) {
+    QWidget window;
+    window.resize(1280, 720);
+    auto* view = new StepsView(&window);
+    view->setGeometry(0, 0, width, 300);
+    view->setLoad(fiveStepLoad());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    QVERIFY(view->isSideBySide());
+    const auto tiles = view->findChildren<StepTile*>();
+    QVERIFY(!tiles.isEmpty());
+    for (StepTile* tile : tiles) {
+      QVERIFY2(tile->height() >= tile->heightForWidth(tile->width()),
+               qPrintable(QStringLiteral("%1 px wide: %2 < %3")
+                              .arg(tile->width()).arg(tile->height())
+                              .arg(tile->heightForWidth(tile->width()))));
+      for (const QRectF& chip : tile->chipRects(tile->width())) {
+        QVERIFY(chip.right() <= tile->width());
+        QVERIFY(chip.bottom() <= tile->height());
+      }
+    }
+  }
+}
+
+void StepsViewTest::finerStepsCutLargeSteps() {
+  // One step of 60 boxes: two walls of 6 across x 5 high, placed wall by wall.
+  std::vector<Box> boxes;
+  for (int ix = 0; ix < 2; ++ix)
+    for (int iz = 0; iz < 5; ++iz)
+      for (int iy = 0; iy < 6; ++iy) boxes.push_back({"a", ix * 400.0, iy * 400.0, iz * 400.0, 400, 400, 400});
+  ShownSteps s(makeLoad(6000, 2400, 2400, boxes));
+  QCOMPARE(s.view.steps().size(), std::size_t{1});
+  QPushButton* toggle = child<QPushButton>(s.view, "finerStepsToggle");
+  QCOMPARE(toggle->text(), QStringLiteral("细分步骤"));
+  QVERIFY(toggle->isVisible());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  QVERIFY(s.view.finerSteps());
+  QCOMPARE(s.view.steps().size(), std::size_t{2});
+  QCOMPARE(s.view.steps()[1].cumulativeCount, 60);
+  QCOMPARE(s.selected(), -1);
+  // Another container keeps the choice.
+  s.view.setLoad(fiveStepLoad());
+  QVERIFY(s.view.finerSteps());
+  QCOMPARE(s.view.steps().size(), std::size_t{5});
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  QVERIFY(!s.view.finerSteps());
+  // The toggle sits beside the playback bar, inside the view.
+  QVERIFY(toggle->geometry().right() <= s.view.width());
+  saveSnapshot(s.view, "steps_view_finer");
 }
 
 }  // namespace boxvane::views::uitest

@@ -17,6 +17,8 @@ class StepsViewTest : public QObject {
   void emptyLoadShowsTheNoCargoText();
   void newLoadStopsPlayback();
   void arrangesByWindowWidth();
+  void tilesShowAllTheirChips();
+  void finerStepsCutLargeSteps();
 };
 
 }  // namespace boxvane::views::uitest

@@ -53,5 +53,21 @@ TEST(ViewTexts, StepTileTexts) {
   EXPECT_EQ(orientationText(step), "立放,横向");
 }
 
+TEST(ViewTexts, BoxTipNamesEveryFact) {
+  PlacedBox::Fields f;
+  f.boxName = "标准纸箱";
+  f.x = 1200.4;
+  f.y = 0;
+  f.z = 400;
+  f.dx = 400;
+  f.dy = 605;
+  f.dz = 400;
+  f.sequence = 12;
+  f.weightKg = 18.25;
+  EXPECT_EQ(boxTipText(PlacedBox(f)),
+            "标准纸箱\n尺寸 40 × 60.5 × 40 cm\n位置 X 1200 · Y 0 · Z 400 mm\n装箱顺序 第 12 件\n"
+            "重量 18.3 kg");
+}
+
 }  // namespace
 }  // namespace boxvane::views

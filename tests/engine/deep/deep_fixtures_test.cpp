@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/deep/deep_container.h"
 #include "engine/plan_job.h"
+#include "engine/work_pool.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/plan_validator.h"
 
@@ -109,6 +111,50 @@ TEST(DeepFixtures, ADoorNarrowerThanTheContainerKeepsWideBoxesOut) {
       }
     }
     EXPECT_EQ(placed, c.placed) << c.name;
+  }
+}
+
+// A 1000 mm cube container: eight 500 mm cubes fill it, but the one 600 mm
+// cube has the higher priority, so it goes in and the small ones that no
+// longer fit beside it stay out.
+TEST(DeepFixtures, AHigherPriorityIsNotLeftOutForALowerOne) {
+  const ContainerSpec container = makeContainer({.length = 1000, .width = 1000, .height = 1000});
+  const std::vector<PlanItem> items{PlanItem(makeBox("low", {500, 500, 500}), 8, 0),
+                                    PlanItem(makeBox("high", {600, 600, 600}), 1, 1)};
+  PackOptions::Fields f;
+  f.loadPriority = LoadPriority::custom;
+  WorkPool pool(2);
+  const auto load = searchDeepLoad(container, items, level4(f), {.effort = 3}, pool);
+  ASSERT_TRUE(load.has_value());
+  ASSERT_FALSE(load->placed().empty());
+  EXPECT_EQ(load->placed().front().boxId(), "high");
+  // Without priorities the eight small cubes fill the container.
+  const std::vector<PlanItem> equal{PlanItem(makeBox("low", {500, 500, 500}), 8),
+                                    PlanItem(makeBox("high", {600, 600, 600}), 1)};
+  const auto plain = searchDeepLoad(container, equal, level4(), {.effort = 3}, pool);
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_EQ(plain->placed().size(), 8u);
+}
+
+// Two boxes of one size that stack in a 600 x 400 x 800 container: both
+// loads have the same volume; with heavyFirst the heavy one goes below,
+// whichever line comes first.
+TEST(DeepFixtures, HeavyFirstPutsTheHeavyBoxBelowAmongEqualLoads) {
+  const ContainerSpec container = makeContainer({.length = 600, .width = 400, .height = 800});
+  const BoxType heavy = makeBox("heavy", {600, 400, 400}, 90);
+  const BoxType light = makeBox("light", {600, 400, 400}, 5);
+  PackOptions::Fields f;
+  f.loadPriority = LoadPriority::heavyFirst;
+  WorkPool pool(1);
+  for (const bool lightFirst : {true, false}) {
+    const std::vector<PlanItem> items =
+        lightFirst ? std::vector<PlanItem>{PlanItem(light, 1), PlanItem(heavy, 1)}
+                   : std::vector<PlanItem>{PlanItem(heavy, 1), PlanItem(light, 1)};
+    const auto load = searchDeepLoad(container, items, level4(f), {.effort = 2}, pool);
+    ASSERT_TRUE(load.has_value());
+    ASSERT_EQ(load->placed().size(), 2u);
+    EXPECT_EQ(load->placed()[0].boxId(), "heavy") << "light first " << lightFirst;
+    EXPECT_EQ(load->placed()[0].z(), 0);
   }
 }
 

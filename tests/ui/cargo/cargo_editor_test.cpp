@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "screens/cargo/cargo_editor_dialog.h"
+#include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/cargo_editor_form.h"
 #include "screens/cargo/colour_swatches.h"
 #include "screens/cargo/orientation_rule_row.h"
@@ -125,6 +127,12 @@ class CargoEditorTest : public QObject {
     QCOMPARE(snackText(&dialog), message);
     QCOMPARE(SnackBarHost::of(&dialog)->queued(), 0);
     QVERIFY(dialog.isVisible());
+    // The message never covers the buttons that correct or cancel.
+    const QRect bar = SnackBarHost::of(&dialog)->current()->geometry();
+    for (const char* button : {"cargoEditorSave", "cargoEditorCancel"}) {
+      QWidget* w = child<QWidget>(dialog, button);
+      QVERIFY2(!bar.intersects(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())), button);
+    }
     QVERIFY(!dialog.savedBox());
     // Entries stay as typed.
     QCOMPARE(dialog.form()->field("cargoHeight")->text(), height);
@@ -210,6 +218,26 @@ class CargoEditorTest : public QObject {
     QCOMPARE(handed.size(), std::size_t{4});
   }
 
+  // Every rule row says what its letter means, and the whole row fits the
+  // widest editor without cutting the label.
+  void ruleRowsExplainTheirLetter() {
+    CargoEditorDialog dialog(testing::makeBox("箱"), 0);
+    dialog.resize(640, 760);
+    dialog.show();
+    press(dialog, "rulesToggle");
+    QApplication::processEvents();
+    auto* editor = child<RuleEditor>(dialog, "ruleEditor");
+    for (const auto& o : kOrientations) {
+      OrientationRuleRow* row = editor->row(o.member);
+      auto* label = child<QLabel>(*row, "ruleShortLabel");
+      auto* hint = child<QLabel>(*row, "ruleHint");
+      QCOMPARE(label->text(), QString::fromUtf8(o.shortLabel.data(), int(o.shortLabel.size())));
+      QCOMPARE(hint->text(), QString::fromStdString(cargo::orientationHint(o.member)));
+      QVERIFY(row->findChild<QWidget*>(QStringLiteral("orientationSketch")) != nullptr);
+      QVERIFY2(hint->width() >= hint->sizeHint().width(), o.name.data());
+    }
+  }
+
   void oddStoredLayerLimitIsShownAsItIs() {
     OrientationRule start;
     start.maxPlaceVert = 12;
@@ -273,6 +301,7 @@ class CargoEditorTest : public QObject {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("dialog");
     QTest::newRow("large window") << QSize(1400, 1000) << QSize(640, 760);
+    QTest::newRow("default window") << QSize(1280, 720) << QSize(640, 624);
     QTest::newRow("wide, low") << QSize(760, 600) << QSize(600, 504);
     QTest::newRow("narrow") << QSize(700, 500) << QSize(640, 468);
     QTest::newRow("tiny") << QSize(300, 400) << QSize(276, 368);
@@ -284,6 +313,14 @@ class CargoEditorTest : public QObject {
     host.resize(window);
     CargoEditorDialog editor(std::nullopt, 0, &host);
     QCOMPARE(editor.maximumSize(), dialog);
+    QCOMPARE(editor.size(), dialog);
+    // Opened from the cargo picker, a small dialog of that window, it is
+    // sized by the window all the same.
+    QDialog picker(&host);
+    picker.resize(420, 360);
+    CargoEditorDialog fromPicker(std::nullopt, 0, &picker);
+    QCOMPARE(fromPicker.maximumSize(), dialog);
+    QCOMPARE(fromPicker.size(), dialog);
   }
 
   void openThroughTheSeam() {

@@ -324,6 +324,20 @@ class CargoLogicTest : public QObject {
     QCOMPARE(q(refusal->message), message);
   }
 
+  // Each letter says which face is down and which edge runs along the
+  // container; no two orientations read the same.
+  void orientationHintsTellTheSixApart() {
+    const struct {
+      OrientationId o;
+      const char* hint;
+    } cases[] = {
+        {OrientationId::A, "长×宽朝下，长沿柜长"}, {OrientationId::B, "长×高朝下，长沿柜长"},
+        {OrientationId::C, "宽×长朝下，宽沿柜长"}, {OrientationId::D, "宽×高朝下，宽沿柜长"},
+        {OrientationId::E, "高×长朝下，高沿柜长"}, {OrientationId::F, "高×宽朝下，高沿柜长"},
+    };
+    for (const auto& c : cases) QCOMPARE(q(orientationHint(c.o)), QString::fromUtf8(c.hint));
+  }
+
   void nameAndRemarkAreTrimmed() {
     CargoDraft d = draftWith("  箱子 ", "1", "1", "1");
     d.remark = "\t备注  ";

@@ -208,6 +208,48 @@ class SettingsPageTest : public QObject {
     }
   }
 
+  // Level 4 ("深度") brings its own note and the "最长计算时间" choice,
+  // which sets the time limit and nothing else.
+  void theDeepLevelShowsItsTimeLimit() {
+    page_->resize(900, 600);
+    page_->show();
+    QCOMPARE(segments("computeLevel")->count(), 4);
+    QCOMPARE(segments("computeLevel")->segment(3)->text(), QString("深度"));
+    QVERIFY(!find<QWidget>("timeLimitLine")->isVisible());
+    QCOMPARE(text("computeLevelNote"), QString("强度越高搜索越充分、利用率越好，但耗时更长"));
+
+    PackOptions::Fields start = PackOptions::initial().fields();
+    start.maxContainers = 7;
+    (*store_)->setOptions(PackOptions(start));
+    segments("computeLevel")->segment(3)->click();
+    QCOMPARE(options().computeLevel(), 4);
+    QVERIFY(find<QWidget>("timeLimitLine")->isVisible());
+    QVERIFY(text("computeLevelNote").contains("最长计算时间"));
+    QCOMPARE(segments("timeLimit")->selected(), 1);  // the stored 20000 ms: "20 秒"
+
+    const struct {
+      int segment;
+      int ms;
+    } limits[] = {{0, 5000}, {2, 60000}, {3, 180000}, {1, 20000}};
+    for (const auto& l : limits) {
+      segments("timeLimit")->segment(l.segment)->click();
+      PackOptions::Fields expected = start;
+      expected.computeLevel = 4;
+      expected.timeBudgetMs = l.ms;
+      QVERIFY(options().fields() == expected);
+      QCOMPARE(segments("timeLimit")->selected(), l.segment);
+    }
+
+    // A limit that is none of the choices selects none; back at level 3 the
+    // choice goes away and the limit stays as stored.
+    (*store_)->setOptions(options().withTimeBudgetMs(12345));
+    QCOMPARE(segments("timeLimit")->selected(), -1);
+    segments("computeLevel")->segment(2)->click();
+    QVERIFY(!find<QWidget>("timeLimitLine")->isVisible());
+    QCOMPARE(options().timeBudgetMs(), 12345);
+    QCOMPARE(text("computeLevelNote"), QString("强度越高搜索越充分、利用率越好，但耗时更长"));
+  }
+
   void choosingAnEntryShowsItsDescription() {
     choose("sortStrategy", 5);
     QCOMPARE(options().sortStrategy(), SortStrategy::weightDesc);
@@ -270,7 +312,9 @@ class SettingsPageTest : public QObject {
     QTest::addColumn<QString>("runForm");
     QTest::addColumn<QString>("files");
     QTest::addColumn<bool>("opensFolder");
-    const QString desktop = "货物与方案保存在本机文档目录下的 Boxvane 文件夹";
+    // The folder the program really uses, not a description of it (the
+    // data folder's path is filled in by the test).
+    const QString desktop = "货物与方案保存在 %1";
     const QString mobile = "货物与方案保存在应用文档目录，可通过系统「文件」应用访问";
     QTest::newRow("windows") << int(AppPlatform::windows) << desktop << "Windows" << "桌面端"
                              << "支持" << true;
@@ -282,6 +326,14 @@ class SettingsPageTest : public QObject {
                          << "货物与方案保存在浏览器本地存储（localStorage）" << "Web" << "Web"
                          << "不支持" << false;
   }
+  void theDesktopBuildDescribesThePlatformItRunsOn() {
+    page_ = std::make_unique<SettingsPage>(**store_);
+    QCOMPARE(fact("platformFact"), QString::fromUtf8(info(hostPlatform()).label.data()));
+    QCOMPARE(fact("runFormFact"), QString("桌面端"));
+    QCOMPARE(text("storageText"),
+             "货物与方案保存在 " + QString::fromStdString(store_->profile().dataDir().string()));
+  }
+
   void platformFacts() {
     QFETCH(int, platform);
     QFETCH(QString, storage);
@@ -290,7 +342,10 @@ class SettingsPageTest : public QObject {
     QFETCH(QString, files);
     QFETCH(bool, opensFolder);
     openPage(static_cast<AppPlatform>(platform));
-    QCOMPARE(text("storageText"), storage);
+    QCOMPARE(text("storageText"),
+             storage.contains("%1")
+                 ? storage.arg(QString::fromStdString(store_->profile().dataDir().string()))
+                 : storage);
     QCOMPARE(fact("versionFact"), QString("1.0.4"));
     QCOMPARE(fact("platformFact"), label);
     QCOMPARE(fact("runFormFact"), runForm);

@@ -300,7 +300,7 @@ class SetupPanelTest : public QObject {
     QCOMPARE(job.store->boxes()[0].realLengthMm(), 800.0);
     QCOMPARE(job.store->quantityOf(job.id), 4);
     QCOMPARE(job.line(panel), line);
-    QCOMPARE(child<QLabel>(*line, "lineSize")->text(), QStringLiteral("80×40×40 cm · 18 kg"));
+    QCOMPARE(child<ElidedLabel>(*line, "lineSize")->text(), QStringLiteral("80×40×40 cm · 18 kg"));
   }
 
   void computeButtonWhileComputing() {

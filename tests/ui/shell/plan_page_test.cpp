@@ -91,7 +91,10 @@ class PlanPageTest : public QObject {
         QCOMPARE(page.setupCard()->width(), 400);
         QCOMPARE(page.setupCard()->height(), page.findChild<Card*>("resultCard")->height());
       } else {
-        QCOMPARE(page.setupCard()->height(), qRound(0.42 * page.body()->height()));
+        // Stacked, the page scrolls once over both cards: the result card
+        // keeps a usable height below the setup card.
+        QVERIFY(page.setupCard()->geometry().bottom() < page.findChild<Card*>("resultCard")->y());
+        QVERIFY(page.findChild<Card*>("resultCard")->height() >= page.body()->height() - 24);
       }
     }
   }

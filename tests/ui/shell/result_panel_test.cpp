@@ -3,10 +3,14 @@
 
 #include "screens/shell/result_panel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -18,8 +22,10 @@
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/segmented_buttons.h"
+#include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "tests/ui/shell/shell_fixtures.h"
@@ -80,6 +86,39 @@ class ResultPanelTest : public QObject {
     QVERIFY(f.panel.summaryCard(1)->noteShown());
     QCOMPARE(f.panel.summaryCard(1)->note(), QStringLiteral("本柜余 5 件"));
     QCOMPARE(f.panel.summaryCard(3)->value(), QStringLiteral("36"));
+  }
+
+  // Many plans scroll sideways; the scroll bar sits under the chips, never
+  // over them, and takes no room when everything fits.
+  void planChipsAreNeverCoveredByTheirScrollBar() {
+    const struct {
+      int plans;
+      int width;
+      bool overflows;
+    } cases[] = {{3, 900, false}, {17, 900, true}, {6, 420, true}};
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.resize(c.width, 700);
+      std::vector<PackingPlan> alternatives;
+      for (int i = 1; i < c.plans; ++i) {
+        alternatives.push_back(plan("备选方案 " + std::to_string(i) + " · 40尺高柜",
+                                    {simpleLoad("B", i)}));
+      }
+      f.panel.setInputs(threeContainerPlan(), alternatives);
+      QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+      QApplication::processEvents();
+      ChipStrip* row = f.panel.chipRow();
+      QCOMPARE(row->overflows(), c.overflows);
+      QCOMPARE(row->horizontalScrollBar()->isVisible(), c.overflows);
+      const int chipsBottom = row->viewport()->height();
+      for (int i = 0; i < c.plans; ++i) {
+        ChoiceChip* chip = f.panel.planChip(i);
+        const int bottom = chip->mapTo(row->viewport(), QPoint(0, chip->height())).y();
+        QVERIFY2(bottom <= chipsBottom, qPrintable(QStringLiteral("chip %1: %2 > %3")
+                                                        .arg(i).arg(bottom).arg(chipsBottom)));
+      }
+      if (!c.overflows) QCOMPARE(row->height(), row->widget()->sizeHint().height());
+    }
   }
 
   void chipsOnlyWithAlternatives() {
@@ -181,6 +220,33 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.volumeBar()->fill(), 0.667);
     QVERIFY(f.panel.volumeBar()->text().startsWith(QStringLiteral("66.7%（6.67 / 10.00 m³）")));
     QCOMPARE(f.panel.volumeBar()->barColour(), lightColours().primary);
+  }
+
+  // Cargo left out for "空间不足" suggests level 4 in one muted line, unless
+  // the plan came from level 4; cargo too large for the container does not.
+  void leftOverForRoomSuggestsTheDeepLevel() {
+    const PackingPlan tooLarge =
+        plan("p", {load(k40hq, {}, {UnplacedEntry("box_b", "B 箱", 4, 2, "尺寸超出集装箱")})});
+    const struct {
+      const char* what;
+      PackingPlan plan;
+      bool suggests;
+      bool shown;
+    } cases[] = {
+        {"room, levels 1-3", threeContainerPlan(), true, true},
+        {"room, level 4", threeContainerPlan(), false, false},
+        {"too large only", tooLarge, true, false},
+        {"all loaded", plan("单柜", {simpleLoad("A", 1)}), true, false},
+    };
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.setInputs(c.plan, {});
+      f.panel.setSuggestsDeepLevel(c.suggests);
+      auto* line = f.panel.findChild<QLabel*>(QStringLiteral("deepLevelSuggestion"));
+      QVERIFY(line);
+      QCOMPARE(line->isVisible(), c.shown);
+      QVERIFY2(line->text().contains(QStringLiteral("深度")), c.what);
+    }
   }
 
   void containerVolumeInCubicMetres() {
@@ -290,6 +356,43 @@ class ResultPanelTest : public QObject {
     QVERIFY(balance->geometry().bottom() <= f.panel.actions()->geometry().top());
   }
 
+  void reportCarriesTheModeOfItsPlanAndTheFinerSteps() {
+    PanelFixture f;
+    f.panel.setJobMode(PackingMode::volumeRatio);
+    f.panel.setInputs(threeContainerPlan(), {});
+    // A later change of the job's mode is not this plan's.
+    f.panel.setJobMode(PackingMode::maxLoad);
+    f.panel.setInputs(threeContainerPlan(), {});
+    QCOMPARE(f.panel.planMode(), std::optional<PackingMode>(PackingMode::volumeRatio));
+    f.panel.setInputs(threeContainerPlan(2), {});
+    QCOMPARE(f.panel.planMode(), std::optional<PackingMode>(PackingMode::maxLoad));
+  }
+
+  void printingGoesThroughThePrintDialog() {
+    PanelFixture f;
+    f.panel.setInputs(threeContainerPlan(), {});
+    const std::filesystem::path out = f.s.files.dataDir().parent_path() / "printed.pdf";
+    std::filesystem::create_directories(out.parent_path());
+    // Cancelled: nothing printed, nothing said.
+    presetNextModal(&f.panel, [](QDialog&) { return int(QDialog::Rejected); });
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
+    QCOMPARE(pendingModalPresets(&f.panel), 0);
+    QVERIFY(!SnackBarHost::of(&f.panel)->current());
+    // Accepted, with the printer sent to a file.
+    presetNextModal(&f.panel, [&out](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (!print) return int(QDialog::Rejected);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(QString::fromStdString(out.string()));
+      return int(QDialog::Accepted);
+    });
+    f.panel.findChild<QAction*>(QStringLiteral("printReportAction"))->trigger();
+    SnackBarHost* host = SnackBarHost::of(&f.panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(host->currentText(), QStringLiteral("报告已发送到打印机"));
+    QVERIFY(std::filesystem::file_size(out) > 1000);
+  }
+
   void exportsShowTheirOutcomeWithOpen() {
     const struct {
       const char* button;
@@ -301,12 +404,17 @@ class ResultPanelTest : public QObject {
         {"exportPackingListXlsxButton", "装箱单已导出", "装箱单_", ".xlsx"},
         {"exportStepTableButton", "装柜步骤表已导出", "装柜步骤_", ".csv"},
         {"exportPlanFileButton", "方案已保存", "装柜方案_", ".json"},
+        {"exportReportAction", "报告已导出", "装柜报告_", ".pdf"},
     };
     for (const auto& c : cases) {
       PanelFixture f;
       f.panel.setInputs(threeContainerPlan(), {});
-      QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
-                        Qt::LeftButton);
+      if (auto* action = f.panel.findChild<QAction*>(QString::fromLatin1(c.button))) {
+        action->trigger();  // an entry of the report menu
+      } else {
+        QTest::mouseClick(f.panel.findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+      }
       SnackBarHost* host = SnackBarHost::of(&f.panel);
       QTRY_VERIFY(host->current());
       QCOMPARE(host->currentText(), QString::fromUtf8(c.message));
@@ -322,6 +430,34 @@ class ResultPanelTest : public QObject {
       QCOMPARE(f.opened.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(f.opened.front()), detail->toolTip());
     }
+  }
+
+  // A viewer that stays open must hold back no later save: "打开" starts
+  // the opening from the UI thread and never queues it behind the writes.
+  void openingNeverRunsOnTheIoThread() {
+    struct CountingIo final : store::Executor {
+      int posted = 0;
+      void post(std::function<void()> task) override {
+        ++posted;
+        task();
+      }
+    } io;
+    ShellStore s;
+    std::vector<std::string> opened;
+    ResultPanel panel(s.files.folder, io);
+    panel.setFileOpener([&](const std::string& path) { opened.push_back(path); });
+    panel.resize(900, 700);
+    panel.show();
+    panel.setInputs(threeContainerPlan(), {});
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("exportPlanFileButton")),
+                      Qt::LeftButton);
+    SnackBarHost* host = SnackBarHost::of(&panel);
+    QTRY_VERIFY(host->current());
+    QCOMPARE(io.posted, 1);  // the export's own write
+    QTest::mouseClick(host->current()->findChild<QPushButton*>(QStringLiteral("snackBarAction")),
+                      Qt::LeftButton);
+    QCOMPARE(opened.size(), std::size_t{1});
+    QCOMPARE(io.posted, 1);
   }
 
   void aFailedWriteShowsItsReasonWithoutOpen() {

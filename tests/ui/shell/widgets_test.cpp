@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,43 @@ class WidgetsTest : public QObject {
     QCOMPARE(bar.center().x(), w.window.rect().center().x());
   }
 
+  // A bar that would cover a marked control (a dialog's buttons, the
+  // compute button) floats above it; unmarked controls do not move it.
+  void snackBarKeepsClearOfMarkedControls() {
+    const struct {
+      const char* what;
+      QRect control;
+      bool marked;
+      bool stack;  // a second marked control right above the first
+    } cases[] = {
+        {"footer button", {560, 540, 120, 46}, true, false},
+        {"unmarked", {340, 540, 120, 46}, false, false},
+        {"off to the side", {10, 540, 80, 46}, true, false},
+        {"two in a column", {300, 530, 200, 60}, true, true},
+    };
+    for (const auto& c : cases) {
+      SnackWindow w;
+      auto* control = new QPushButton(QStringLiteral("保存"), &w.window);
+      control->setGeometry(c.control);
+      if (c.marked) keepClearOfSnackBars(control);
+      QPushButton* above = nullptr;
+      if (c.stack) {
+        above = new QPushButton(QStringLiteral("计算"), &w.window);
+        above->setGeometry(c.control.translated(0, -c.control.height() - 30));
+        keepClearOfSnackBars(above);
+      }
+      w.window.show();
+      w.host->show({QStringLiteral("请填写货物名称"), {}, {}, {}});
+      const QRect bar = w.host->current()->geometry();
+      QVERIFY2(bar.intersects(control->geometry()) == (!c.marked && bar.intersects(c.control)),
+               c.what);
+      if (c.marked) QVERIFY2(!bar.intersects(control->geometry()), c.what);
+      if (above) QVERIFY2(!bar.intersects(above->geometry()), c.what);
+      if (!c.marked) QCOMPARE(bar.bottom(), w.window.height() - 16 - 1);
+      QVERIFY(bar.top() >= 0);
+    }
+  }
+
   void modalSeamAnswersWithoutBlocking() {
     QWidget window;
     const struct {
@@ -326,6 +364,33 @@ class WidgetsTest : public QObject {
       boxvane::testing::turnWheel(control);
       QVERIFY2(c.value(control) != before, c.what);
       QCOMPARE(scroll.verticalScrollBar()->value(), scrolled);
+    }
+  }
+
+  // Drop-downs draw their arrow in both themes (a styled drop-down once lost it).
+  void dropDownsShowAnArrow() {
+    for (const bool dark : {false, true}) {
+      const ThemeColours& colours = themeColours(dark);
+      QWidget host;
+      host.setPalette(paletteOf(colours));
+      host.setStyleSheet(styleSheetOf(colours));
+      auto* combo = new QComboBox(&host);
+      combo->addItem(QStringLiteral("最大空间利用率"));
+      combo->setGeometry(0, 0, 200, 38);
+      host.resize(200, 38);
+      QFile arrow(QStringLiteral(":/boxvane/arrow_down_%1.png").arg(dark ? "dark" : "light"));
+      QVERIFY(arrow.exists());
+      const QImage picture = combo->grab().toImage();
+      // The arrow sits in the right-hand 24 px; anything there that is not the
+      // field's fill or outline is the arrow.
+      int arrowPixels = 0;
+      for (int x = picture.width() - 24; x < picture.width() - 4; ++x) {
+        for (int y = 8; y < picture.height() - 8; ++y) {
+          const QColor pixel = picture.pixelColor(x, y);
+          if (std::abs(pixel.lightness() - colours.inputFill.lightness()) > 60) ++arrowPixels;
+        }
+      }
+      QVERIFY2(arrowPixels >= 10, dark ? "dark" : "light");
     }
   }
 

@@ -1,0 +1,77 @@
+#include "model/number_text.h"
+#include "model/weight_distribution.h"
+#include "report/report_sections.h"
+#include "views/weight_texts.h"
+
+namespace boxvane::report {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QString loadRatioText(const ContainerLoad& load) {
+  const double payload = load.container().maxPayloadKg();
+  if (payload <= 0) return QStringLiteral("—");
+  return q(fixedText(load.totalWeightKg() * 100 / payload, 1) + "%");
+}
+
+}  // namespace
+
+void paintCover(ReportPage& page, const ReportInput& input) {
+  const PackingPlan& plan = input.plan;
+  page.line(q(std::string(kReportTitle)), 22, true, page.colours().primary);
+  page.line(q(plan.name()), 13, true);
+  page.advance(8);
+
+  double usedM3 = 0;
+  for (const ContainerLoad& load : plan.containers()) usedM3 += load.usedVolumeM3();
+  page.facts({
+      {QStringLiteral("装柜方式"), q(modeText(input.mode))},
+      {QStringLiteral("生成时间"), q(dateText(plan.createdAt()))},
+      {QStringLiteral("用柜"), q(fleetText(plan))},
+      {QStringLiteral("运费合计"), q(freightText(plan))},
+      {QStringLiteral("柜数"), QString::number(plan.containers().size()) + QStringLiteral(" 个")},
+      {QStringLiteral("已装"), QString::number(plan.placedCount()) + QStringLiteral(" 件")},
+      {QStringLiteral("合计体积"), q(fixedText(usedM3, 2) + " m³")},
+      {QStringLiteral("合计重量"), q(fixedText(plan.totalWeightKg(), 1) + " kg")},
+      {QStringLiteral("空间利用率"), q(fixedText(plan.utilization(), 1) + "%")},
+      {QStringLiteral("未装入"), QString::number(plan.unplacedCount()) + QStringLiteral(" 件")},
+  });
+  page.advance(10);
+
+  page.line(QStringLiteral("各柜概况"), 12, true);
+  ReportTable containers(page, {{QStringLiteral("柜号"), 0.07},
+                                {QStringLiteral("柜型"), 0.25},
+                                {QStringLiteral("件数"), 0.09, true},
+                                {QStringLiteral("利用率"), 0.10, true},
+                                {QStringLiteral("重量(kg)"), 0.13, true},
+                                {QStringLiteral("载重率"), 0.10, true},
+                                {QStringLiteral("重心"), 0.26}});
+  const auto& loads = plan.containers();
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    const ContainerLoad& load = loads[i];
+    const WeightDistribution w = weightDistribution(load);
+    std::string balance = !w.centre ? views::kNoWeightText
+                          : w.offBalance() ? std::string(kOffBalanceWarning)
+                                           : views::kBalancedText;
+    containers.row({QString::number(i + 1), q(load.container().name()),
+                    QString::number(load.placed().size()),
+                    q(fixedText(load.utilization(), 1) + "%"),
+                    q(fixedText(load.totalWeightKg(), 1)), loadRatioText(load), q(balance)});
+  }
+  page.advance(12);
+
+  page.line(QStringLiteral("未装入货物"), 12, true);
+  const std::vector<LeftOver> left = leftOvers(plan);
+  if (left.empty()) {
+    page.line(QStringLiteral("全部货物均已装入"), 9.5, false, page.colours().muted);
+    return;
+  }
+  ReportTable table(page, {{QStringLiteral("货物"), 0.45},
+                           {QStringLiteral("件数"), 0.15, true},
+                           {QStringLiteral("原因"), 0.40}});
+  for (const LeftOver& l : left) {
+    table.row({q(l.boxName), QString::number(l.count), q(l.reason)});
+  }
+}
+
+}  // namespace boxvane::report

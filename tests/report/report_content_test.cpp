@@ -1,0 +1,82 @@
+// What the report says about a plan: fleet, freight, cargo left over, pages.
+
+#include <gtest/gtest.h>
+
+#include "report/report_content.h"
+#include "tests/report/report_fixtures.h"
+
+namespace boxvane::report {
+namespace {
+
+using testing::container;
+
+ContainerLoad empty(const std::string& name, double freight,
+                    std::vector<UnplacedEntry> unplaced = {}) {
+  return ContainerLoad(container(name, 1000, 1000, 1000, 0, freight), {}, std::move(unplaced));
+}
+
+PackingPlan planOf(std::vector<ContainerLoad> loads) {
+  return PackingPlan(PackingPlan::Fields{.containers = std::move(loads)});
+}
+
+TEST(ReportContent, FleetCountsContainersByTypeInOrder) {
+  const PackingPlan plan = planOf({empty("40HQ", 0), empty("20GP", 0), empty("40HQ", 0)});
+  const std::vector<FleetEntry> fleet = fleetOf(plan);
+  ASSERT_EQ(fleet.size(), 2u);
+  EXPECT_EQ(fleet[0].containerName, "40HQ");
+  EXPECT_EQ(fleet[0].count, 2);
+  EXPECT_EQ(fleetText(plan), "40HQ × 2，20GP × 1");
+  EXPECT_EQ(fleetText(planOf({})), "无");
+}
+
+TEST(ReportContent, FreightSumsWhatIsKnownAndSaysWhatIsNot) {
+  const struct {
+    std::vector<double> costs;
+    const char* text;
+  } cases[] = {
+      {{3200, 3200}, "6400"},
+      {{3200, 0}, "3200（1 柜未知）"},
+      {{0, 0}, "未知"},
+      {{}, "未知"},
+      {{1499.5}, "1500"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ContainerLoad> loads;
+    for (double cost : c.costs) loads.push_back(empty("C", cost));
+    EXPECT_EQ(freightText(planOf(loads)), c.text);
+  }
+}
+
+TEST(ReportContent, LeftOversMergeByTypeAndReason) {
+  const PackingPlan plan = planOf({
+      empty("A", 0, {UnplacedEntry("p", "管", 10, 3, "空间不足"),
+                     UnplacedEntry("q", "箱", 5, 0, "空间不足")}),
+      empty("B", 0, {UnplacedEntry("p", "管", 10, 2, "空间不足"),
+                     UnplacedEntry("p", "管", 10, 1, "尺寸超出集装箱")}),
+  });
+  const std::vector<LeftOver> left = leftOvers(plan);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].boxName, "管");
+  EXPECT_EQ(left[0].count, 5);
+  EXPECT_EQ(left[0].reason, "空间不足");
+  EXPECT_EQ(left[1].count, 1);
+  EXPECT_EQ(left[1].reason, "尺寸超出集装箱");
+}
+
+TEST(ReportContent, ModeAndDateTexts) {
+  EXPECT_EQ(modeText(PackingMode::volumeRatio), "体积比例");
+  EXPECT_EQ(modeText(std::nullopt), "未知");
+  EXPECT_EQ(dateText(LocalDateTime{2026, 3, 7, 9, 15, 5, 123000}), "2026-03-07 09:15");
+}
+
+TEST(ReportContent, PageRangesFillTheFirstPageThenTheRest) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(pageRanges(0, 6, 6), Ranges{});
+  EXPECT_EQ(pageRanges(6, 6, 6), (Ranges{{0, 6}}));
+  EXPECT_EQ(pageRanges(7, 6, 6), (Ranges{{0, 6}, {6, 7}}));
+  EXPECT_EQ(pageRanges(10, 2, 4), (Ranges{{0, 2}, {2, 6}, {6, 10}}));
+  EXPECT_EQ(pageRanges(2, 0, 0), (Ranges{{0, 1}, {1, 2}}));
+}
+
+}  // namespace
+}  // namespace boxvane::report

@@ -1,0 +1,58 @@
+#pragma once
+// A three-container plan for the report tests: real rows and layers of boxes,
+// cargo left over, one container off balance.
+
+#include <string>
+#include <vector>
+
+#include "model/packing_plan.h"
+
+namespace boxvane::report::testing {
+
+inline ContainerSpec container(const std::string& name, double l, double w, double h,
+                               double payload, double freight) {
+  return ContainerSpec({.id = "ctn_" + name, .name = name, .innerLengthMm = l, .innerWidthMm = w,
+                        .innerHeightMm = h, .maxPayloadKg = payload, .freightCost = freight,
+                        .type = ContainerType::sea});
+}
+
+// A block of nx x ny x nz boxes from x0, filled row by row along y, then up,
+// then deeper: the order a loader places them.
+inline void block(std::vector<PlacedBox>& placed, const std::string& id, const std::string& name,
+                  std::uint32_t colour, double kg, double x0, int nx, int ny, int nz, double dx,
+                  double dy, double dz) {
+  for (int ix = 0; ix < nx; ++ix) {
+    for (int iz = 0; iz < nz; ++iz) {
+      for (int iy = 0; iy < ny; ++iy) {
+        const int sequence = static_cast<int>(placed.size()) + 1;
+        placed.emplace_back(PlacedBox::Fields{
+            .boxId = id, .boxName = name, .x = x0 + ix * dx, .y = iy * dy, .z = iz * dz,
+            .dx = dx, .dy = dy, .dz = dz, .colorValue = colour, .weightKg = kg,
+            .sequence = sequence, .stackLevel = iz, .deepIndex = ix, .horzIndex = iy});
+      }
+    }
+  }
+}
+
+inline PackingPlan threeContainerPlan() {
+  std::vector<PlacedBox> first;
+  block(first, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 10, 5, 6, 600, 400, 400);
+  block(first, "box_b", "木箱 120×100×90", 0xFF1E88E5, 250.5, 6000, 3, 2, 2, 1200, 1000, 900);
+  std::vector<PlacedBox> second;
+  block(second, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 4, 5, 6, 600, 400, 400);
+  // Only at the closed end: off balance.
+  std::vector<PlacedBox> third;
+  block(third, "box_c", "机器 \"X-1\"", 0xFF43A047, 1200, 0, 1, 2, 1, 1500, 1100, 1600);
+  return PackingPlan(PackingPlan::Fields{
+      .name = "多货多柜 · 40'HQ 高柜 × 2",
+      .createdAt = LocalDateTime{2026, 3, 7, 9, 15, 5, 0},
+      .computeMs = 120,
+      .containers = {
+          ContainerLoad(container("40'HQ 高柜", 12032, 2352, 2698, 26500, 3200), std::move(first), {}),
+          ContainerLoad(container("40'HQ 高柜", 12032, 2352, 2698, 26500, 3200), std::move(second), {}),
+          ContainerLoad(container("20'GP 标准干货箱", 5898, 2352, 2393, 28000, 0), std::move(third),
+                        {UnplacedEntry("box_d", "长管 7 米", 6, 6, std::string(kReasonTooLarge))}),
+      }});
+}
+
+}  // namespace boxvane::report::testing

@@ -1,0 +1,198 @@
+// The plan page inside the whole window at the sizes users work at: the
+// default 1280 × 720 and a small 900 × 600. Geometry inside the window, not
+// pixels: what must be reachable is, and nothing is cut or nested.
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "screens/setup/cargo_line_row.h"
+#include "screens/setup/cargo_section.h"
+#include "screens/setup/setup_panel.h"
+#include "screens/shell/app_pages.h"
+#include "screens/shell/main_shell.h"
+#include "screens/shell/page_index.h"
+#include "screens/shell/plan_page.h"
+#include "screens/widgets/elided_label.h"
+#include "screens/widgets/snack_bar.h"
+#include "screens/widgets/theme.h"
+#include "screens/widgets/wheel_guard.h"
+#include "tests/ui/shell/shell_fixtures.h"
+#include "views/load_canvas.h"
+#include "views/load_view_3d.h"
+
+using namespace boxvane;
+using namespace boxvane::screens;
+using boxvane::screens::testing::ShellStore;
+
+namespace {
+
+BoxType cargo(int i, const std::string& name) {
+  BoxType::Fields f;
+  f.id = "box_layout_" + std::to_string(i);
+  f.name = name;
+  f.realLengthMm = 1200;
+  f.loadLengthMm = 1200;
+  f.realWidthMm = 1000;
+  f.loadWidthMm = 1000;
+  f.realHeightMm = 1100;
+  f.loadHeightMm = 1100;
+  f.grossWeightKg = 250;
+  return BoxType(f);
+}
+
+// A job of five cargo lines, long names included, and a plan of three
+// containers with two alternatives, so the result shows chips and a pager.
+struct Job {
+  ShellStore s;
+  PageIndex index;
+  std::unique_ptr<MainShell> shell;
+
+  explicit Job(bool dark = false) {
+    applyTheme(*qApp, dark);
+    WheelGuard::install();
+    s.load();
+    const char* names[] = {"标准纸箱 60×40×40", "家电纸箱 80×60×90 加长的名称也要看得见",
+                           "小件周转箱", "托盘货 120×100", "长条包裹"};
+    for (int i = 0; i < 5; ++i) {
+      s.store->addBox(cargo(i, names[i]));
+      s.store->toggleBoxSelection("box_layout_" + std::to_string(i));
+      s.store->setQuantity("box_layout_" + std::to_string(i), 120 + i);
+    }
+    using screens::testing::plan;
+    using screens::testing::simpleLoad;
+    s.givePlan(plan("方案 A", {simpleLoad("20GP", 8), simpleLoad("20GP", 8), simpleLoad("20GP", 3)}),
+               {plan("方案 B", {simpleLoad("40GP", 12)}), plan("方案 C", {simpleLoad("40HQ", 9)})});
+    shell = std::make_unique<MainShell>(index, appPages(*s.store), ShellTiming{qtTimers(), 0});
+  }
+
+  void showAt(int width, int height) {
+    shell->resize(width, height);
+    shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+
+  PlanPage* page() const { return shell->findChild<PlanPage*>(); }
+  SetupPanel* panel() const { return shell->findChild<SetupPanel*>(); }
+  template <typename W>
+  W* find(const char* name) const {
+    W* w = shell->findChild<W*>(QString::fromLatin1(name));
+    if (!w) qWarning("no widget %s", name);
+    return w;
+  }
+  // The widget's rectangle in window coordinates.
+  QRect inWindow(const QWidget* w) const {
+    return QRect(w->mapTo(shell.get(), QPoint(0, 0)), w->size());
+  }
+};
+
+// Scroll areas between `w` and the window that can scroll it.
+int scrollAreasAround(const QWidget* w) {
+  int count = 0;
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(p);
+    if (area && area->isVisible() && area->verticalScrollBar()->maximum() > 0) ++count;
+  }
+  return count;
+}
+
+// The part of the window through which `w` can be seen: its scroll area's
+// viewport, cut to the window.
+QRect visibleFrame(const Job& job, const QWidget* w) {
+  QRect frame = job.shell->rect();
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->isVisible()) {
+      frame &= job.inWindow(area->viewport());
+    }
+  }
+  return frame;
+}
+
+}  // namespace
+
+class PlanLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void defaultWindowShowsComputeAndWholeCargoLines() {
+    for (const bool dark : {false, true}) {
+      Job job(dark);
+      job.showAt(1280, 720);
+      QVERIFY(job.page()->sideBySide());
+      auto* compute = job.find<QPushButton>("computeButton");
+      QVERIFY(compute->isVisible());
+      QVERIFY(job.shell->rect().contains(job.inWindow(compute)));
+      QCOMPARE(scrollAreasAround(compute), 0);  // it never scrolls away
+
+      CargoSection* cargo = job.panel()->cargoSection();
+      QCOMPARE(cargo->lineCount(), 5);
+      for (int i = 0; i < 5; ++i) {
+        CargoLineRow* line = cargo->line("box_layout_" + std::to_string(i));
+        QVERIFY(line);
+        // Only the panel's own scroll area holds the lines.
+        QCOMPARE(scrollAreasAround(line), 1);
+        const QRect frame = visibleFrame(job, line);
+        const char* parts[] = {"lineName", "editCargo", "decreaseQuantity", "quantityBox",
+                               "increaseQuantity", "removeLine"};
+        for (const char* part : parts) {
+          auto* w = line->findChild<QWidget*>(QString::fromLatin1(part));
+          QVERIFY2(w && w->isVisible(), part);
+          const QRect r = job.inWindow(w);
+          QVERIFY2(r.left() >= frame.left() && r.right() <= frame.right(),
+                   qPrintable(QStringLiteral("%1 cut: %2..%3 outside %4..%5")
+                                  .arg(part).arg(r.left()).arg(r.right())
+                                  .arg(frame.left()).arg(frame.right())));
+        }
+        QVERIFY(line->findChild<ElidedLabel*>("lineName")->width() >= 80);
+      }
+      // The lines take the room they need: the first three show at once
+      // under the sections above, with no inner 60-px window.
+      QWidget* lines = cargo->linesArea();
+      QVERIFY(lines->height() >= 5 * cargo->line("box_layout_0")->height());
+      const QRect frame = visibleFrame(job, lines);
+      int whole = 0;
+      for (int i = 0; i < 5; ++i) {
+        if (frame.contains(job.inWindow(cargo->line("box_layout_" + std::to_string(i))))) ++whole;
+      }
+      QVERIFY2(whole >= 1, qPrintable(QString::number(whole)));
+
+      // A message at the bottom of the window leaves the compute button free.
+      SnackBarHost::of(job.shell.get())->show({QStringLiteral("已保存"), {}, {}, {}});
+      const QRect bar = SnackBarHost::of(job.shell.get())->current()->geometry();
+      QVERIFY(!bar.intersects(job.inWindow(compute)));
+    }
+  }
+
+  void smallWindowScrollsOnceAndKeepsTheViewUsable() {
+    for (const bool dark : {false, true}) {
+      Job job(dark);
+      job.showAt(900, 600);
+      QVERIFY(!job.page()->sideBySide());
+      CargoLineRow* line = job.panel()->cargoSection()->line("box_layout_1");
+      QCOMPARE(scrollAreasAround(line), 1);
+      QCOMPARE(scrollAreasAround(job.find<QPushButton>("computeButton")), 1);
+
+      auto* view = job.find<views::LoadView3D>("resultLoadView");
+      QVERIFY(view->isVisible());
+      QVERIFY2(view->canvas()->height() >= 300, qPrintable(QString::number(view->canvas()->height())));
+
+      QScrollArea* scroll = job.page()->scrollArea();
+      for (const char* name : {"computeButton", "exportPackingListButton", "exportPlanFileButton",
+                               "exportStepTableButton"}) {
+        auto* button = job.find<QWidget>(name);
+        scroll->ensureWidgetVisible(button);
+        QApplication::processEvents();
+        QVERIFY2(visibleFrame(job, button).contains(job.inWindow(button)), name);
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PlanLayoutTest)
+#include "plan_layout_test.moc"

@@ -80,6 +80,8 @@ Args parse(int argc, char** argv) {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--space") {
       a.weights.spaceRule = std::stoi(v);
+    } else if (k == "--reopen") {
+      a.weights.reopen = v != "0";
     } else if (k == "--data") {
       a.data = v;
     }

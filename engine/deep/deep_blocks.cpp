@@ -12,9 +12,11 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr double kFill = 0.98;
-// Pairs of simple blocks looked at for general blocks; bounds the set-up of
-// a search over many cargo lines.
-constexpr std::size_t kMaxPartPairs = 3'000'000;
+// Simple blocks (the largest) that general blocks are made of, and the pairs
+// of them looked at: they bound the set-up of a search over many cargo lines
+// or large counts.
+constexpr std::size_t kMaxParts = 1500;
+constexpr std::size_t kMaxPartPairs = 2'000'000;
 
 bool passesDoor(const ContainerSpec& c, const PackOptions& o, const OrientedSize& s) {
   if (!o.enableDoorCheck()) return true;
@@ -109,9 +111,10 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
       shapes;
   std::size_t pairs = 0;
   const std::size_t generalLimit = limit / 2;
-  for (std::size_t a = 0; a < simple_.size() && pairs < kMaxPartPairs; ++a) {
+  const std::size_t parts = std::min(simple_.size(), kMaxParts);
+  for (std::size_t a = 0; a < parts && pairs < kMaxPartPairs; ++a) {
     const Block& p = simple_[a];
-    for (std::size_t b = 0; b < simple_.size() && pairs < kMaxPartPairs; ++b) {
+    for (std::size_t b = 0; b < parts && pairs < kMaxPartPairs; ++b) {
       ++pairs;
       const Block& q = simple_[b];
       if (!countsFit(p, q, counts)) continue;

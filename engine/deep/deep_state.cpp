@@ -37,7 +37,8 @@ DeepState::DeepState(const DeepState& other)
       volume_(other.volume_),
       loadedKg_(other.loadedKg_),
       weightMoment_(other.weightMoment_),
-      lowestClass_(other.lowestClass_) {}
+      lowestClass_(other.lowestClass_),
+      placedSinceRebuild_(other.placedSinceRebuild_) {}
 
 DeepState& DeepState::operator=(const DeepState& other) {
   if (this != &other) *this = DeepState(other);
@@ -174,6 +175,7 @@ void DeepState::place(const BlockPlacement& p) {
   remaining_[block.itemA] -= block.countA;
   if (block.countB > 0) remaining_[block.itemB] -= block.countB;
   volume_ += block.boxVolume;
+  placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
@@ -186,8 +188,15 @@ bool DeepState::betterThan(const DeepState& other) const {
   return weightMoment_ < other.weightMoment_ - 1e-6;
 }
 
+bool DeepState::reopenSpaces() {
+  if (!placedSinceRebuild_ || !context_->weights().reopen) return false;
+  offerDownTo(lowestClass_);
+  return !spaces_.empty();
+}
+
 void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
+  placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
   spaces_ = FreeSpaces(containerBox(context_->container()));
   for (const DeepBox& d : placed_) spaces_.carve(d.box.space, edge);

@@ -32,6 +32,8 @@ struct EvaluationWeights {
   // How the next space is picked: 0 nearest the far end, then the floor,
   // then a side wall; 1 by the sum of those three distances.
   int spaceRule = 0;
+  // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
+  bool reopen = true;
 };
 
 class SearchContext {

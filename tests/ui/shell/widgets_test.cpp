@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -391,6 +392,29 @@ class WidgetsTest : public QObject {
         }
       }
       QVERIFY2(arrowPixels >= 10, dark ? "dark" : "light");
+    }
+  }
+
+  // The plan page's icon traced as an outline was a tangle of lines; in the
+  // normal state it is drawn filled, in either theme's muted colour.
+  void planIconDrawsAsAnIconInBothStates() {
+    const IconFont& icons = IconFont::instance();
+    const auto draw = [&icons](Glyph glyph, const QColor& colour, bool outlined) {
+      QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      icons.paint(painter, QRectF(8, 8, 24, 24), glyph, colour, outlined);
+      return image;
+    };
+    for (const bool dark : {false, true}) {
+      const QColor muted = themeColours(dark).secondaryText;
+      QCOMPARE(draw(Glyph::plan, muted, true), draw(Glyph::plan, muted, false));
+      QVERIFY(!IconFont::outlinesWell(Glyph::plan));
+      // The other destinations keep their traced outline.
+      for (const Glyph glyph : {Glyph::cargo, Glyph::container, Glyph::settings}) {
+        QVERIFY(IconFont::outlinesWell(glyph));
+        QVERIFY(draw(glyph, muted, true) != draw(glyph, muted, false));
+      }
     }
   }
 

@@ -52,19 +52,28 @@ bool sameRule(const OrientationRule& a, const OrientationRule& b) {
 
 }  // namespace
 
-// The placed boxes that meet the layer z .. z + dz, sorted by their near x
-// and near y faces (equal faces in the order stored), and those whose tops
-// lie at z.
-struct LayerBoxes {
+// The placed boxes whose tops lie at z, sorted by their near x and near y
+// faces (equal faces in the order stored), and how much of their tops the
+// boxes standing at z leave uncovered (see GapLayers::coveredBy).
+struct TopBoxes {
   std::size_t version = 0;  // boxes of the state taken in
-  std::vector<Cuboid> byX, byY;
-  double deepest = 0, widest = 0;  // largest dx, dy among them
-  // Tops at z, by near x face and by near y face, with their largest dx, dy.
   std::vector<Cuboid> carriersByX, carriersByY;
-  double carrierDeepest = 0, carrierWidest = 0;
-  // The carriers' top area not covered by boxes standing at z.
+  double carrierDeepest = 0, carrierWidest = 0;  // largest dx, dy among them
+  std::vector<Cuboid> standing;  // bottoms at z
   double exposed = 0;
 };
+
+// The placed boxes that meet the layer z .. z + dz, sorted likewise.
+struct LayerBoxes {
+  std::size_t version = 0;
+  std::vector<Cuboid> byX, byY;
+  double deepest = 0, widest = 0;
+};
+
+namespace {
+// What a height that cannot carry the box is walked with: nothing.
+const LayerBoxes kNoBoxes{};
+}  // namespace
 
 namespace {
 
@@ -98,67 +107,79 @@ void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double 
 
 class GapLayers {
  public:
+  const TopBoxes& topsAt(const PlacedGeometry& geometry, double z) {
+    TopBoxes& tops = tops_[z];
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    const bool fresh = tops.version == 0;
+    for (std::size_t i = tops.version; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      if (rel::near(b.z + b.dz, z)) {
+        tops.exposed += b.dx * b.dy;
+        for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+        add(tops.carriersByX, b, nearXLess, fresh);
+        add(tops.carriersByY, b, nearYLess, fresh);
+        tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
+        tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
+      }
+      if (rel::near(b.z, z)) {
+        for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+        tops.standing.push_back(b);
+      }
+    }
+    if (fresh) {
+      std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), nearXLess);
+      std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
+    }
+    tops.version = boxes.size();
+    return tops;
+  }
+
   const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     LayerBoxes& layer = layers_[{z, dz}];
     const std::span<const GeometryBox> boxes = geometry.boxes();
     // A new layer takes its boxes in one sort; later ones go in one by one.
     const bool fresh = layer.version == 0;
-    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
-                         bool (*less)(const Cuboid&, const Cuboid&)) {
-      if (fresh) {
-        list.push_back(b);
-      } else {
-        insertBy(list, b, less);
-      }
-    };
     for (std::size_t i = layer.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       if (rel::overlaps(z, dz, b.z, b.dz)) {
-        add(layer.byX, b, nearXLess);
-        add(layer.byY, b, nearYLess);
+        add(layer.byX, b, nearXLess, fresh);
+        add(layer.byY, b, nearYLess, fresh);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
-      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
-        add(layer.carriersByX, b, nearXLess);
-        add(layer.carriersByY, b, nearYLess);
-        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
-        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
-      }
     }
-    const bool changed = layer.version != boxes.size();
     if (fresh) {
       std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
       std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
-      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
-      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
     }
     layer.version = boxes.size();
-    if (changed && z > kTolerance) layer.exposed = exposedTop(layer, z);
     return layer;
   }
 
  private:
-  // Boxes standing at z are in the layer's way; they cover the carriers'
-  // tops, which never overlap one another, nor do the boxes standing on them.
-  static double exposedTop(const LayerBoxes& layer, double z) {
-    double exposed = 0;
-    for (const Cuboid& c : layer.carriersByX) {
-      double covered = 0;
-      const auto from = std::lower_bound(layer.byX.begin(), layer.byX.end(),
-                                         c.x - layer.deepest,
-                                         [](const Cuboid& b, double v) { return b.x < v; });
-      for (auto it = from; it != layer.byX.end() && it->x < c.x + c.dx; ++it) {
-        if (!rel::near(it->z, z)) continue;
-        const double sx = rel::sharedLength(c.x, c.dx, it->x, it->dx);
-        const double sy = rel::sharedLength(c.y, c.dy, it->y, it->dy);
-        if (sx > 0 && sy > 0) covered += sx * sy;
-      }
-      exposed += std::max(0.0, c.dx * c.dy - covered);
+  static void add(std::vector<Cuboid>& list, const Cuboid& b,
+                  bool (*less)(const Cuboid&, const Cuboid&), bool fresh) {
+    if (fresh) {
+      list.push_back(b);
+    } else {
+      insertBy(list, b, less);
     }
-    return exposed;
   }
 
+  // The part of a carrier's top under a box standing on it, less a band of
+  // the tolerance all round: boxes standing side by side may overlap by the
+  // tolerance, these inner parts never do, and a box placed on the carrier
+  // never reaches into one (it overlaps the standing box by the tolerance
+  // at most), so the carrier's top less these parts bounds what it carries.
+  static double coveredBy(const Cuboid& carrier, const Cuboid& standing) {
+    const double sx = rel::sharedLength(carrier.x, carrier.dx, standing.x + kTolerance,
+                                        standing.dx - 2 * kTolerance);
+    const double sy = rel::sharedLength(carrier.y, carrier.dy, standing.y + kTolerance,
+                                        standing.dy - 2 * kTolerance);
+    return sx > 0 && sy > 0 ? sx * sy : 0;
+  }
+
+  std::map<double, TopBoxes> tops_;
   std::map<std::pair<double, double>, LayerBoxes> layers_;
 };
 
@@ -168,6 +189,7 @@ namespace {
 struct Layer {
   double z = 0;
   const LayerBoxes* boxes = nullptr;  // found when first walked
+  const TopBoxes* tops = nullptr;     // above the floor where support is required
   bool usable = false;
   // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
   // the way at blockedFrom stay in the way until the first of them ends.
@@ -280,19 +302,22 @@ class OrientationWalk {
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
 
   void build(Layer& layer) {
-    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
+    layer.usable = false;
     if (layer.z > kTolerance && supportNeeded_) {
-      // The most the carriers could hold of the base.
+      layer.tops = &layers_.topsAt(state_.geometry(), layer.z);
+      // The most the carriers could hold of the base; where boxes stand on
+      // them the base can only reach in by the tolerance, along its edges.
       double most = 0;
-      for (const Cuboid& b : layer.boxes->carriersByX) {
+      for (const Cuboid& b : layer.tops->carriersByX) {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
         if (most >= need_) break;
       }
-      if (most < need_) return;
-      // Where boxes stand on the carriers the base can only reach in by the
-      // tolerance, along its edges.
-      if (layer.boxes->exposed + 2 * (size_.dx + size_.dy) < need_) return;
+      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) {
+        layer.boxes = &kNoBoxes;
+        return;
+      }
     }
+    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
     layer.usable = true;
   }
 
@@ -301,7 +326,7 @@ class OrientationWalk {
   // Whether the carriers could hold enough of a base at depth x (any y).
   bool carriedAlongX(const Layer& layer, double x) const {
     double most = 0;
-    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
                [&](const Cuboid& b) {
                  most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
                });
@@ -309,7 +334,7 @@ class OrientationWalk {
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
-    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+    eachAlongY(layer.tops->carriersByY, layer.tops->carrierWidest, y, size_.dy,
                [&](const Cuboid& b) {
                  most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
                });
@@ -317,7 +342,7 @@ class OrientationWalk {
   }
   bool carriedAt(const Layer& layer, double x, double y) const {
     double area = 0;
-    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
                [&](const Cuboid& b) {
                  const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
                  if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;

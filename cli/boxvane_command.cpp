@@ -58,6 +58,9 @@ int runBoxvane(std::span<const std::string> args, CliIo& io) {
   } catch (const CliFailure& e) {
     reportError(io.err, e.what());
     return e.exitCode();
+  } catch (const engine::SearchStopped&) {
+    io.err << "stopped: no answer written\n" << std::flush;
+    return kExitStopped;
   } catch (const std::bad_alloc&) {
     reportError(io.err, "out of memory");
   } catch (const std::exception& e) {

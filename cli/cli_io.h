@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/search_progress.h"
+
 namespace boxvane {
 class PackingPlan;
 }
@@ -32,12 +34,15 @@ struct CliIo {
   std::ostream& err;
   bool errIsTerminal = false;  // draw the progress line on err
   ReportWriter writeReport{};  // none: --report is refused
+  // Set by Ctrl-C: the computation ends at its next check and nothing is written.
+  engine::CancelToken cancel{};
 };
 
 // Exit codes of the command.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // bad input, or a file that cannot be read or written
-inline constexpr int kExitUsage = 2;    // unknown subcommand or option
+inline constexpr int kExitFailure = 1;    // bad input, or a file that cannot be read or written
+inline constexpr int kExitUsage = 2;      // unknown subcommand or option
+inline constexpr int kExitStopped = 130;  // stopped by Ctrl-C, as shells report SIGINT
 
 // Reported by the command as one line "error: " + what().
 class CliFailure : public std::runtime_error {

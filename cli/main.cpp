@@ -1,5 +1,6 @@
 // The boxvane command's entry.
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -26,13 +27,26 @@ bool stderrIsTerminal() {
 #endif
 }
 
+// Set by the first Ctrl-C; a lock-free atomic store is safe in a handler.
+boxvane::engine::StopFlag interrupted;
+
+extern "C" void onInterrupt(int) {
+  interrupted.request();
+  // A second Ctrl-C ends the program at once.
+  std::signal(SIGINT, SIG_DFL);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     std::vector<std::string> args(argv + 1, argv + argc);
-    boxvane::cli::CliIo io{
-        .in = std::cin, .out = std::cout, .err = std::cerr, .errIsTerminal = stderrIsTerminal()};
+    std::signal(SIGINT, onInterrupt);
+    boxvane::cli::CliIo io{.in = std::cin,
+                           .out = std::cout,
+                           .err = std::cerr,
+                           .errIsTerminal = stderrIsTerminal(),
+                           .cancel = boxvane::engine::CancelToken(interrupted)};
 #if defined(BOXVANE_WITH_REPORT)
     io.writeReport = boxvane::cli::qtReportWriter();
 #endif

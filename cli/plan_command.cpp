@@ -133,10 +133,9 @@ bool fromStdin(const PlanArgs& args) { return !args.job || *args.job == "-"; }
 std::string computeAnswer(const std::string& jobText, const std::string& source,
                           const engine::EngineTuning& tuning, CliIo& io) {
   try {
-    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {}, tuning);
-    // The engine calls the line's hook from its pool threads, one call at a time.
+    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {.cancel = io.cancel}, tuning);
     ProgressLine progress(io.err);
-    return engine::runWorkerJob(jobText, progress.hooks(), tuning);
+    return engine::runWorkerJob(jobText, progress.hooks(io.cancel), tuning);
   } catch (const DecodeError& e) {
     throw CliFailure(source + ": " + e.what());
   } catch (const engine::CapacityError&) {
@@ -166,9 +165,10 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  const std::string answer = formatAnswer(
-      applyPlanOutputs(outputs, jobText, computeAnswer(jobText, source, args.tuning, io), io),
-      args);
+  const std::string computed = computeAnswer(jobText, source, args.tuning, io);
+  // Stopped after the search had ended: still nothing is written.
+  if (io.cancel.stopRequested()) throw engine::SearchStopped();
+  const std::string answer = formatAnswer(applyPlanOutputs(outputs, jobText, computed, io), args);
   if (args.output) {
     writeFileText(*args.output, answer);
   } else {

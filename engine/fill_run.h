@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry_kind.h"
+#include "engine/search_meter.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
 #include "model/packing_plan.h"
@@ -40,9 +41,10 @@ struct FillSwitches {
 
 // The load of one container. Cargo that does not fit is listed as unplaced;
 // throws CapacityError when the load would hold more than kMaxPlacedBoxes.
-// The geometry kind changes the speed, never the load.
+// The geometry kind changes the speed, never the load; `meter`, when given,
+// counts the boxes placed and may stop the fill (SearchMeter::checkStop).
 ContainerLoad fillContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                             const PackOptions& options, const FillSwitches& switches = {},
-                            GeometryKind geometry = kDefaultGeometry);
+                            GeometryKind geometry = kDefaultGeometry, SearchMeter* meter = nullptr);
 
 }  // namespace boxvane::engine

@@ -71,7 +71,7 @@ std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const Pl
 }
 
 UnitList placeUnits(ContainerPackState& state, const UnitList& units,
-                    std::span<const PlanItem> items, std::int64_t placedLimit) {
+                    std::span<const PlanItem> items, std::int64_t placedLimit, SearchMeter* meter) {
   UnitList aside;
   const std::string* failedId = nullptr;
   for (const auto& run : units.runs()) {
@@ -82,9 +82,11 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
         aside.append(run.item, run.firstSeq + k, run.count - k);
         break;
       }
+      if (meter != nullptr) meter->checkStop();
       if (tryPlaceUnit(state, box)) {
         failedId = nullptr;
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
+        if (meter != nullptr) meter->placed(1);
       } else {
         aside.append(run.item, run.firstSeq + k);
         failedId = &box.id();

@@ -11,6 +11,7 @@
 
 #include "engine/container_pack_state.h"
 #include "engine/engine_limits.h"
+#include "engine/search_meter.h"
 #include "engine/unit_list.h"
 #include "model/container_spec.h"
 #include "model/packing_plan.h"
@@ -38,9 +39,11 @@ std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const Pl
 // Tries the units in order; after a failure, the following units of the
 // failed box id are put aside untried until a unit of another id has been
 // tried. Returns the units put aside, in order. Throws CapacityError when the
-// state would hold more than `placedLimit` boxes.
+// state would hold more than `placedLimit` boxes. `meter`, when given, counts
+// each box placed and is checked for a stop before each unit is tried.
 UnitList placeUnits(ContainerPackState& state, const UnitList& units,
-                    std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes);
+                    std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes,
+                    SearchMeter* meter = nullptr);
 
 // One entry per box id of the units, in order of first appearance: requested
 // is the quantity of the first item with that id, remainder the units, and

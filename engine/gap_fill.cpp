@@ -13,7 +13,8 @@ constexpr double kVolumeSlack = 1;  // mm3, as the fill's own precheck
 }  // namespace
 
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
-                       std::span<const PlanItem> items, std::int64_t placedLimit) {
+                       std::span<const PlanItem> items, std::int64_t placedLimit,
+                       SearchMeter* meter) {
   if (left.empty()) return {state.placed(), left};
   LoadingOrder order(state, seedCount, items);
   // A unit that found no place while the state held this many boxes finds
@@ -32,6 +33,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         std::optional<PlacementChoice> choice;
         if (failedAt[run.item] != count &&
             box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
+          if (meter != nullptr) meter->checkStop();
           choice = finder.best(state, run.item, box);
         }
         if (!choice) {
@@ -42,6 +44,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         order.add(state, choice->box, choice->supportStackClass);
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         added = true;
+        if (meter != nullptr) meter->placed(1);
       }
     }
     remaining = std::move(next);

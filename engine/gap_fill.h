@@ -12,6 +12,7 @@
 
 #include "engine/container_pack_state.h"
 #include "engine/engine_limits.h"
+#include "engine/search_meter.h"
 #include "engine/unit_list.h"
 #include "model/packing_plan.h"
 #include "model/plan_item.h"
@@ -25,8 +26,9 @@ struct GapFillResult {
 
 // `seedCount`: how many of the state's first boxes are its block. Throws
 // CapacityError when the state would hold more than `placedLimit` boxes.
+// `meter`, when given, counts the boxes added and may stop the pass.
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
-                       std::span<const PlanItem> items,
-                       std::int64_t placedLimit = kMaxPlacedBoxes);
+                       std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes,
+                       SearchMeter* meter = nullptr);
 
 }  // namespace boxvane::engine

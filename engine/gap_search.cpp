@@ -52,17 +52,28 @@ bool sameRule(const OrientationRule& a, const OrientationRule& b) {
 
 }  // namespace
 
-// The placed boxes that meet the layer z .. z + dz, sorted by their near x
-// and near y faces (equal faces in the order stored), and those whose tops
-// lie at z.
-struct LayerBoxes {
+// The placed boxes whose tops lie at z, sorted by their near x and near y
+// faces (equal faces in the order stored), and how much of their tops the
+// boxes standing at z leave uncovered.
+struct TopBoxes {
   std::size_t version = 0;  // boxes of the state taken in
-  std::vector<Cuboid> byX, byY;
-  double deepest = 0, widest = 0;  // largest dx, dy among them
-  // Tops at z, by near x face and by near y face, with their largest dx, dy.
   std::vector<Cuboid> carriersByX, carriersByY;
-  double carrierDeepest = 0, carrierWidest = 0;
+  double carrierDeepest = 0, carrierWidest = 0;  // largest dx, dy among them
+  std::vector<Cuboid> standing;  // bottoms at z
+  double exposed = 0;
 };
+
+// The placed boxes that meet the layer z .. z + dz, sorted likewise.
+struct LayerBoxes {
+  std::size_t version = 0;
+  std::vector<Cuboid> byX, byY;
+  double deepest = 0, widest = 0;
+};
+
+namespace {
+// What a height that cannot carry the box is walked with: nothing.
+const LayerBoxes kNoBoxes{};
+}  // namespace
 
 namespace {
 
@@ -96,45 +107,83 @@ void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double 
 
 class GapLayers {
  public:
+  const TopBoxes& topsAt(const PlacedGeometry& geometry, double z) {
+    TopBoxes& tops = tops_[z];
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    const bool fresh = tops.version == 0;
+    bool moved = false;
+    for (std::size_t i = tops.version; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      if (rel::near(b.z + b.dz, z)) {
+        add(tops.carriersByX, b, nearXLess, fresh);
+        add(tops.carriersByY, b, nearYLess, fresh);
+        tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
+        tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
+        moved = true;
+      }
+      if (rel::near(b.z, z)) {
+        tops.standing.push_back(b);
+        moved = true;
+      }
+    }
+    if (fresh) {
+      std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), nearXLess);
+      std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
+    }
+    tops.version = boxes.size();
+    if (moved) tops.exposed = exposedOf(tops);
+    return tops;
+  }
+
   const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     LayerBoxes& layer = layers_[{z, dz}];
     const std::span<const GeometryBox> boxes = geometry.boxes();
     // A new layer takes its boxes in one sort; later ones go in one by one.
     const bool fresh = layer.version == 0;
-    const auto add = [&](std::vector<Cuboid>& list, const Cuboid& b,
-                         bool (*less)(const Cuboid&, const Cuboid&)) {
-      if (fresh) {
-        list.push_back(b);
-      } else {
-        insertBy(list, b, less);
-      }
-    };
     for (std::size_t i = layer.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       if (rel::overlaps(z, dz, b.z, b.dz)) {
-        add(layer.byX, b, nearXLess);
-        add(layer.byY, b, nearYLess);
+        add(layer.byX, b, nearXLess, fresh);
+        add(layer.byY, b, nearYLess, fresh);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
-      }
-      if (z > kTolerance && rel::near(b.z + b.dz, z)) {
-        add(layer.carriersByX, b, nearXLess);
-        add(layer.carriersByY, b, nearYLess);
-        layer.carrierDeepest = std::max(layer.carrierDeepest, b.dx);
-        layer.carrierWidest = std::max(layer.carrierWidest, b.dy);
       }
     }
     if (fresh) {
       std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
       std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
-      std::stable_sort(layer.carriersByX.begin(), layer.carriersByX.end(), nearXLess);
-      std::stable_sort(layer.carriersByY.begin(), layer.carriersByY.end(), nearYLess);
     }
     layer.version = boxes.size();
     return layer;
   }
 
  private:
+  static void add(std::vector<Cuboid>& list, const Cuboid& b,
+                  bool (*less)(const Cuboid&, const Cuboid&), bool fresh) {
+    if (fresh) {
+      list.push_back(b);
+    } else {
+      insertBy(list, b, less);
+    }
+  }
+
+  // The carriers' tops never overlap one another, nor do the boxes
+  // standing on them.
+  static double exposedOf(const TopBoxes& tops) {
+    double exposed = 0;
+    for (const Cuboid& c : tops.carriersByX) {
+      double covered = 0;
+      for (const Cuboid& s : tops.standing) {
+        const double sx = rel::sharedLength(c.x, c.dx, s.x, s.dx);
+        const double sy = rel::sharedLength(c.y, c.dy, s.y, s.dy);
+        if (sx > 0 && sy > 0) covered += sx * sy;
+      }
+      exposed += std::max(0.0, c.dx * c.dy - covered);
+    }
+    return exposed;
+  }
+
+  std::map<double, TopBoxes> tops_;
   std::map<std::pair<double, double>, LayerBoxes> layers_;
 };
 
@@ -144,6 +193,7 @@ namespace {
 struct Layer {
   double z = 0;
   const LayerBoxes* boxes = nullptr;  // found when first walked
+  const TopBoxes* tops = nullptr;     // above the floor where support is required
   bool usable = false;
   // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
   // the way at blockedFrom stay in the way until the first of them ends.
@@ -152,6 +202,7 @@ struct Layer {
 
 struct Interval {
   double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
 };
 
 // The positions of one orientation, walked in the policy's order.
@@ -255,16 +306,22 @@ class OrientationWalk {
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
 
   void build(Layer& layer) {
-    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
+    layer.usable = false;
     if (layer.z > kTolerance && supportNeeded_) {
-      // The most the carriers could hold of the base.
+      layer.tops = &layers_.topsAt(state_.geometry(), layer.z);
+      // The most the carriers could hold of the base; where boxes stand on
+      // them the base can only reach in by the tolerance, along its edges.
       double most = 0;
-      for (const Cuboid& b : layer.boxes->carriersByX) {
+      for (const Cuboid& b : layer.tops->carriersByX) {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
         if (most >= need_) break;
       }
-      if (most < need_) return;
+      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) {
+        layer.boxes = &kNoBoxes;
+        return;
+      }
     }
+    layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
     layer.usable = true;
   }
 
@@ -273,7 +330,7 @@ class OrientationWalk {
   // Whether the carriers could hold enough of a base at depth x (any y).
   bool carriedAlongX(const Layer& layer, double x) const {
     double most = 0;
-    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
                [&](const Cuboid& b) {
                  most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
                });
@@ -281,7 +338,7 @@ class OrientationWalk {
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
-    eachAlongY(layer.boxes->carriersByY, layer.boxes->carrierWidest, y, size_.dy,
+    eachAlongY(layer.tops->carriersByY, layer.tops->carrierWidest, y, size_.dy,
                [&](const Cuboid& b) {
                  most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
                });
@@ -289,7 +346,7 @@ class OrientationWalk {
   }
   bool carriedAt(const Layer& layer, double x, double y) const {
     double area = 0;
-    eachAlongX(layer.boxes->carriersByX, layer.boxes->carrierDeepest, x, size_.dx,
+    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
                [&](const Cuboid& b) {
                  const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
                  if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
@@ -304,14 +361,13 @@ class OrientationWalk {
                      double atExtent, double ownExtent, NearOther nearOther,
                      OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
     blocked_.clear();
-    firstEnd_ = kInfinity;
     const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
                                        [&](const Cuboid& b, double v) { return nearOther(b) < v; });
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
       const Cuboid& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
-      firstEnd_ = std::min(firstEnd_, nearOther(b) + otherExtent(b) - kTolerance);
-      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance});
+      blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
+                          nearOther(b) + otherExtent(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
               [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
@@ -324,6 +380,32 @@ class OrientationWalk {
         merged_.push_back(r);
       }
     }
+  }
+
+  // With every one of `values` inside a blocked range: how far along the
+  // other axis they all stay blocked, the boxes in the way now staying in
+  // the way up to their ends (boxes coming into the way only block more).
+  // For each value the box covering it that ends last counts; the first
+  // value to come free ends it.
+  double stillBlockedUntil(const std::vector<double>& values) {
+    double until = kInfinity;
+    std::size_t next = 0;  // blocked_ is sorted by lo
+    covering_.clear();     // a heap by end, latest on top
+    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
+    for (const double v : values) {
+      while (next < blocked_.size() && blocked_[next].lo < v) {
+        covering_.push_back(blocked_[next++]);
+        std::push_heap(covering_.begin(), covering_.end(), later);
+      }
+      // A range that no longer reaches v can never cover a later value.
+      while (!covering_.empty() && covering_.front().hi <= v) {
+        std::pop_heap(covering_.begin(), covering_.end(), later);
+        covering_.pop_back();
+      }
+      if (covering_.empty()) return -kInfinity;  // not blocked after all
+      until = std::min(until, covering_.front().end);
+    }
+    return until;
   }
 
   // Walks `values` skipping those inside the merged ranges; `visit` returns
@@ -397,7 +479,7 @@ class OrientationWalk {
     });
     if (!visited_) {
       layer.blockedFrom = x;
-      layer.blockedUntil = firstEnd_;
+      layer.blockedUntil = stillBlockedUntil(ys_);
     }
     return feasible;
   }
@@ -434,7 +516,7 @@ class OrientationWalk {
   std::vector<double> xs_, ys_;
   std::vector<Layer> heights_;
   std::vector<Interval> blocked_, merged_;
-  double firstEnd_ = kInfinity;  // where the first box in the way ends
+  std::vector<Interval> covering_;
   bool visited_ = false;         // the last walk found a value free
 };
 

@@ -94,18 +94,24 @@ std::vector<std::vector<std::size_t>> searchItemOrders(std::span<const PlanItem>
 
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch,
-                              const TrialObserver& observer, GeometryKind geometry,
-                              WorkPool& pool) {
+                              const TrialObserver& observer, GeometryKind geometry, WorkPool& pool,
+                              SearchMeter* meter) {
   const TrialList list = searchTrials(items, options);
   return bestTrial<ContainerLoad>(
-      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()}, [&](std::size_t i) {
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
+      [&](std::size_t i) {
         const FillTrial& trial = list.trials[i];
         ContainerLoad load =
-            fillContainer(container, items, trial.options, trial.switches, geometry);
+            fillContainer(container, items, trial.options, trial.switches, geometry, meter);
         if (observer) observer(trial, load);
         const std::int64_t score = loadScore(load);
         return ScoredResult<ContainerLoad>{std::move(load), score};
-      });
+      },
+      meter);
+}
+
+std::size_t containerTrialCount(std::span<const PlanItem> items, const PackOptions& options) {
+  return searchTrials(items, options).trials.size();
 }
 
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,

@@ -45,9 +45,14 @@ std::vector<std::vector<std::size_t>> searchItemOrders(std::span<const PlanItem>
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch = Stopwatch(),
                               const TrialObserver& observer = {}, const EngineTuning& tuning = {});
-// The same on a pool shared with other searches.
+// The same on a pool shared with other searches; `meter`, when given, counts
+// the trials and boxes and may stop the search (SearchStopped).
 ContainerLoad searchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                               const PackOptions& options, const Stopwatch& watch,
-                              const TrialObserver& observer, GeometryKind geometry, WorkPool& pool);
+                              const TrialObserver& observer, GeometryKind geometry, WorkPool& pool,
+                              SearchMeter* meter = nullptr);
+
+// The number of trials searchContainer runs at most for these items and options.
+std::size_t containerTrialCount(std::span<const PlanItem> items, const PackOptions& options);
 
 }  // namespace boxvane::engine

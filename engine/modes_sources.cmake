@@ -2,6 +2,7 @@
 set(BOXVANE_ENGINE_MODES_SOURCES
   plan_score.cpp
   multi_container.cpp
+  search_meter.cpp
   trial_reporter.cpp
   packing_modes.cpp
   plan_job.cpp

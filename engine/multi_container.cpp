@@ -120,15 +120,28 @@ void searchUnprioritised(TrialList& list, std::span<const PlanItem> items,
   list.addLoop(itemOrderTrials(options, items, true));
 }
 
+TrialList fleetTrials(std::span<const PlanItem> items, const PackOptions& options) {
+  TrialList list;
+  if (items.size() < 2) {
+    list.addLoop({{options, {}}});
+  } else if (isPrioritised(items, options)) {
+    searchPrioritised(list, options, isLargeJob(items));
+  } else {
+    searchUnprioritised(list, items, options, isLargeJob(items));
+  }
+  return list;
+}
+
 }  // namespace
 
 PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const FillSwitches& switches,
-                      const Stopwatch& watch, GeometryKind geometry) {
+                      const Stopwatch& watch, GeometryKind geometry, SearchMeter* meter) {
   UnitList units = expandUnits(items, options, switches.itemOrder);
   std::vector<ContainerLoad> loads;
   FleetPlanners planners(container, options);
   while (!units.empty() && static_cast<std::int64_t>(loads.size()) < options.maxContainers()) {
+    if (meter != nullptr) meter->checkStop();
     FleetBlock block;
     if (const auto single = singleTypeItem(units, items)) {
       // One type left: a container holding its block alone, whatever the switch says.
@@ -136,12 +149,13 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
       std::vector<PlacedBox> placed = planners.of(box).build(units.size());
       if (!placed.empty()) {
         const auto blockCount = static_cast<std::int64_t>(placed.size());
+        if (meter != nullptr) meter->placed(blockCount);
         units = units.withoutFirstOf(items, box.id(), blockCount);
         if (!units.empty()) {
           // What the block leaves may still fit beside or on it.
           ContainerPackState blockState(container, options, box, std::move(placed), geometry);
-          GapFillResult filled =
-              fillGaps(blockState, static_cast<std::size_t>(blockCount), units, items);
+          GapFillResult filled = fillGaps(blockState, static_cast<std::size_t>(blockCount), units,
+                                          items, kMaxPlacedBoxes, meter);
           placed = std::move(filled.placed);
           units = std::move(filled.left);
         }
@@ -158,13 +172,14 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
     if (block.placed.empty()) {
       state.emplace(container, options, geometry);
     } else {
+      if (meter != nullptr) meter->placed(static_cast<std::int64_t>(block.placed.size()));
       rest = rest.withoutFirstOf(items, block.box->id(),
                                  static_cast<std::int64_t>(block.placed.size()));
       state.emplace(container, options, *block.box, std::move(block.placed), geometry);
     }
-    UnitList aside = placeUnits(*state, rest, items);
+    UnitList aside = placeUnits(*state, rest, items, kMaxPlacedBoxes, meter);
     if (state->placedCount() == 0) break;
-    GapFillResult filled = fillGaps(*state, seedCount, aside, items);
+    GapFillResult filled = fillGaps(*state, seedCount, aside, items, kMaxPlacedBoxes, meter);
     loads.emplace_back(container, std::move(filled.placed), std::vector<UnplacedEntry>{});
     units = std::move(filled.left);
   }
@@ -193,28 +208,27 @@ bool isLargeJob(std::span<const PlanItem> items) {
   return boxes > kLargeJobBoxes;
 }
 
+std::size_t fleetTrialCount(std::span<const PlanItem> items, const PackOptions& options) {
+  return fleetTrials(items, options).trials.size();
+}
+
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                         const PackOptions& options, const FleetObserver& observer,
-                        GeometryKind geometry, WorkPool& pool) {
+                        GeometryKind geometry, WorkPool& pool, SearchMeter* meter) {
   // Started with the search and read, never stopped, by every trial.
   const Stopwatch watch;
-  TrialList list;
-  if (items.size() < 2) {
-    list.addLoop({{options, {}}});
-  } else if (isPrioritised(items, options)) {
-    searchPrioritised(list, options, isLargeJob(items));
-  } else {
-    searchUnprioritised(list, items, options, isLargeJob(items));
-  }
+  const TrialList list = fleetTrials(items, options);
   return bestTrial<PackingPlan>(
-      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()}, [&](std::size_t i) {
+      pool, list.gates, {.watch = watch, .budgetMs = options.timeBudgetMs()},
+      [&](std::size_t i) {
         const FillTrial& trial = list.trials[i];
         PackingPlan plan =
-            fillFleet(container, items, trial.options, trial.switches, watch, geometry);
+            fillFleet(container, items, trial.options, trial.switches, watch, geometry, meter);
         if (observer) observer(trial, plan);
         const std::int64_t score = planScore(plan.containers(), container);
         return ScoredResult<PackingPlan>{std::move(plan), score};
-      });
+      },
+      meter);
 }
 
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,

@@ -25,9 +25,11 @@ inline constexpr std::int64_t kLargeJobBoxes = 4000;
 // left, at most maxContainers of them. Leftovers are listed in the last
 // load (or in a load of its own when nothing fits at all). computeMs is the
 // stopwatch's reading at the end; the stopwatch keeps running.
+// `meter`, when given, counts the boxes placed and may stop the fill.
 PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const FillSwitches& switches,
-                      const Stopwatch& watch, GeometryKind geometry = kDefaultGeometry);
+                      const Stopwatch& watch, GeometryKind geometry = kDefaultGeometry,
+                      SearchMeter* meter = nullptr);
 
 // Called after each trial of a fleet search with the trial and its fleet, on
 // the thread that ran it; with threads, calls for different trials may
@@ -37,6 +39,9 @@ using FleetObserver = std::function<void(const FillTrial&, const PackingPlan&)>;
 // Sum of the items' positive quantities above kLargeJobBoxes.
 bool isLargeJob(std::span<const PlanItem> items);
 
+// The number of trials searchFleet runs at most for these items and options.
+std::size_t fleetTrialCount(std::span<const PlanItem> items, const PackOptions& options);
+
 // The best fleet of one container type. Each loop of trials stops after a
 // trial once the search has run longer than timeBudgetMs, so every loop
 // runs at least once; the earlier trial wins equal scores. With threads,
@@ -45,9 +50,10 @@ bool isLargeJob(std::span<const PlanItem> items);
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                         const PackOptions& options, const FleetObserver& observer = {},
                         const EngineTuning& tuning = {});
-// The same on a pool shared with other searches.
+// The same on a pool shared with other searches; `meter`, when given, counts
+// the trials and boxes and may stop the search (SearchStopped).
 PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                         const PackOptions& options, const FleetObserver& observer,
-                        GeometryKind geometry, WorkPool& pool);
+                        GeometryKind geometry, WorkPool& pool, SearchMeter* meter = nullptr);
 
 }  // namespace boxvane::engine

@@ -74,14 +74,21 @@ std::vector<ContainerLoad> sortedByUtilisation(std::vector<ContainerLoad> found)
 template <class ItemsFor>
 std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
                                       const PackOptions& options, const SearchHooks& hooks,
-                                      GeometryKind geometry, WorkPool& pool, ItemsFor itemsFor) {
+                                      SearchMeter& meter, GeometryKind geometry, WorkPool& pool,
+                                      ItemsFor itemsFor) {
   TrialReporter reporter(hooks);
   std::vector<TrialObserver> observers;
-  for (const auto& container : candidates) observers.push_back(reporter.loadObserver(container));
+  std::vector<std::vector<PlanItem>> itemLists;
+  std::size_t trials = 0;
+  for (const auto& container : candidates) {
+    observers.push_back(reporter.loadObserver(container));
+    itemLists.push_back(itemsFor(container));
+    trials += containerTrialCount(itemLists.back(), options);
+  }
+  meter.planTrials(static_cast<int>(trials), static_cast<int>(candidates.size()));
   return mapOnPool(pool, candidates.size(), [&](std::size_t i) {
-    const std::vector<PlanItem> items = itemsFor(candidates[i]);
-    return searchContainer(candidates[i], items, options, Stopwatch(), observers[i], geometry,
-                           pool);
+    return searchContainer(candidates[i], itemLists[i], options, Stopwatch(), observers[i],
+                           geometry, pool, &meter);
   });
 }
 
@@ -128,13 +135,16 @@ std::vector<PlanItem> volumeRatioItems(const ContainerSpec& container,
 
 PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
-                           const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
+                           const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                           WorkPool& pool) {
   TrialReporter reporter(hooks);
   std::vector<FleetObserver> observers;
   for (const auto& container : candidates) observers.push_back(reporter.fleetObserver(container));
+  const auto searches = static_cast<int>(candidates.size());
+  meter.planTrials(static_cast<int>(fleetTrialCount(items, options)) * searches, searches);
   std::vector<FleetCandidate> fleets = mapOnPool(pool, candidates.size(), [&](std::size_t i) {
     const ContainerSpec& container = candidates[i];
-    PackingPlan plan = searchFleet(container, items, options, observers[i], geometry, pool);
+    PackingPlan plan = searchFleet(container, items, options, observers[i], geometry, pool, &meter);
     const FreightCost cost = freightCost(plan, container);
     return FleetCandidate{cost, std::move(plan), &container};
   });
@@ -151,13 +161,14 @@ PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
 
 PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
+                            const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                            WorkPool& pool) {
   const PlanItem& cargo = *std::max_element(
       items.begin(), items.end(),
       [](const PlanItem& a, const PlanItem& b) { return a.quantity() < b.quantity(); });
   const bool unlimited = cargo.quantity() < 1;
-  std::vector<ContainerLoad> found =
-      searchEach(candidates, options, hooks, geometry, pool, [&](const ContainerSpec& container) {
+  std::vector<ContainerLoad> found = searchEach(
+      candidates, options, hooks, meter, geometry, pool, [&](const ContainerSpec& container) {
         const int quantity =
             unlimited ? unlimitedQuantity(container, cargo.box()) : cargo.quantity();
         return std::vector<PlanItem>{
@@ -180,19 +191,20 @@ PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
 
 PackingPlan planVolumeRatio(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool) {
+                            const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                            WorkPool& pool) {
   std::vector<ContainerLoad> found = searchEach(
-      candidates, options, hooks, geometry, pool,
+      candidates, options, hooks, meter, geometry, pool,
       [&](const ContainerSpec& container) { return volumeRatioItems(container, items); });
   return comparisonPlan("体积比例" + std::string(kSeparator) + "各柜混装",
                         sortedByUtilisation(std::move(found)));
 }
 
 PackingPlan planMaxLoad(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                        const PackOptions& options, const SearchHooks& hooks, GeometryKind geometry,
-                        WorkPool& pool) {
+                        const PackOptions& options, const SearchHooks& hooks, SearchMeter& meter,
+                        GeometryKind geometry, WorkPool& pool) {
   std::vector<ContainerLoad> found = searchEach(
-      candidates, options, hooks, geometry, pool,
+      candidates, options, hooks, meter, geometry, pool,
       [&](const ContainerSpec&) { return std::vector<PlanItem>(items.begin(), items.end()); });
   return comparisonPlan("尽量装载" + std::string(kSeparator) + "各柜对比",
                         sortedByUtilisation(std::move(found)));

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/geometry_kind.h"
+#include "engine/search_meter.h"
 #include "engine/search_progress.h"
 #include "engine/work_pool.h"
 #include "model/container_spec.h"
@@ -20,24 +21,27 @@ namespace boxvane::engine {
 // alternatives in cost order.
 PackingPlan planMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
-                           const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool);
+                           const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                           WorkPool& pool);
 
 // The item with the largest quantity, one container of each type; a
 // quantity below 1 fills each container as far as it goes.
 PackingPlan planSingleCargo(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool);
+                            const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                            WorkPool& pool);
 
 // Each container type loaded with quantities in the items' volume ratios,
 // 88 % of its volume in all.
 PackingPlan planVolumeRatio(std::span<const ContainerSpec> candidates,
                             std::span<const PlanItem> items, const PackOptions& options,
-                            const SearchHooks& hooks, GeometryKind geometry, WorkPool& pool);
+                            const SearchHooks& hooks, SearchMeter& meter, GeometryKind geometry,
+                            WorkPool& pool);
 
 // As much of the items as each container type takes.
 PackingPlan planMaxLoad(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                        const PackOptions& options, const SearchHooks& hooks, GeometryKind geometry,
-                        WorkPool& pool);
+                        const PackOptions& options, const SearchHooks& hooks, SearchMeter& meter,
+                        GeometryKind geometry, WorkPool& pool);
 
 // The quantity an unlimited singleCargo run offers to a container: a fifth
 // more than its volume holds, plus 12 (9999 for a box without volume).

@@ -30,23 +30,30 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
     return PackingPlan(std::move(fields));
   }
   if (options.mode() == PackingMode::multiCargo) requireFleetWithinLimit(items);
-  // One pool for the whole computation, gone when it returns.
+  // One pool and one meter for the whole computation, gone when it returns.
   WorkPool pool(threadCount(tuning));
+  SearchMeter meter(hooks);
   if (options.computeLevel() == deep::kDeepLevel) {
-    return deep::planDeep(candidates, items, options, hooks, tuning, pool);
+    // The deep search reports its steps to the trial hook; a stop ends it there.
+    SearchHooks deepHooks = hooks;
+    deepHooks.onTrial = [&meter, &hooks](const TrialReport& report) {
+      meter.checkStop();
+      if (hooks.onTrial) hooks.onTrial(report);
+    };
+    return deep::planDeep(candidates, items, options, deepHooks, tuning, pool);
   }
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo:
-      return planSingleCargo(candidates, items, options, hooks, geometry, pool);
+      return planSingleCargo(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::volumeRatio:
-      return planVolumeRatio(candidates, items, options, hooks, geometry, pool);
+      return planVolumeRatio(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::maxLoad:
-      return planMaxLoad(candidates, items, options, hooks, geometry, pool);
+      return planMaxLoad(candidates, items, options, hooks, meter, geometry, pool);
     case PackingMode::multiCargo:
       break;
   }
-  return planMultiCargo(candidates, items, options, hooks, geometry, pool);
+  return planMultiCargo(candidates, items, options, hooks, meter, geometry, pool);
 }
 
 }  // namespace boxvane::engine

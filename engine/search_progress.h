@@ -1,24 +1,99 @@
 #pragma once
-// An optional observer of a search: told after every trial. The command line
-// draws its progress line from it and tests count trials with it; the plan
-// does not depend on whether one is attached.
+// How a caller watches and stops a computation: the seam between the engine
+// and whoever runs it (the app's worker, the command line, tests).
 //
-// Threads: the hook is called on the thread that ran the trial, which with
-// more than one engine thread is one of the computation's pool threads,
-// never on two threads at once. Reports of different container types may
-// then interleave, and in each type's count a trial that ran past the time
-// budget may be reported though the plan does not use it. A hook may throw
-// to stop the computation: the search it reported for starts no further
-// trial, searches running beside it end at their own next report (where a
-// stop hook throws again) or when done, and the exception reaches the
-// caller of Plan.
+// - Progress: a ProgressSink is told a SearchProgress record after every
+//   trial and, at most once per `progressInterval`, while boxes are being
+//   placed. Trial searches (levels 1 to 3) fill the counts; a search that
+//   keeps a best plan and a hard time limit (the deep search) also fills
+//   bestUtilisation and msLeft through SearchMeter.
+// - Stop: a CancelToken is read at the start of every trial and before
+//   every box a fill tries to place. Once it is set, the search throws
+//   SearchStopped at its next check; the exception reaches the caller of
+//   Plan. SearchStopped may carry the best plan found so far (a search that
+//   keeps one fills it); the trial searches carry none.
+// - Neither changes a plan: the checks only read, so a run that is not
+//   stopped gives the same plan with or without them.
+//
+// Threads: the engine calls the sink and the trial hook on its own threads,
+// one call at a time. The token may be set from any thread, and from a
+// signal handler (it is one lock-free atomic flag).
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
+
+#include "model/packing_plan.h"
 
 namespace boxvane::engine {
 
+// What a computation reports of how far it has got.
+struct SearchProgress {
+  enum class Measure {
+    // Several trials per container type: "trials done of trials planned".
+    trials,
+    // One trial per container type, whose length is the boxes it places.
+    boxes,
+  };
+  Measure measure = Measure::trials;
+  int trialsDone = 0;            // run, or left out by the time budget
+  int trialsPlanned = 0;         // of the whole computation
+  std::int64_t boxesPlaced = 0;  // by every fill of the computation so far
+  // For a search that keeps a best plan: its utilisation in percent.
+  std::optional<double> bestUtilisation{};
+  // For a search under a hard time limit: the milliseconds left.
+  std::optional<std::int64_t> msLeft{};
+
+  bool operator==(const SearchProgress&) const = default;
+};
+
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void onProgress(const SearchProgress& progress) = 0;
+};
+
+// Set by whoever may stop a computation; read by the engine. Lives at least
+// as long as the computation it stops.
+class StopFlag {
+ public:
+  void request() noexcept { requested_.store(true, std::memory_order_relaxed); }
+  bool requested() const noexcept { return requested_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> requested_{false};
+  static_assert(std::atomic<bool>::is_always_lock_free);
+};
+
+// The engine's view of a StopFlag; empty means the run cannot be stopped.
+class CancelToken {
+ public:
+  CancelToken() = default;
+  explicit CancelToken(const StopFlag& flag) : flag_(&flag) {}
+  bool stopRequested() const noexcept { return flag_ != nullptr && flag_->requested(); }
+
+ private:
+  const StopFlag* flag_ = nullptr;
+};
+
+// The computation ended at a check after a stop was requested.
+class SearchStopped : public std::exception {
+ public:
+  SearchStopped() = default;
+  explicit SearchStopped(PackingPlan best) : best_(std::move(best)) {}
+  const char* what() const noexcept override { return "计算已中止"; }
+  // The best plan found before the stop, when the search keeps one.
+  const std::optional<PackingPlan>& best() const { return best_; }
+
+ private:
+  std::optional<PackingPlan> best_;
+};
+
+// One trial's report to the trial hook, per container type.
 struct TrialReport {
   std::string_view container;  // name of the container type being searched
   int trial = 0;               // trials finished for this container type, from 1
@@ -28,7 +103,16 @@ struct TrialReport {
 };
 
 struct SearchHooks {
+  // After every trial. A hook may also throw to end the computation: the
+  // search it reported for starts no further trial, the others end at their
+  // next report, and the exception reaches the caller of Plan. With threads
+  // a trial that ran past the time budget may be reported though the plan
+  // does not use it, and reports of different container types interleave.
   std::function<void(const TrialReport&)> onTrial{};
+  ProgressSink* progress = nullptr;
+  CancelToken cancel{};
+  // Least time between two reports while boxes are placed.
+  std::chrono::milliseconds progressInterval{100};
 };
 
 }  // namespace boxvane::engine

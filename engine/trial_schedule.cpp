@@ -11,17 +11,22 @@ enum class Phase { waiting, refused, running, finished };
 class Schedule {
  public:
   Schedule(std::span<const TrialGate> gates, const TrialBudget& budget, const TrialActions& actions,
-           bool parallel)
+           bool parallel, SearchMeter* meter)
       : gates_(gates),
         budget_(budget),
         actions_(actions),
+        meter_(meter),
         parallel_(parallel),
         phase_(gates.size(), Phase::waiting),
         passed_(gates.size(), false),
         counted_(gates.size(), false) {}
 
   void runTrial(std::size_t i) {
-    if (!admit(i)) return;
+    if (meter_ != nullptr) meter_->checkStop();
+    if (!admit(i)) {
+      if (meter_ != nullptr) meter_->trialSettled();
+      return;
+    }
     try {
       actions_.run(i);
     } catch (...) {
@@ -32,10 +37,13 @@ class Schedule {
     }
     // The check a one-by-one search makes after each trial.
     const bool passed = !overBudget();
-    const std::lock_guard lock(mutex_);
-    phase_[i] = Phase::finished;
-    passed_[i] = passed;
-    settle();
+    {
+      const std::lock_guard lock(mutex_);
+      phase_[i] = Phase::finished;
+      passed_[i] = passed;
+      settle();
+    }
+    if (meter_ != nullptr) meter_->trialSettled();
   }
 
  private:
@@ -80,6 +88,7 @@ class Schedule {
   std::span<const TrialGate> gates_;
   const TrialBudget& budget_;
   const TrialActions& actions_;
+  SearchMeter* meter_;
   const bool parallel_;
   std::mutex mutex_;
   std::vector<Phase> phase_;
@@ -92,8 +101,8 @@ class Schedule {
 }  // namespace
 
 void runTrials(WorkPool& pool, std::span<const TrialGate> gates, const TrialBudget& budget,
-               const TrialActions& actions) {
-  Schedule schedule(gates, budget, actions, pool.threads() > 1);
+               const TrialActions& actions, SearchMeter* meter) {
+  Schedule schedule(gates, budget, actions, pool.threads() > 1, meter);
   pool.forEach(gates.size(), [&](std::size_t i) { schedule.runTrial(i); });
 }
 

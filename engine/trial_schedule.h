@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/search_meter.h"
 #include "engine/work_pool.h"
 #include "model/clock.h"
 
@@ -54,8 +55,10 @@ struct TrialActions {
 };
 
 // gates.front() opens a loop (a first trial that follows a check never counts).
+// `meter`, when given, is told of every trial that ran or was left out, and
+// a stop it carries ends the search (SearchStopped) before the next trial.
 void runTrials(WorkPool& pool, std::span<const TrialGate> gates, const TrialBudget& budget,
-               const TrialActions& actions);
+               const TrialActions& actions, SearchMeter* meter = nullptr);
 
 // A trial's result and its score; lower is better.
 template <class Result>
@@ -69,7 +72,7 @@ struct ScoredResult {
 // known, so about as many are held as trials run at once.
 template <class Result, class Run>
 Result bestTrial(WorkPool& pool, std::span<const TrialGate> gates, const TrialBudget& budget,
-                 Run run) {
+                 Run run, SearchMeter* meter = nullptr) {
   std::vector<std::optional<ScoredResult<Result>>> slots(gates.size());
   std::optional<ScoredResult<Result>> best;
   const TrialActions actions{
@@ -81,7 +84,7 @@ Result bestTrial(WorkPool& pool, std::span<const TrialGate> gates, const TrialBu
           },
       .drop = [&](std::size_t i) { slots[i].reset(); },
   };
-  runTrials(pool, gates, budget, actions);
+  runTrials(pool, gates, budget, actions, meter);
   return std::move(best->result);
 }
 

@@ -58,6 +58,11 @@ std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks,
   return answerJson(plan).dump();
 }
 
+std::optional<std::string> stoppedAnswer(const SearchStopped& stop) {
+  if (!stop.best()) return std::nullopt;
+  return answerJson(*stop.best()).dump();
+}
+
 PlanAnswer readAnswer(std::string_view answerText) {
   const Json answer = json::parseText(answerText, "answer");
   const Json* plan = json::find(answer, "plan");
@@ -73,6 +78,8 @@ std::jthread startWorker(std::string jobText, std::function<void(WorkerOutcome)>
     WorkerOutcome outcome;
     try {
       outcome = {.ok = true, .text = runWorkerJob(job)};
+    } catch (const SearchStopped& stop) {
+      outcome = {.ok = false, .text = stoppedAnswer(stop).value_or(""), .stopped = true};
     } catch (const std::exception& e) {
       outcome = {.ok = false, .text = json::plainMessage(e)};
     } catch (...) {

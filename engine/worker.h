@@ -4,6 +4,7 @@
 // what it decodes and nothing is shared.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,9 +39,13 @@ Job decodeJob(std::string_view jobText);
 Json answerJson(const PackingPlan& plan);
 
 // The worker's entry: job text in, compact answer text out. Throws
-// DecodeError or CapacityError.
+// DecodeError or CapacityError, and SearchStopped when the hooks' token
+// stopped the run.
 std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks = {},
                          const EngineTuning& tuning = {});
+
+// The answer text of the best plan a stopped run found, when it kept one.
+std::optional<std::string> stoppedAnswer(const SearchStopped& stop);
 
 struct PlanAnswer {
   PackingPlan plan;
@@ -53,10 +58,12 @@ struct PlanAnswer {
 PlanAnswer readAnswer(std::string_view answerText);
 
 // What comes back from a background run: the answer text, or the failure's
-// description when ok is false.
+// description when ok is false. A stopped run is not ok; its text is the
+// answer of the best plan found before the stop, or empty.
 struct WorkerOutcome {
   bool ok = false;
   std::string text;
+  bool stopped = false;
 };
 
 // Runs runWorkerJob on a thread of its own and calls onDone there with the

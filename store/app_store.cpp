@@ -8,7 +8,11 @@
 namespace boxvane::store {
 
 AppStore::AppStore(std::shared_ptr<const storage::DataFolder> folder, Executor& io, Executor& ui)
-    : folder_(std::move(folder)), io_(io), ui_(ui), listeners_(std::make_shared<ListenerSet>()) {}
+    : folder_(std::move(folder)),
+      io_(io),
+      ui_(ui),
+      listeners_(std::make_shared<ListenerSet>()),
+      progressListeners_(std::make_shared<ListenerSet>()) {}
 
 // The runner goes first, so a worker it joins finds the rest of the store whole.
 AppStore::~AppStore() { runner_.reset(); }
@@ -198,6 +202,7 @@ void AppStore::compute() {
 bool AppStore::beginComputation() {
   if (computing_) return false;
   computing_ = true;
+  progress_.reset();
   error_.reset();
   notify();
   return true;
@@ -216,7 +221,24 @@ void AppStore::failComputation(std::string_view description) {
 
 void AppStore::endComputation() {
   computing_ = false;
+  progress_.reset();
   notify();
+}
+
+void AppStore::stopComputation() {
+  if (!computing_) return;
+  if (runner_) runner_->stop();
+  endComputation();
+}
+
+void AppStore::reportProgress(const engine::SearchProgress& progress) {
+  if (!computing_) return;
+  progress_ = progress;
+  progressListeners_->notify();
+}
+
+Subscription AppStore::subscribeProgress(Listener listener) {
+  return progressListeners_->add(std::move(listener));
 }
 
 }  // namespace boxvane::store

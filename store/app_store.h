@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/search_progress.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
@@ -207,6 +208,17 @@ class AppStore {
   void failComputation(std::string_view description);
   // Not computing any more; notify.
   void endComputation();
+  // The "停止" action: the store ends the running computation at once (not
+  // computing, the previous plan and error kept, nothing logged, notify)
+  // and the runner has its job end at the next check.
+  void stopComputation();
+  // The latest report of the running computation; ignored when none runs.
+  // Tells only the progress listeners.
+  void reportProgress(const engine::SearchProgress& progress);
+  // Nothing before the first report and while no computation runs.
+  const std::optional<engine::SearchProgress>& computeProgress() const { return progress_; }
+  // Told of progress reports only, which come several times a second.
+  Subscription subscribeProgress(Listener listener);
 
   // Taken on the UI thread, used from any thread.
   StoreHandle handle() { return StoreHandle(this, &ui_, listeners_); }
@@ -243,6 +255,7 @@ class AppStore {
   Executor& io_;
   Executor& ui_;
   std::shared_ptr<ListenerSet> listeners_;
+  std::shared_ptr<ListenerSet> progressListeners_;
   std::shared_ptr<ComputeRunner> runner_;
 
   std::vector<BoxType> boxes_;
@@ -258,6 +271,7 @@ class AppStore {
   double setupPanelWidth_ = storage::kDefaultSetupPanelWidth;
   std::vector<std::string> selectedIds_;
   bool computing_ = false;
+  std::optional<engine::SearchProgress> progress_;
   bool loaded_ = false;
   std::optional<std::string> error_;
   ThemeMode themeMode_ = ThemeMode::system;

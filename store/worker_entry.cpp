@@ -1,19 +1,30 @@
 #include "store/worker_entry.h"
 
-#include "engine/search_progress.h"
 #include "engine/worker.h"
 
 namespace boxvane::store {
+namespace {
 
-std::string runEngineJob(const std::string& jobText, std::stop_token stop) {
-  engine::SearchHooks hooks;
-  // The searches call this after every trial, on whichever of their threads
-  // ran it; unwinding from here leaves the engine's own values to their
-  // destructors, and the engine carries the exception back to this thread.
-  hooks.onTrial = [&stop](const engine::TrialReport&) {
-    if (stop.stop_requested()) throw ComputationStopped();
-  };
+class IgnoredProgress final : public engine::ProgressSink {
+ public:
+  void onProgress(const engine::SearchProgress&) override {}
+};
+
+}  // namespace
+
+std::string runEngineJob(const std::string& jobText, std::stop_token stop,
+                         engine::ProgressSink& progress) {
+  engine::StopFlag flag;
+  // Runs at once when the stop came first, else on the thread that asks.
+  const std::stop_callback forward(stop, [&flag] { flag.request(); });
+  const engine::SearchHooks hooks{.progress = &progress, .cancel = engine::CancelToken(flag)};
   return engine::runWorkerJob(jobText, hooks, {.threads = 0});
+}
+
+engine::ProgressSink& ignoredProgress() {
+  // Stateless, so sharing it is harmless.
+  static IgnoredProgress sink;
+  return sink;
 }
 
 }  // namespace boxvane::store

@@ -1,26 +1,31 @@
 #pragma once
 // What the background worker runs for one computation: the engine's entry,
-// given up at the next search trial once a stop has been asked for, so that
-// closing the program does not wait out the whole time budget.
+// ended at its next check once a stop has been asked for (the user's "停止",
+// or the program closing), and telling its progress as it goes.
 
 #include <functional>
-#include <stdexcept>
 #include <stop_token>
 #include <string>
 
+#include "engine/search_progress.h"
+
 namespace boxvane::store {
 
-// Job text in, answer text out; a failure is thrown with its own description.
-using WorkerEntry = std::function<std::string(const std::string& jobText, std::stop_token stop)>;
+// Job text in, answer text out; a failure is thrown with its own
+// description, a stop as engine::SearchStopped. `progress` is told, on the
+// worker's threads, how far the computation has got.
+using WorkerEntry = std::function<std::string(const std::string& jobText, std::stop_token stop,
+                                              engine::ProgressSink& progress)>;
 
-class ComputationStopped : public std::runtime_error {
- public:
-  ComputationStopped() : std::runtime_error("计算已中止") {}
-};
+using ComputationStopped = engine::SearchStopped;
 
-// engine::runWorkerJob on every core; throws ComputationStopped at the first
-// search trial that ends after `stop` was requested (the check runs on the
-// engine's pool threads; the stop token is safe to read there).
-std::string runEngineJob(const std::string& jobText, std::stop_token stop);
+// engine::runWorkerJob on every core, stopped through the engine's cancel
+// token when `stop` is requested: the search checks it before every trial
+// and every box it places.
+std::string runEngineJob(const std::string& jobText, std::stop_token stop,
+                         engine::ProgressSink& progress);
+
+// A sink that drops every report, for runs nobody watches.
+engine::ProgressSink& ignoredProgress();
 
 }  // namespace boxvane::store

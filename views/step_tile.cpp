@@ -1,6 +1,7 @@
 #include "views/step_tile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -38,7 +39,11 @@ StepTile::StepTile(const LoadStep& step, int index, const IconFont& icons, QWidg
              {Icon::weight, qs(stepWeightText(step))}},
       icons_(icons) {
   setObjectName(QString("stepTile%1").arg(index + 1));
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Height for width: the chips wrap onto more rows in a narrow list, and a
+  // fixed height (taken from the hint at 360 px) would cut them off.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -54,23 +59,36 @@ void StepTile::setSelection(int selectedStep) {
 std::vector<QRectF> StepTile::chipRects(int width) const {
   const QFontMetricsF text(uiFont(kChipTextPx));
   const double right = width - kPadX;
-  double x = kPadX, y = kPadY + kFirstLineH + kLineGap;
+  const double frame = kChipPadX * 2 + kChipIconPx + 4;
+  // A chip wider than a whole row takes the row and wraps its text.
+  const double widest = std::max(frame + 1, right - kPadX);
+  double x = kPadX, y = kPadY + kFirstLineH + kLineGap, rowHeight = 0;
   std::vector<QRectF> rects;
   for (const Chip& chip : chips_) {
-    const double w = kChipPadX * 2 + kChipIconPx + 4 + text.horizontalAdvance(chip.text);
+    double w = frame + text.horizontalAdvance(chip.text);
+    double h = kChipH;
+    if (w > widest) {
+      w = widest;
+      const QRectF wrapped = text.boundingRect(QRectF(0, 0, widest - frame, 1e6),
+                                               Qt::TextWordWrap, chip.text);
+      h = std::max<double>(kChipH, std::ceil(wrapped.height()) + 6);
+    }
     if (x > kPadX && x + w > right) {
       x = kPadX;
-      y += kChipH + kChipGap;
+      y += rowHeight + kChipGap;
+      rowHeight = 0;
     }
-    rects.emplace_back(x, y, w, kChipH);
+    rects.emplace_back(x, y, w, h);
+    rowHeight = std::max(rowHeight, h);
     x += w + kChipGap;
   }
   return rects;
 }
 
 int StepTile::heightForWidth(int width) const {
-  const std::vector<QRectF> rects = chipRects(width);
-  return static_cast<int>(rects.back().bottom()) + kPadY + 1;
+  double bottom = 0;
+  for (const QRectF& r : chipRects(width)) bottom = std::max(bottom, r.bottom());
+  return static_cast<int>(std::ceil(bottom)) + kPadY + 1;
 }
 
 QSize StepTile::sizeHint() const { return {360, heightForWidth(360)}; }
@@ -158,7 +176,7 @@ void StepTile::paintChips(QPainter& painter) {
     painter.setFont(uiFont(kChipTextPx));
     painter.drawText(QRectF(iconRect.right() + 4, r.top(), r.right() - iconRect.right() - 4,
                             r.height()),
-                     Qt::AlignVCenter, chips_[i].text);
+                     Qt::AlignVCenter | Qt::TextWordWrap, chips_[i].text);
   }
   painter.restore();
 }

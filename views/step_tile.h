@@ -33,6 +33,8 @@ class StepTile : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
+  // Chip rectangles laid out in rows for a tile of the given width.
+  std::vector<QRectF> chipRects(int width) const;
 
  signals:
   void tapped(int index);
@@ -42,8 +44,6 @@ class StepTile : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Chip rectangles laid out in rows for a tile of the given width.
-  std::vector<QRectF> chipRects(int width) const;
   void paintFirstLine(QPainter& painter);
   void paintChips(QPainter& painter);
 

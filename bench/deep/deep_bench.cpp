@@ -78,6 +78,10 @@ Args parse(int argc, char** argv) {
       a.weights.branchCap = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--keep") {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--space") {
+      a.weights.spaceRule = std::stoi(v);
+    } else if (k == "--reopen") {
+      a.weights.reopen = v != "0";
     } else if (k == "--data") {
       a.data = v;
     }

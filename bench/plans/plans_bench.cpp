@@ -4,12 +4,12 @@
 // against index, one thread against two and all) on the large job, the
 // golden jobs and the first BR7 instances, with a summary table at the end.
 //
-//   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [--tuning-br=N]
-//                       [--tuning-repeats=N] [benchmark flags]
+//   boxvane_plans_bench [--br-dir=PATH] [--br-first-only] [--br-first=N]
+//                       [--tuning-br=N] [--tuning-repeats=N] [benchmark flags]
 //
 // The BR files are read at run time from --br-dir, else $BOXVANE_BR_DIR,
 // else ../shared/bench/br beside the repository. --br-first-only runs one
-// instance per set (for a quick smoke run). --tuning-br sets how many BR7
+// instance per set (for a quick smoke run), --br-first=N the first N. --tuning-br sets how many BR7
 // instances the tuning comparison plans (10 unless told), --tuning-repeats how
 // often it runs each side, keeping the fastest (3 unless told; 1 with
 // --br-first-only).
@@ -41,6 +41,7 @@ using boxvane::PackingPlan;
 struct Settings {
   fs::path brDir;
   bool brFirstOnly = false;
+  int brFirst = 0;  // instances per BR set, 0 for all
   int tuningBr = 10;
   int tuningRepeats = 3;
 };
@@ -56,20 +57,27 @@ std::string readFile(const fs::path& path) {
 // One instance of a set: computes a plan and gives its utilisation.
 using Instance = std::function<double()>;
 
-// Runs every instance once per iteration; reports the mean utilisation and
-// the wall time per instance.
+// Runs every instance once per iteration; reports the mean and the lowest
+// utilisation and the wall time per instance.
 void runSet(benchmark::State& state, const std::vector<Instance>& instances) {
   double utilisation = 0;
+  double lowest = 0;
   double seconds = 0;
   for (auto _ : state) {
     utilisation = 0;
+    lowest = 100;
     const auto start = std::chrono::steady_clock::now();
-    for (const auto& instance : instances) utilisation += instance();
+    for (const auto& instance : instances) {
+      const double u = instance();
+      utilisation += u;
+      lowest = std::min(lowest, u);
+    }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const auto n = static_cast<double>(instances.size());
   state.counters["instances"] = n;
   state.counters["util_pct"] = n > 0 ? utilisation / n : 0;
+  state.counters["min_util_pct"] = n > 0 ? lowest : 0;
   state.counters["ms_per_instance"] =
       n > 0 ? seconds * 1000 / (n * static_cast<double>(state.iterations())) : 0;
 }
@@ -168,6 +176,10 @@ void registerBr(const Settings& settings) {
       continue;
     }
     if (settings.brFirstOnly && all.size() > 1) all.erase(all.begin() + 1, all.end());
+    const auto first = static_cast<std::size_t>(settings.brFirst);
+    if (first > 0 && all.size() > first) {
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+    }
     for (const bool support : {true, false}) {
       std::vector<Instance> instances;
       for (const auto& instance : all) {
@@ -193,6 +205,8 @@ Settings takeSettings(int& argc, char** argv) {
       settings.brDir = arg.substr(9);
     } else if (arg == "--br-first-only") {
       settings.brFirstOnly = true;
+    } else if (arg.rfind("--br-first=", 0) == 0) {
+      settings.brFirst = std::max(1, std::stoi(arg.substr(11)));
     } else if (arg.rfind("--tuning-br=", 0) == 0) {
       settings.tuningBr = std::max(1, std::stoi(arg.substr(12)));
     } else if (arg.rfind("--tuning-repeats=", 0) == 0) {

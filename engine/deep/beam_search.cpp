@@ -15,7 +15,7 @@ constexpr std::size_t kMaxWidth = 1024;
 // without spaces has no children.
 std::vector<DeepState> expand(DeepState& node, std::size_t branch) {
   std::vector<DeepState> children;
-  while (!node.spaces().empty()) {
+  while (!node.spaces().empty() || node.reopenSpaces()) {
     const std::size_t space = node.chooseSpace();
     std::vector<BlockPlacement> found = node.bestBlocks(space, branch);
     if (found.empty()) {
@@ -40,8 +40,12 @@ bool SearchLimits::timeUp() const {
   return watch->elapsedMs() >= limitMs;
 }
 
-DeepState completeGreedily(DeepState state) {
-  while (!state.spaces().empty()) {
+DeepState completeGreedily(DeepState state, const SearchLimits& limits) {
+  int steps = 0;
+  while (!state.spaces().empty() || state.reopenSpaces()) {
+    // Reading the clock costs little against a step, but need not be done
+    // at every one.
+    if (++steps % 8 == 0 && limits.timeUp()) break;
     const std::size_t space = state.chooseSpace();
     std::vector<BlockPlacement> found = state.bestBlocks(space, 1);
     if (found.empty()) {
@@ -66,7 +70,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
   };
   const DeepState& root = start;
   const SearchContext& context = start.context();
-  DeepState best = completeGreedily(root);
+  DeepState best = completeGreedily(root, limits);
   if (limits.onBetter) limits.onBetter(best.volume());
   const std::size_t maxWidth =
       limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
@@ -87,7 +91,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       std::vector<std::optional<DeepState>> done =
           mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<DeepState> {
             if (limits.timeUp()) return std::nullopt;
-            DeepState done = completeGreedily(children[i]);
+            DeepState done = completeGreedily(children[i], limits);
             step();
             return done;
           });

@@ -34,8 +34,10 @@ struct SearchLimits {
 };
 
 // The load grown greedily from `state`: in each space the best evaluated
-// block that passes the test, a space that takes none dropped.
-DeepState completeGreedily(DeepState state);
+// block that passes the test, a space that takes none dropped. When the
+// limits' time is up it ends early with the load so far (a valid load, only
+// less full), so that no completion holds the answer past its time.
+DeepState completeGreedily(DeepState state, const SearchLimits& limits = {});
 
 // The best complete load found. Completions of one beam step run side by
 // side on the pool; they are merged in their fixed order, so the result

@@ -12,9 +12,11 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr double kFill = 0.98;
-// Pairs of simple blocks looked at for general blocks; bounds the set-up of
-// a search over many cargo lines.
-constexpr std::size_t kMaxPartPairs = 3'000'000;
+// Simple blocks (the largest) that general blocks are made of, and the pairs
+// of them looked at: they bound the set-up of a search over many cargo lines
+// or large counts.
+constexpr std::size_t kMaxParts = 1500;
+constexpr std::size_t kMaxPartPairs = 2'000'000;
 
 bool passesDoor(const ContainerSpec& c, const PackOptions& o, const OrientedSize& s) {
   if (!o.enableDoorCheck()) return true;
@@ -109,9 +111,10 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
       shapes;
   std::size_t pairs = 0;
   const std::size_t generalLimit = limit / 2;
-  for (std::size_t a = 0; a < simple_.size() && pairs < kMaxPartPairs; ++a) {
+  const std::size_t parts = std::min(simple_.size(), kMaxParts);
+  for (std::size_t a = 0; a < parts && pairs < kMaxPartPairs; ++a) {
     const Block& p = simple_[a];
-    for (std::size_t b = 0; b < simple_.size() && pairs < kMaxPartPairs; ++b) {
+    for (std::size_t b = 0; b < parts && pairs < kMaxPartPairs; ++b) {
       ++pairs;
       const Block& q = simple_[b];
       if (!countsFit(p, q, counts)) continue;
@@ -174,6 +177,20 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   blocks_ = simple_;
   blocks_.insert(blocks_.end(), general.begin(), general.end());
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
+  shapes_.reserve(blocks_.size());
+  for (const Block& b : blocks_) {
+    // Rounded up, so that the compact size never lets a block into a space
+    // its exact size does not fit.
+    auto up = [](double v) { return std::nextafter(static_cast<float>(v), HUGE_VALF); };
+    shapes_.push_back(Shape{up(b.dx), up(b.dy), up(b.dz), static_cast<std::uint32_t>(b.itemA),
+                            static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
+  }
+}
+
+std::size_t BlockSet::firstNotAbove(double volume) const {
+  const auto at = std::partition_point(blocks_.begin(), blocks_.end(),
+                                       [&](const Block& b) { return b.boxVolume > volume; });
+  return static_cast<std::size_t>(at - blocks_.begin());
 }
 
 void BlockSet::appendSimpleBoxes(const Block& block, const Point3& corner,

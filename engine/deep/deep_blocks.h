@@ -64,6 +64,16 @@ class BlockSet {
   // The block's boxes at `corner`, in loading order: by x, then y, then z
   // inside a simple block; the first part before the second in a general one.
   void boxesOf(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
+  // The blocks' sizes and counts in a compact form, parallel to blocks(),
+  // for the scan that looks for blocks fitting a space.
+  struct Shape {
+    float dx, dy, dz;
+    std::uint32_t itemA, itemB;
+    std::int64_t countA, countB;
+  };
+  const std::vector<Shape>& shapes() const { return shapes_; }
+  // The first block not larger in box volume than `volume`.
+  std::size_t firstNotAbove(double volume) const;
   // A simple block that general blocks are made of.
   const Block& part(std::size_t index) const { return simple_[index]; }
 
@@ -72,6 +82,7 @@ class BlockSet {
                          std::vector<BlockBox>& out) const;
   std::vector<Block> simple_;  // the parts of general blocks
   std::vector<Block> blocks_;
+  std::vector<Shape> shapes_;
 };
 
 }  // namespace boxvane::engine::deep

@@ -1,15 +1,18 @@
 #include "engine/deep/deep_container.h"
 
 #include <algorithm>
-#include <functional>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 
 #include "engine/container_pack_state.h"
 #include "engine/deep/beam_search.h"
+#include "engine/deep/loading_sequence.h"
 #include "engine/engine_limits.h"
+#include "engine/fill_run.h"
 #include "engine/fill_steps.h"
 #include "engine/load_search.h"
 #include "engine/orientations.h"
@@ -56,6 +59,36 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
   f.deepIndex = check.deepIndex;
   f.horzIndex = check.horzIndex;
   return PlacedBox(std::move(f));
+}
+
+// The boxes in the given order, each checked by the packing state's
+// feasibility test, which also gives its stack level and row indexes;
+// nothing when one fails it.
+std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
+                                             std::span<const PlanItem> items,
+                                             const PackOptions& options,
+                                             const std::vector<DeepBox>& boxes,
+                                             const std::vector<std::size_t>& order) {
+  ContainerPackState check(container, options, GeometryKind::scan);
+  std::vector<PlacedBox> placed;
+  placed.reserve(boxes.size());
+  for (std::size_t index : order) {
+    const DeepBox& d = boxes[index];
+    const BoxType& type = items[d.item].box();
+    const auto size = orientedSize(type, d.orientation, options.marginMm());
+    const Cuboid& c = d.box.space;
+    if (!size || std::fabs(size->dx - c.dx) > 1e-9 || std::fabs(size->dy - c.dy) > 1e-9 ||
+        std::fabs(size->dz - c.dz) > 1e-9) {
+      return std::nullopt;
+    }
+    const PlacementCheck ok =
+        check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
+    if (!ok.ok) return std::nullopt;
+    PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
+    check.store(box, supportClassOf(type, d.orientation));
+    placed.push_back(std::move(box));
+  }
+  return placed;
 }
 
 }  // namespace
@@ -125,30 +158,23 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
     best = beamSearch(best, phase, pool);
   }
 
-  ContainerPackState check(container, options, GeometryKind::scan);
-  std::vector<PlacedBox> placed;
-  placed.reserve(best.placed().size());
-  for (const DeepBox& d : best.placed()) {
-    const BoxType& type = items[d.item].box();
-    const auto size = orientedSize(type, d.orientation, options.marginMm());
-    const Cuboid& c = d.box.space;
-    if (!size || std::fabs(size->dx - c.dx) > 1e-9 || std::fabs(size->dy - c.dy) > 1e-9 ||
-        std::fabs(size->dz - c.dz) > 1e-9) {
-      return std::nullopt;
-    }
-    const PlacementCheck ok =
-        check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
-    if (!ok.ok) return std::nullopt;
-    PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
-    check.store(box, supportClassOf(type, d.orientation));
-    placed.push_back(std::move(box));
+  // The loading sequence from the back wall to the door; should it break a
+  // row limit, the order the search placed the boxes in (which it tested).
+  if (auto placed = replay(container, items, options, best.placed(),
+                           loadingSequence(best.placed()))) {
+    return ContainerLoad(container, std::move(*placed), {});
   }
-  return ContainerLoad(container, std::move(placed), {});
+  std::vector<std::size_t> searchOrder(best.placed().size());
+  std::iota(searchOrder.begin(), searchOrder.end(), std::size_t{0});
+  if (auto placed = replay(container, items, options, best.placed(), searchOrder)) {
+    return ContainerLoad(container, std::move(*placed), {});
+  }
+  return std::nullopt;
 }
 
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                                   const PackOptions& options, const DeepBudget& budget,
-                                  GeometryKind geometry, WorkPool& pool) {
+                                  GeometryKind geometry, WorkPool& pool, bool startFromLevel3) {
   // The level-3 start: with an effort it runs every trial, so the result
   // does not hang on the clock; otherwise its budget rule ends it after a
   // share of the time.
@@ -162,19 +188,27 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
         static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) * kLevel3Share);
     level3.timeBudgetMs = static_cast<int>(std::min<std::int64_t>(now + share, INT_MAX));
   }
-  const Stopwatch ownWatch;
-  const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
-  TrialObserver observer;
-  if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
-  ContainerLoad incumbent =
-      searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
-  if (budget.onBetter) budget.onBetter(incumbent.utilization());
+  std::optional<ContainerLoad> incumbent;
+  if (startFromLevel3) {
+    const Stopwatch ownWatch;
+    const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
+    TrialObserver observer;
+    if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
+    incumbent =
+        searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
+    if (budget.onBetter) budget.onBetter(incumbent->utilization());
+  }
 
   const std::optional<ContainerLoad> found =
       searchDeepLoad(container, items, options, budget, pool);
-  if (!found || !(loadVolume(*found) > loadVolume(incumbent) + 1e-6)) return incumbent;
-  return ContainerLoad(container, found->placed(),
-                       unplacedEntries(leftOver(items, found->placed()), items, container));
+  if (found && (!incumbent || loadVolume(*found) > loadVolume(*incumbent) + 1e-6)) {
+    return ContainerLoad(container, found->placed(),
+                         unplacedEntries(leftOver(items, found->placed()), items, container));
+  }
+  if (incumbent) return *std::move(incumbent);
+  // The search has no load of its own (a box of it failed the packing
+  // state's test): one level-3 fill run instead.
+  return fillContainer(container, items, PackOptions(level3), {}, geometry);
 }
 
 }  // namespace boxvane::engine::deep

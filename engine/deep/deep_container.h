@@ -42,10 +42,11 @@ UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> pl
 // The box volume of a load, cubic millimetres.
 double loadVolume(const ContainerLoad& load);
 
-// The deep search's best load as an ordinary load: the boxes in the order
-// they were placed, each checked again by the packing state's feasibility
-// test, which also gives its stack level and row indexes. Nothing when a box
-// fails that test (the search then has no answer of its own).
+// The deep search's best load as an ordinary load: the boxes in loading
+// sequence (back to door, bottom to top, see loadingSequence), each checked
+// again by the packing state's feasibility test, which also gives its stack
+// level and row indexes. Nothing when a box fails that test (the search
+// then has no answer of its own).
 std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
                                             std::span<const PlanItem> items,
                                             const PackOptions& options, const DeepBudget& budget,
@@ -53,9 +54,12 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
 
 // Level 4 for one container: the level-3 search for a first share of the
 // time, then the deep search for the rest; the fuller of the two (level 3
-// on a tie), with the cargo left over listed as unplaced.
+// on a tie), with the cargo left over listed as unplaced. Without the
+// level-3 start (the containers of a fleet, whose level-3 fleet is compared
+// as a whole) the deep search's load alone.
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,
                                   const PackOptions& options, const DeepBudget& budget,
-                                  GeometryKind geometry, WorkPool& pool);
+                                  GeometryKind geometry, WorkPool& pool,
+                                  bool startFromLevel3 = true);
 
 }  // namespace boxvane::engine::deep

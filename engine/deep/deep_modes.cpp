@@ -180,7 +180,8 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
     const std::int64_t deadline = time.deadline(untilMs, needed);
     reporter.setContainers(static_cast<int>(loads.size()) + 1);
     ContainerLoad load = deepSearchContainer(container, left, options,
-                                             time.budget(deadline, reporter), geometry, pool);
+                                             time.budget(deadline, reporter), geometry, pool,
+                                             /*startFromLevel3=*/false);
     if (load.placed().empty()) break;
     all.insert(all.end(), load.placed().begin(), load.placed().end());
     requireWithinPlacedLimit(static_cast<std::int64_t>(all.size()));

@@ -6,5 +6,6 @@ set(BOXVANE_ENGINE_DEEP_SOURCES
   deep/search_context.cpp
   deep/deep_state.cpp
   deep/beam_search.cpp
+  deep/loading_sequence.cpp
   deep/deep_container.cpp
   deep/deep_modes.cpp)

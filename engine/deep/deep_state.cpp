@@ -37,7 +37,8 @@ DeepState::DeepState(const DeepState& other)
       volume_(other.volume_),
       loadedKg_(other.loadedKg_),
       weightMoment_(other.weightMoment_),
-      lowestClass_(other.lowestClass_) {}
+      lowestClass_(other.lowestClass_),
+      placedSinceRebuild_(other.placedSinceRebuild_) {}
 
 DeepState& DeepState::operator=(const DeepState& other) {
   if (this != &other) *this = DeepState(other);
@@ -174,6 +175,7 @@ void DeepState::place(const BlockPlacement& p) {
   remaining_[block.itemA] -= block.countA;
   if (block.countB > 0) remaining_[block.itemB] -= block.countB;
   volume_ += block.boxVolume;
+  placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
@@ -186,8 +188,15 @@ bool DeepState::betterThan(const DeepState& other) const {
   return weightMoment_ < other.weightMoment_ - 1e-6;
 }
 
+bool DeepState::reopenSpaces() {
+  if (!placedSinceRebuild_ || !context_->weights().reopen) return false;
+  offerDownTo(lowestClass_);
+  return !spaces_.empty();
+}
+
 void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
+  placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
   spaces_ = FreeSpaces(containerBox(context_->container()));
   for (const DeepBox& d : placed_) spaces_.carve(d.box.space, edge);
@@ -199,11 +208,20 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const std::vector<Block>& blocks = context_->blocks().blocks();
+  const std::vector<BlockSet::Shape>& shapes = context_->blocks().shapes();
   std::vector<std::pair<double, std::size_t>> batch;
-  std::size_t next = 0;
+  // Blocks of more box volume than the space cannot fit it.
+  std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
+  const double sx = space.dx + kTolerance, sy = space.dy + kTolerance, sz = space.dz + kTolerance;
   while (found.size() < wanted && next < blocks.size()) {
     batch.clear();
     for (; next < blocks.size() && batch.size() < context_->weights().batch; ++next) {
+      // The cheap tests first, on the compact sizes; fits() decides.
+      const BlockSet::Shape& q = shapes[next];
+      if (q.dx > sx || q.dy > sy || q.dz > sz) continue;
+      if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
+        continue;
+      }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     std::stable_sort(batch.begin(), batch.end(),

@@ -50,6 +50,11 @@ class DeepState {
   // free spaces are worked out afresh from the boxes placed, so spaces
   // given up for want of a fitting box of a higher class come back.
   void offerDownTo(int priorityClass);
+  // Spaces given up because no block stood there may take one once boxes
+  // around them have grown: when a block was placed since the spaces were
+  // last worked out, works them out afresh from the boxes placed. False
+  // when that gives no space (or nothing was placed since).
+  bool reopenSpaces();
   std::int64_t remaining(std::size_t item) const { return remaining_[item]; }
 
   // The block at `corner` when every box of it may stand there, in its
@@ -59,7 +64,8 @@ class DeepState {
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
   std::size_t chooseSpace() const {
-    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm());
+    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(),
+                     context_->weights().spaceRule);
   }
 
   // The corner of `space` at which a block of this size goes: the far end,
@@ -84,6 +90,7 @@ class DeepState {
   double loadedKg_ = 0;
   double weightMoment_ = 0;
   int lowestClass_ = 0;
+  bool placedSinceRebuild_ = false;
 };
 
 }  // namespace boxvane::engine::deep

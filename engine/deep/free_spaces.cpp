@@ -65,12 +65,12 @@ void FreeSpaces::dropSmallerThan(double minEdge) {
   });
 }
 
-std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth) {
+std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {
   std::size_t best = 0;
   auto rank = [&](const Cuboid& c) {
-    const double side = std::min(c.y, containerWidth - (c.y + c.dy));
-    return std::make_tuple(std::round(c.x), std::round(c.z), std::round(std::max(side, 0.0)),
-                           -c.dx * c.dy * c.dz);
+    const double side = std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
+    const double first = rule == 1 ? std::round(c.x + c.z + side) : std::round(c.x);
+    return std::make_tuple(first, std::round(c.z), std::round(side), -c.dx * c.dy * c.dz);
   };
   for (std::size_t i = 1; i < spaces.size(); ++i) {
     if (rank(spaces[i]) < rank(spaces[best])) best = i;

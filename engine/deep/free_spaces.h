@@ -32,6 +32,6 @@ class FreeSpaces {
 // The space a block goes into next: the one nearest the far end, then
 // nearest the floor, then nearest a side wall, then the larger; so loads grow
 // from the back wall to the door, bottom to top.
-std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth);
+std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule = 0);
 
 }  // namespace boxvane::engine::deep

@@ -28,7 +28,12 @@ struct EvaluationWeights {
   std::size_t branchCap = 1024;
   // The beam keeps width / keepDivisor nodes (at least 1), each with up to
   // width children.
-  std::size_t keepDivisor = 1;
+  std::size_t keepDivisor = 4;
+  // How the next space is picked: 0 nearest the far end, then the floor,
+  // then a side wall; 1 by the sum of those three distances.
+  int spaceRule = 0;
+  // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
+  bool reopen = true;
 };
 
 class SearchContext {

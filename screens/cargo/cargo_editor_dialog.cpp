@@ -68,6 +68,8 @@ CargoEditorDialog::CargoEditorDialog(const std::optional<BoxType>& box, int colo
   footer->addStretch(1);
   footer->addWidget(cancel);
   footer->addWidget(save);
+  keepClearOfSnackBars(cancel);
+  keepClearOfSnackBars(save);
   column->addLayout(footer);
 
   fitIntoWindow();

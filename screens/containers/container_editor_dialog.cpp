@@ -164,6 +164,7 @@ QWidget* ContainerEditorDialog::buildForm() {
 
 QWidget* ContainerEditorDialog::buildFooter() {
   auto* footer = new QWidget(this);
+  keepClearOfSnackBars(footer);
   auto* row = new QHBoxLayout(footer);
   row->setContentsMargins(20, 12, 20, 12);
   row->addStretch(1);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,20 @@ void ContainerLibraryPage::rebuild() {
   }
   scroll_->setWidget(buildBody());
   scroll_->verticalScrollBar()->setValue(scrolled);
+  revealAdded();
+}
+
+void ContainerLibraryPage::revealAdded() {
+  if (revealId_.empty()) return;
+  auto* card = scroll_->widget()->findChild<QWidget*>(qs("ownCard_" + revealId_));
+  if (card == nullptr) return;  // not in the list yet: the next rebuild shows it
+  revealId_.clear();
+  // Once the new list is laid out, scroll the added type into view: the
+  // list may have been scrolled far down, away from "我的箱型".
+  const QPointer<QWidget> target(card);
+  QTimer::singleShot(0, this, [this, target] {
+    if (target) scroll_->ensureWidgetVisible(target, 0, 8);
+  });
 }
 
 QWidget* ContainerLibraryPage::buildBody() {
@@ -135,7 +150,10 @@ QWidget* ContainerLibraryPage::buildEmptyCard(QWidget* parent) {
 void ContainerLibraryPage::addContainer() {
   const QPointer<ContainerLibraryPage> alive(this);
   const auto spec = openContainerEditor(this, std::nullopt);
-  if (spec && alive) store_.addContainer(*spec);
+  if (!spec || !alive) return;
+  revealId_ = spec->id();
+  store_.addContainer(*spec);
+  revealAdded();
 }
 
 // The entry is a copy and the page is watched: while a dialog is open the

@@ -3,6 +3,8 @@
 // grouped by family. Rebuilt from the store whenever it notifies; every
 // change goes through a store operation.
 
+#include <string>
+
 #include <QWidget>
 
 #include "screens/containers/container_entries.h"
@@ -24,10 +26,13 @@ class ContainerLibraryPage : public QWidget {
   QWidget* buildBody();
   QWidget* buildEmptyCard(QWidget* parent);
   void addContainer();
+  // Scrolls the card of a just added type into view, once it is listed.
+  void revealAdded();
   void carryOut(CardEntry entry, CardAction action);
 
   store::AppStore& store_;
   QScrollArea* scroll_ = nullptr;
+  std::string revealId_;  // a type just added, to scroll to
   store::Subscription subscription_;  // last: unsubscribed before the widgets go
 };
 

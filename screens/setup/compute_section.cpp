@@ -10,6 +10,7 @@
 #include "screens/setup/spinner.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "store/app_store.h"
 
@@ -40,18 +41,35 @@ ComputeSection::ComputeSection(store::AppStore& store, QWidget* parent)
   summaryRow->addWidget(clear_);
   column->addLayout(summaryRow);
 
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->setSpacing(8);
   button_ = filledButton({}, this);
   button_->setObjectName(QStringLiteral("computeButton"));
+  keepClearOfSnackBars(button_);
   button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(button_, &QPushButton::clicked, this, [this] { store_.compute(); });
   spinner_ = new ButtonSpinner(button_, coloursOf(this).onPrimary);
-  column->addWidget(button_);
+  buttonRow->addWidget(button_, 1);
+  stop_ = outlinedButton(QString::fromUtf8(setup::kStopLabel), this);
+  stop_->setObjectName(QStringLiteral("stopButton"));
+  // As tall as the compute button beside it.
+  stop_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  connect(stop_, &QPushButton::clicked, this, [this] { store_.stopComputation(); });
+  buttonRow->addWidget(stop_);
+  column->addLayout(buttonRow);
 
   error_ = new QLabel(this);
   error_->setObjectName(QStringLiteral("computeError"));
   error_->setWordWrap(true);
   setTextMeaning(error_, Meaning::error);
   column->addWidget(error_);
+
+  progress_ = store_.subscribeProgress([this] { showProgress(); });
+}
+
+void ComputeSection::showProgress() {
+  if (!store_.computing()) return;
+  button_->setText(QString::fromStdString(setup::computingLabel(store_.computeProgress())));
 }
 
 bool ComputeSection::spinning() const { return spinner_->spinning(); }
@@ -63,8 +81,9 @@ void ComputeSection::refresh() {
       mode, total, static_cast<int>(store_.candidateContainers().size()))));
   clear_->setVisible(total > 0);
 
+  stop_->setVisible(store_.computing());
   if (store_.computing()) {
-    button_->setText(QString::fromUtf8(setup::kComputingLabel));
+    showProgress();
     spinner_->start();
   } else {
     spinner_->stop();

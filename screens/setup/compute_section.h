@@ -1,9 +1,12 @@
 #pragma once
 // The foot of the setup panel: what will be computed, the compute button
-// named after the mode's job (with a spinner while it runs) and the error
-// of the last failed computation.
+// named after the mode's job (with a spinner and how far the run is while
+// it runs, and a "停止" button beside it) and the error of the last failed
+// computation.
 
 #include <QWidget>
+
+#include "store/listeners.h"
 
 class QLabel;
 class QPushButton;
@@ -24,17 +27,24 @@ class ComputeSection : public QWidget {
 
   void refresh();
 
-  // "computeSummary", "clearQuantities", "computeButton", "computeError".
+  // "computeSummary", "clearQuantities", "computeButton", "stopButton",
+  // "computeError".
   QPushButton* button() const { return button_; }
+  QPushButton* stopButton() const { return stop_; }
   bool spinning() const;
 
  private:
   store::AppStore& store_;
   QLabel* summary_;
   QPushButton* clear_;
+  // The compute button's label while it runs.
+  void showProgress();
+
   QPushButton* button_;
+  QPushButton* stop_;
   ButtonSpinner* spinner_;
   QLabel* error_;
+  store::Subscription progress_;
 };
 
 }  // namespace boxvane::screens

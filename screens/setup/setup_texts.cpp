@@ -111,6 +111,28 @@ std::string computeSummary(PackingMode mode, int totalQuantity, int candidateCou
   return "待装 " + std::to_string(totalQuantity) + " 件" + containers;
 }
 
+std::string computingLabel(const std::optional<engine::SearchProgress>& progress) {
+  std::string label = kComputingLabel;
+  if (!progress) return label;
+  if (progress->bestUtilisation || progress->msLeft) {
+    std::string parts;
+    if (progress->bestUtilisation) {
+      parts = "最佳 " + fixedText(*progress->bestUtilisation, 1) + "%";
+    }
+    if (progress->msLeft) {
+      if (!parts.empty()) parts += " · ";
+      parts += "剩余 " + std::to_string((*progress->msLeft + 999) / 1000) + " 秒";
+    }
+    return label + " " + parts;
+  }
+  if (progress->measure == engine::SearchProgress::Measure::boxes) {
+    return label + " 已装 " + std::to_string(progress->boxesPlaced) + " 件";
+  }
+  if (progress->trialsPlanned <= 0) return label;
+  return label + " " + std::to_string(progress->trialsDone) + "/" +
+         std::to_string(progress->trialsPlanned) + " 次试算";
+}
+
 std::string_view computeLabel(PackingMode mode) {
   switch (mode) {
     case PackingMode::multiCargo: return "计算最省运费的装柜方案";

@@ -1,11 +1,13 @@
 #pragma once
 // Texts and number rules of the setup panel (UTF-8, no Qt).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/search_progress.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
 #include "model/job_enums.h"
@@ -55,5 +57,11 @@ std::string computeSummary(PackingMode mode, int totalQuantity, int candidateCou
 std::string_view computeLabel(PackingMode mode);
 
 inline constexpr const char* kComputingLabel = "计算中…";
+inline constexpr const char* kStopLabel = "停止";
+// The compute button while it runs: "计算中…" until the first report, then
+// how far it is: "计算中… 12/66 次试算" (trials done of planned) or
+// "计算中… 已装 1234 件" (boxes placed); a search that keeps a best plan
+// shows "计算中… 最佳 87.3%" and " · 剩余 12 秒" instead.
+std::string computingLabel(const std::optional<engine::SearchProgress>& progress);
 
 }  // namespace boxvane::screens::setup

@@ -22,6 +22,8 @@ constexpr int kBodyPadding = 12;
 // In the stacked layout the page scrolls; the result card keeps at least this
 // height, so the 3D view under the summary stays a usable 300 px and more.
 constexpr int kStackedResultMinHeight = 720;
+// Without a plan the result card only holds the hint; it keeps this much.
+constexpr int kStackedHintMinHeight = 260;
 
 QWidget* progressPage(QWidget* parent) {
   auto* page = new QWidget(parent);
@@ -108,6 +110,8 @@ PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidg
 
 void PlanPage::rebuild() {
   clear_->setVisible(store_.plan().has_value());
+  // A plan arriving or going changes what the result card needs.
+  if (built_) arrange();
   if (!store_.loaded()) {
     bodyPages_->setCurrentIndex(0);
     return;
@@ -157,7 +161,8 @@ void PlanPage::arrange() {
     setupCard_->setMinimumWidth(0);
     setupCard_->setMaximumWidth(QWIDGETSIZE_MAX);
     setupCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    resultCard_->setMinimumHeight(std::max(kStackedResultMinHeight, height - 2 * kBodyPadding));
+    const int least = store_.plan() ? kStackedResultMinHeight : kStackedHintMinHeight;
+    resultCard_->setMinimumHeight(std::max(least, height - 2 * kBodyPadding));
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
 }

@@ -13,6 +13,7 @@
 #include "export/open_with_system.h"
 #include "store/detached_executor.h"
 #include "model/number_text.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
@@ -76,13 +77,8 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   deepSuggestion_->setVisible(false);
   column->addWidget(deepSuggestion_);
 
-  chipRow_ = new QScrollArea(this);
+  chipRow_ = new ChipStrip(this);
   chipRow_->setObjectName(QStringLiteral("planChips"));
-  chipRow_->setWidgetResizable(true);
-  chipRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  chipRow_->setFrameShape(QFrame::NoFrame);
-  chipRow_->setFixedHeight(44);
   chipRow_->setVisible(false);
   column->addWidget(chipRow_);
 
@@ -183,7 +179,7 @@ void ResultPanel::rebuildChips() {
     chips_.push_back(chip);
   }
   row->addStretch(1);
-  chipRow_->setWidget(strip);  // deletes the previous strip
+  chipRow_->setStrip(strip);  // deletes the previous strip
   chipRow_->setVisible(plans_.size() >= 2);
 }
 

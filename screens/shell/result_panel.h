@@ -28,6 +28,7 @@ class WeightBalanceView;
 
 namespace boxvane::screens {
 
+class ChipStrip;
 class ChoiceChip;
 class ContainerPager;
 class ItemList;
@@ -66,7 +67,7 @@ class ResultPanel : public QWidget {
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
-  QScrollArea* chipRow() const { return chipRow_; }
+  ChipStrip* chipRow() const { return chipRow_; }
   ContainerPager* pager() const { return pager_; }
   UsageBar* volumeBar() const { return volumeBar_; }
   UsageBar* weightBar() const { return weightBar_; }
@@ -100,7 +101,7 @@ class ResultPanel : public QWidget {
   std::array<SummaryCard*, 4> cards_{};
   QLabel* deepSuggestion_;
   bool suggestsDeep_ = false;
-  QScrollArea* chipRow_;
+  ChipStrip* chipRow_;
   std::vector<ChoiceChip*> chips_;
   ContainerPager* pager_;
   QStackedLayout* views_;

@@ -71,6 +71,8 @@ const IconFont& IconFont::instance() {
   return font;
 }
 
+bool IconFont::outlinesWell(Glyph glyph) { return glyph != Glyph::plan; }
+
 bool IconFont::hasGlyph(Glyph glyph) const {
   if (!available()) return false;
   QFont f(family_);
@@ -106,7 +108,7 @@ void IconFont::paint(QPainter& painter, const QRectF& box, Glyph glyph, const QC
   const QString t = text(glyph);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  if (!outlined) {
+  if (!outlined || !outlinesWell(glyph)) {
     painter.setFont(f);
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter, t);

@@ -67,6 +67,11 @@ class IconFont {
   QFont font(int pixelSize, Glyph glyph) const;
   void paint(QPainter& painter, const QRectF& box, Glyph glyph, const QColor& colour,
              bool outlined = false) const;
+  // Whether the glyph's traced outline still reads as the icon. Glyphs of
+  // many fine parts (the plan page's cube in its frame) turn into a tangle
+  // of double lines when traced; they are drawn filled in the normal state
+  // too, where the muted colour still tells it from the selected one.
+  static bool outlinesWell(Glyph glyph);
 
  private:
   explicit IconFont(QString family) : family_(std::move(family)) {}

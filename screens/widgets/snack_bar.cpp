@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxWidth = 560;
 constexpr int kMargin = 16;
 constexpr int kDetailWidth = 420;
+constexpr const char* kKeepClear = "snackBarKeepClear";
 
 // At most `maxLines` lines of `width`, the last one cut with an ellipsis.
 QString elideLines(const QString& text, const QFont& font, int width, int maxLines) {
@@ -38,6 +39,8 @@ QString elideLines(const QString& text, const QFont& font, int width, int maxLin
 }
 
 }  // namespace
+
+void keepClearOfSnackBars(QWidget* widget) { widget->setProperty(kKeepClear, true); }
 
 SnackBarHost::SnackBarHost(QWidget* window)
     : QObject(window), window_(window), timer_(std::make_unique<QtOneShotTimer>()) {
@@ -138,7 +141,24 @@ void SnackBarHost::place() {
   bar_->adjustSize();
   const int x = (window_->width() - bar_->width()) / 2;
   const int y = window_->height() - bottomInset_ - kMargin - bar_->height();
-  bar_->move(x, y);
+  QRect placed(x, y, bar_->width(), bar_->height());
+  // Above every marked control the bar would cover; one moved above may
+  // then meet another, so look again until none is in the way.
+  const QList<QWidget*> all = window_->findChildren<QWidget*>();
+  for (int round = 0; round < 8; ++round) {
+    bool moved = false;
+    for (const QWidget* w : all) {
+      if (!w->property(kKeepClear).toBool() || !w->isVisible()) continue;
+      const QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
+      if (!r.intersects(placed)) continue;
+      placed.moveBottom(r.top() - kMargin / 2);
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  // With no room above, the bottom is the lesser evil.
+  if (placed.top() < 0) placed.moveTop(y);
+  bar_->move(placed.topLeft());
   bar_->raise();
 }
 

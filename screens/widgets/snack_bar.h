@@ -26,6 +26,10 @@ struct SnackMessage {
   std::function<void()> action;
 };
 
+// Marks a control that snack bars must never cover (a dialog's buttons, the
+// compute button): a bar that would lie over it floats just above it.
+void keepClearOfSnackBars(QWidget* widget);
+
 class SnackBarHost : public QObject {
   Q_OBJECT
 

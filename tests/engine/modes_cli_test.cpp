@@ -16,6 +16,7 @@
 #endif
 
 #include "cli/boxvane_command.h"
+#include "cli/progress_line.h"
 #include "engine/engine_limits.h"
 #include "engine/worker.h"
 #include "tests/engine/modes_test_support.h"
@@ -308,14 +309,16 @@ TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
   // One thread: the first type's search reports first.
   const CommandRun shown = boxvane({"plan", "--threads", "1"}, jobText(8), true);
   EXPECT_EQ(shown.code, 0);
-  EXPECT_NE(shown.err.find("searching: 1 trials; 20'GP 标准干货箱: best 1 container(s)"),
+  // Trials done of the 2 x 20 planned, and the best so far.
+  EXPECT_EQ(shown.err.rfind("\r\x1b[Ksearching: 0/40 trials\r", 0), 0u) << shown.err;
+  EXPECT_NE(shown.err.find("searching: 1/40 trials; 20'GP 标准干货箱: best 1 container(s)"),
             std::string::npos)
       << shown.err;
   // In parallel the reports of the two types interleave; each is whole.
   const CommandRun parallel = boxvane({"plan", "--threads", "4"}, jobText(8), true);
   EXPECT_EQ(parallel.code, 0);
-  EXPECT_NE(parallel.err.find("searching: 1 trials; "), std::string::npos) << parallel.err;
-  EXPECT_NE(parallel.err.find("searching: 40 trials; "), std::string::npos) << parallel.err;
+  EXPECT_NE(parallel.err.find("searching: 1/40 trials; "), std::string::npos) << parallel.err;
+  EXPECT_NE(parallel.err.find("searching: 40/40 trials; "), std::string::npos) << parallel.err;
   EXPECT_EQ(parallel.out, quiet.out);
   // The line is wiped at the end, so the shell prompt starts clean.
   const std::string wipe = "\r\x1b[K";
@@ -323,6 +326,57 @@ TEST(BoxvaneCommand, ProgressLineOnlyOnATerminal) {
   EXPECT_EQ(shown.err.substr(shown.err.size() - wipe.size()), wipe);
   // Watching the search does not change its answer.
   EXPECT_EQ(shown.out, quiet.out);
+
+  // One trial per container type: the boxes it has placed.
+  const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp")};
+  const std::vector<PlanItem> items = {PlanItem(box("cube", 1000, 1000, 1000), 30)};
+  const std::string oneItem =
+      engine::buildJobMessage(candidates, items, modes_test::options(PackingMode::multiCargo));
+  const CommandRun boxes = boxvane({"plan", "--threads", "1"}, oneItem, true);
+  EXPECT_EQ(boxes.code, 0) << boxes.err;
+  EXPECT_NE(boxes.err.find("placing: 30 boxes placed; 20'GP 标准干货箱: best 2 container(s)"),
+            std::string::npos)
+      << boxes.err;
+}
+
+TEST(ProgressLine, TellsTheBestUtilisationAndTimeLeftOfASearchThatKeepsThem) {
+  engine::SearchProgress progress;
+  progress.trialsDone = 2;
+  progress.trialsPlanned = 9;
+  EXPECT_EQ(progressText(progress, std::nullopt), "searching: 2/9 trials");
+  progress.bestUtilisation = 87.25;
+  progress.msLeft = 12'001;
+  EXPECT_EQ(progressText(progress, std::nullopt), "searching: 2/9 trials; best 87.3%; 13 s left");
+}
+
+TEST(BoxvaneCommand, CtrlCStopsTheSearchAndWritesNothing) {
+  TempDir dir;
+  const std::string answer = dir.file("answer.json");
+  const std::string previous = "earlier answer\n";
+  std::ofstream(answer, std::ios::binary) << previous;
+  for (const bool terminal : {false, true}) {
+    SCOPED_TRACE(terminal ? "terminal" : "not a terminal");
+    engine::StopFlag interrupted;
+    interrupted.request();  // Ctrl-C before the first check
+    std::istringstream in(jobText(500));
+    std::ostringstream out;
+    std::ostringstream err;
+    CliIo io{.in = in,
+             .out = out,
+             .err = err,
+             .errIsTerminal = terminal,
+             .cancel = engine::CancelToken(interrupted)};
+    const std::vector<std::string> args = {"plan", "-", "-o", answer};
+    EXPECT_EQ(runBoxvane(args, io), kExitStopped);
+    EXPECT_EQ(out.str(), "");
+    const std::string stopped = "stopped: no answer written\n";
+    ASSERT_GE(err.str().size(), stopped.size()) << err.str();
+    EXPECT_EQ(err.str().substr(err.str().size() - stopped.size()), stopped);
+    if (terminal) {
+      EXPECT_NE(err.str().find("\r\x1b[Kstopped: "), std::string::npos) << "line wiped";
+    }
+    EXPECT_EQ(readFile(answer), previous);
+  }
 }
 
 }  // namespace

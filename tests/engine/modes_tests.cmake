@@ -10,7 +10,10 @@ boxvane_core_test(engine_modes_tests
 boxvane_core_test(engine_worker_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/worker_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/search_progress_test.cpp
   DEPS boxvane_engine)
+target_compile_definitions(engine_worker_tests PRIVATE
+  BOXVANE_GOLDEN_JOBS_DIR="${PROJECT_SOURCE_DIR}/tests/golden/jobs")
 
 # Whole plans under every geometry and thread count.
 boxvane_core_test(engine_tuning_tests

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_limits.h"
@@ -76,7 +77,7 @@ class PumpedExecutor final : public Executor {
 class HeldEntry {
  public:
   WorkerEntry entry() {
-    return [this](const std::string& job, std::stop_token stop) {
+    return [this](const std::string& job, std::stop_token stop, engine::ProgressSink&) {
       {
         std::unique_lock lock(mutex_);
         ++calls_;
@@ -120,12 +121,12 @@ struct RecordingEntry {
   std::vector<std::string> jobs;
 
   WorkerEntry entry() {
-    return [this](const std::string& job, std::stop_token stop) {
+    return [this](const std::string& job, std::stop_token stop, engine::ProgressSink& progress) {
       {
         std::lock_guard lock(mutex);
         jobs.push_back(job);
       }
-      return runEngineJob(job, std::move(stop));
+      return runEngineJob(job, std::move(stop), progress);
     };
   }
 };
@@ -184,9 +185,9 @@ TEST(Compute, SampleBoxIsPlannedAndTheRunLogged) {
     boxvane::testing::FakeClock clock;
     installWorkerComputeRunner(
         *f.store,
-        [&clock](const std::string& job, std::stop_token stop) {
+        [&clock](const std::string& job, std::stop_token stop, engine::ProgressSink& progress) {
           clock.monotonic += 1'234'567;  // the run takes 1.234567 s on the stopwatch
-          return runEngineJob(job, std::move(stop));
+          return runEngineJob(job, std::move(stop), progress);
         },
         clock);
 
@@ -351,22 +352,22 @@ TEST(Compute, AFailedRunReportsItsReasonAndDropsThePlan) {
       {"too many boxes", cube("C", 10), PackingMode::multiCargo, 1'000'000, {},
        engine::CapacityError().what()},
       {"worker throws", carton, PackingMode::multiCargo, 5,
-       [](const std::string&, std::stop_token) -> std::string {
+       [](const std::string&, std::stop_token, engine::ProgressSink&) -> std::string {
          throw std::runtime_error("磁盘已满");
        },
        "磁盘已满"},
       {"worker throws a JSON library error", carton, PackingMode::multiCargo, 5,
-       [](const std::string&, std::stop_token) -> std::string {
+       [](const std::string&, std::stop_token, engine::ProgressSink&) -> std::string {
          return Json::parse("[1e400]").dump();
        },
        "number overflow parsing '1e400'"},
       {"worker throws a non-exception", carton, PackingMode::multiCargo, 5,
-       [](const std::string&, std::stop_token) -> std::string { throw 42; },
+       [](const std::string&, std::stop_token, engine::ProgressSink&) -> std::string { throw 42; },
        std::string(kUnknownWorkerFailure)},
       {"answer is not JSON", carton, PackingMode::maxLoad, 5,
-       [&](const std::string&, std::stop_token) { return truncated; }, decodeFailure(truncated)},
+       [&](const std::string&, std::stop_token, engine::ProgressSink&) { return truncated; }, decodeFailure(truncated)},
       {"plan of the wrong type", carton, PackingMode::maxLoad, 5,
-       [&](const std::string&, std::stop_token) { return wrongType; }, decodeFailure(wrongType)},
+       [&](const std::string&, std::stop_token, engine::ProgressSink&) { return wrongType; }, decodeFailure(wrongType)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -409,6 +410,199 @@ TEST(Compute, AStoreDestroyedMidRunStopsTheWorkerAndDropsItsAnswer) {
   EXPECT_TRUE(f.computingAtNotify.empty());
 }
 
+// A worker entry that reports one progress record, then waits until it is
+// stopped (or released) and ends as `onStop` says.
+class ReportingEntry {
+ public:
+  explicit ReportingEntry(std::function<std::string(std::stop_token)> onStop)
+      : onStop_(std::move(onStop)) {}
+  engine::SearchProgress report{.measure = engine::SearchProgress::Measure::trials,
+                                .trialsDone = 3,
+                                .trialsPlanned = 14,
+                                .boxesPlaced = 120};
+
+  WorkerEntry entry() {
+    return [this](const std::string&, std::stop_token stop, engine::ProgressSink& progress) {
+      progress.onProgress(report);
+      std::unique_lock lock(mutex_);
+      ++calls_;
+      changed_.notify_all();
+      changed_.wait_for(lock, stop, kPatience, [this] { return released_; });
+      lock.unlock();
+      return onStop_(stop);
+    };
+  }
+  bool waitForCalls(int n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return calls_ >= n; });
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::function<std::string(std::stop_token)> onStop_;
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  int calls_ = 0;
+  bool released_ = false;
+};
+
+// Waits until the runner's threads have all delivered and ended, but `left`.
+bool waitForThreads(const WorkerComputeRunner& runner, std::size_t left) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (runner.liveThreads() > left) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+std::string bareAnswer(const std::string& name) {
+  PackingPlan::Fields fields;
+  fields.name = name;
+  return engine::answerJson(PackingPlan(fields)).dump();
+}
+
+TEST(Compute, StopEndsTheRunAtOnceAndKeepsThePreviousPlan) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  f.store->setUsageLogEnabled(true);
+  f.ui.runPending();
+  std::filesystem::remove(f.files.file("telemetry.json"));
+  f.store->takeOverPlan(testing::makePlan("Earlier"), {testing::makePlan("Alt")});
+  ReportingEntry worker([](std::stop_token stop) -> std::string {
+    if (stop.stop_requested()) throw ComputationStopped();
+    return bareAnswer("Late");
+  });
+  auto runner = std::make_shared<WorkerComputeRunner>(worker.entry());
+  f.store->setComputeRunner(runner);
+  f.computingAtNotify.clear();
+
+  f.store->compute();
+  ASSERT_TRUE(worker.waitForCalls(1));
+  f.store->stopComputation();
+  // At once, before the worker has even noticed.
+  EXPECT_FALSE(f.store->computing());
+  EXPECT_EQ(f.computingAtNotify, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(f.store->computeProgress().has_value());
+  EXPECT_FALSE(f.store->error().has_value());
+  ASSERT_TRUE(waitForThreads(*runner, 0));
+  f.ui.runPending();  // its progress and its stop arrive and are dropped
+  EXPECT_EQ(f.computingAtNotify, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(f.store->plan().has_value());
+  EXPECT_EQ(f.store->plan()->name(), "Earlier");
+  EXPECT_EQ(f.store->alternatives().size(), 1u);
+  EXPECT_FALSE(f.store->error().has_value());
+  EXPECT_TRUE(f.store->usageLog().events().empty()) << "a stopped run is not logged";
+  EXPECT_FALSE(f.files.get("telemetry.json").has_value()) << "nothing is written";
+
+  f.store->stopComputation();  // nothing runs: nothing happens
+  EXPECT_EQ(f.computingAtNotify.size(), 2u);
+}
+
+TEST(Compute, ProgressReachesOnlyTheProgressListeners) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  ReportingEntry worker([](std::stop_token) { return bareAnswer("Done"); });
+  installWorkerComputeRunner(*f.store, worker.entry());
+  std::vector<std::optional<engine::SearchProgress>> seen;
+  const Subscription progress =
+      f.store->subscribeProgress([&] { seen.push_back(f.store->computeProgress()); });
+  f.computingAtNotify.clear();
+
+  f.store->compute();
+  EXPECT_FALSE(f.store->computeProgress().has_value()) << "nothing before the first report";
+  ASSERT_TRUE(f.ui.runUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, (std::vector<std::optional<engine::SearchProgress>>{worker.report}));
+  EXPECT_EQ(f.store->computeProgress(), worker.report);
+  EXPECT_EQ(f.computingAtNotify, std::vector<bool>{true}) << "other views are not rebuilt";
+
+  worker.release();
+  ASSERT_TRUE(f.waitForEnd());
+  EXPECT_FALSE(f.store->computeProgress().has_value());
+  EXPECT_EQ(f.store->plan()->name(), "Done");
+  // A report that comes when nothing runs is ignored.
+  f.store->reportProgress(worker.report);
+  EXPECT_FALSE(f.store->computeProgress().has_value());
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(Compute, AStoppedRunThatKeptABestPlanHandsItOver) {
+  struct Case {
+    const char* name;
+    bool startAnother;  // a new run has begun when the best plan arrives
+    std::string plan;   // the plan held at the end
+  };
+  for (const Case& c : {Case{"nothing else runs", false, "Best"},
+                        Case{"a newer run goes on", true, "Earlier"}}) {
+    SCOPED_TRACE(c.name);
+    ComputeFixture f;
+    f.start();
+    f.store->toggleBoxSelection(f.firstBox().id());
+    f.store->takeOverPlan(testing::makePlan("Earlier"), {});
+    ReportingEntry worker([](std::stop_token stop) -> std::string {
+      if (!stop.stop_requested()) return bareAnswer("Second");
+      PackingPlan::Fields fields;
+      fields.name = "Best";
+      throw engine::SearchStopped(PackingPlan(fields));
+    });
+    auto runner = std::make_shared<WorkerComputeRunner>(worker.entry());
+    f.store->setComputeRunner(runner);
+    f.store->compute();
+    ASSERT_TRUE(worker.waitForCalls(1));
+    f.store->stopComputation();
+    if (c.startAnother) f.store->compute();
+    ASSERT_TRUE(waitForThreads(*runner, c.startAnother ? 1 : 0));
+    f.ui.runPending();
+    EXPECT_EQ(f.store->computing(), c.startAnother);
+    EXPECT_EQ(f.store->plan()->name(), c.plan);
+    EXPECT_FALSE(f.store->error().has_value());
+    worker.release();
+    ASSERT_TRUE(f.waitForEnd());
+  }
+}
+
+TEST(Compute, ANewRunMayStartWhileAStoppedOneWindsDown) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  // Ignores the stop until released, as a job busy between two checks does.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  int calls = 0;
+  installWorkerComputeRunner(
+      *f.store, [&](const std::string&, std::stop_token, engine::ProgressSink&) {
+        std::unique_lock lock(mutex);
+        const int call = ++calls;
+        changed.notify_all();
+        changed.wait_for(lock, kPatience, [&] { return released; });
+        return bareAnswer("run " + std::to_string(call));
+      });
+  f.store->compute();
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, kPatience, [&] { return calls == 1; }));
+  }
+  f.store->stopComputation();
+  f.store->compute();  // does not wait for the first thread
+  EXPECT_TRUE(f.store->computing());
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, kPatience, [&] { return calls == 2; }));
+    released = true;
+    changed.notify_all();
+  }
+  ASSERT_TRUE(f.waitForEnd());
+  f.ui.runPending();
+  EXPECT_EQ(f.store->plan()->name(), "run 2") << "the stopped run's answer is dropped";
+}
+
 TEST(RunEngineJob, AnswersAJobAndGivesUpWhenStopped) {
   const ContainerSpec container = testing::makeContainer("c", "C");
   const PlanItem item(testing::makeBox("A", "Alpha"), 20);
@@ -418,12 +612,12 @@ TEST(RunEngineJob, AnswersAJobAndGivesUpWhenStopped) {
     const PackOptions options = PackOptions::initial().copyWith({.mode = mode});
     const std::string job = engine::buildJobMessage({&container, 1}, {&item, 1}, options);
 
-    const engine::PlanAnswer answer = engine::readAnswer(runEngineJob(job, {}));
+    const engine::PlanAnswer answer = engine::readAnswer(runEngineJob(job, {}, ignoredProgress()));
     EXPECT_GT(answer.plan.placedCount(), 0);
 
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(runEngineJob(job, stop.get_token()), ComputationStopped);
+    EXPECT_THROW(runEngineJob(job, stop.get_token(), ignoredProgress()), ComputationStopped);
   }
 }
 

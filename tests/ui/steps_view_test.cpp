@@ -1,5 +1,6 @@
 #include "steps_view_test.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
@@ -173,6 +174,37 @@ void StepsViewTest::arrangesByWindowWidth() {
   saveSnapshot(narrow.view, "steps_view_narrow");
   narrow.view.resize(1200, 700);
   QTRY_VERIFY(narrow.view.isSideBySide());
+}
+
+// Every tile is tall enough for its chips at the width it gets, wrapped
+// onto more rows where the list is narrow (the array, cumulative and weight
+// chips were once cut off under the second row).
+void StepsViewTest::tilesShowAllTheirChips() {
+  // The view inside a 1280-px window, as the result card holds it (side by
+  // side with the 3D view), at a few card widths and a low height.
+  for (const int width : {560, 745, 1000}) {
+    QWidget window;
+    window.resize(1280, 720);
+    auto* view = new StepsView(&window);
+    view->setGeometry(0, 0, width, 300);
+    view->setLoad(fiveStepLoad());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    QVERIFY(view->isSideBySide());
+    const auto tiles = view->findChildren<StepTile*>();
+    QVERIFY(!tiles.isEmpty());
+    for (StepTile* tile : tiles) {
+      QVERIFY2(tile->height() >= tile->heightForWidth(tile->width()),
+               qPrintable(QStringLiteral("%1 px wide: %2 < %3")
+                              .arg(tile->width()).arg(tile->height())
+                              .arg(tile->heightForWidth(tile->width()))));
+      for (const QRectF& chip : tile->chipRects(tile->width())) {
+        QVERIFY(chip.right() <= tile->width());
+        QVERIFY(chip.bottom() <= tile->height());
+      }
+    }
+  }
 }
 
 void StepsViewTest::finerStepsCutLargeSteps() {

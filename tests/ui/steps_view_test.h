@@ -17,6 +17,7 @@ class StepsViewTest : public QObject {
   void emptyLoadShowsTheNoCargoText();
   void newLoadStopsPlayback();
   void arrangesByWindowWidth();
+  void tilesShowAllTheirChips();
   void finerStepsCutLargeSteps();
 };
 

@@ -127,6 +127,12 @@ class CargoEditorTest : public QObject {
     QCOMPARE(snackText(&dialog), message);
     QCOMPARE(SnackBarHost::of(&dialog)->queued(), 0);
     QVERIFY(dialog.isVisible());
+    // The message never covers the buttons that correct or cancel.
+    const QRect bar = SnackBarHost::of(&dialog)->current()->geometry();
+    for (const char* button : {"cargoEditorSave", "cargoEditorCancel"}) {
+      QWidget* w = child<QWidget>(dialog, button);
+      QVERIFY2(!bar.intersects(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())), button);
+    }
     QVERIFY(!dialog.savedBox());
     // Entries stay as typed.
     QCOMPARE(dialog.form()->field("cargoHeight")->text(), height);

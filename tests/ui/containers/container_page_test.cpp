@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "screens/containers/card_parts.h"
@@ -263,6 +265,33 @@ class ContainerPageTest : public QObject {
     QVERIFY(expected == plain);
     QVERIFY(card(QString::fromStdString("ownCard_" + spec.id())));
     QCOMPARE(snackText(), QString());  // adding shows no message
+  }
+
+  // Added while the list is scrolled down to the presets, the new type is
+  // scrolled into view under "我的箱型".
+  void anAddedTypeIsScrolledIntoView() {
+    page_->resize(900, 600);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    auto* list = page_->findChild<QScrollArea*>();
+    QVERIFY(list);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QVERIFY(list->verticalScrollBar()->value() > 300);
+    presetNextModal(page_.get(), [&](QDialog& dialog) {
+      setField(dialog, "containerName", "特种车厢");
+      setField(dialog, "innerLength", "600");
+      setField(dialog, "innerWidth", "240");
+      setField(dialog, "innerHeight", "260");
+      return clickSave(dialog);
+    });
+    page_->findChild<QPushButton*>("addContainer")->click();
+    const std::string id = (*store_)->userContainers().at(0).id();
+    QTRY_VERIFY([&] {
+      ContainerCard* added = card(QString::fromStdString("ownCard_" + id));
+      if (!added) return false;
+      const QRect shown(added->mapTo(list->viewport(), QPoint(0, 0)), added->size());
+      return list->viewport()->rect().contains(shown);
+    }());
   }
 
   void editingAnOwnTypeSavesItWithTheChosenType() {

@@ -34,7 +34,9 @@ class HeldComputation final : public store::ComputeRunner {
     ++starts;
     store.beginComputation();
   }
+  void stop() override { ++stops; }
   int starts = 0;
+  int stops = 0;
 };
 
 }  // namespace boxvane::testing

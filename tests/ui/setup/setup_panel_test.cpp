@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +329,56 @@ class SetupPanelTest : public QObject {
     QCOMPARE(text(panel, "computeError"), QStringLiteral("计算失败：没有可装的货物"));
 
     button->click();  // the next run clears the error
+    QVERIFY(!shown(panel, "computeError"));
+  }
+
+  void computeButtonShowsProgressAndStopEndsTheRun() {
+    OneLine job;
+    auto runner = std::make_shared<HeldComputation>();
+    job.store->setComputeRunner(runner);
+    PackingPlan::Fields earlier;
+    earlier.name = "上次方案";
+    job.store->takeOverPlan(PackingPlan(earlier), {});
+    SetupPanel panel(*job.store);
+    panel.resize(320, 640);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* button = child<QPushButton>(panel, "computeButton");
+    QVERIFY(!shown(panel, "stopButton"));
+
+    button->click();
+    QVERIFY(shown(panel, "stopButton"));
+    auto* stop = child<QPushButton>(panel, "stopButton");
+    QCOMPARE(stop->text(), QStringLiteral("停止"));
+    QVERIFY(stop->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("计算中…"));
+
+    engine::SearchProgress progress;
+    progress.trialsDone = 3;
+    progress.trialsPlanned = 14;
+    job.store->reportProgress(progress);
+    QCOMPARE(button->text(), QStringLiteral("计算中… 3/14 次试算"));
+    progress.measure = engine::SearchProgress::Measure::boxes;
+    progress.boxesPlaced = 1250;
+    job.store->reportProgress(progress);
+    QCOMPARE(button->text(), QStringLiteral("计算中… 已装 1250 件"));
+
+    // Side by side in the panel's narrowest width, the label not cut.
+    QApplication::processEvents();
+    QCOMPARE(stop->geometry().top(), button->geometry().top());
+    QCOMPARE(stop->height(), button->height());
+    QVERIFY(button->geometry().right() < stop->geometry().left());
+    QVERIFY(stop->geometry().right() <= panel.computeSection()->width());
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+
+    stop->click();
+    QCOMPARE(runner->stops, 1);
+    QVERIFY(!job.store->computing());
+    QVERIFY(!shown(panel, "stopButton"));
+    QVERIFY(button->isEnabled());
+    QVERIFY(!panel.computeSection()->spinning());
+    QCOMPARE(button->text(), QStringLiteral("计算最省运费的装柜方案"));
+    QCOMPARE(QString::fromStdString(job.store->plan()->name()), QStringLiteral("上次方案"));
     QVERIFY(!shown(panel, "computeError"));
   }
 };

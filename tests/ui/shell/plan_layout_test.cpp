@@ -18,6 +18,7 @@
 #include "screens/shell/page_index.h"
 #include "screens/shell/plan_page.h"
 #include "screens/widgets/elided_label.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "screens/widgets/wheel_guard.h"
 #include "tests/ui/shell/shell_fixtures.h"
@@ -160,6 +161,11 @@ class PlanLayoutTest : public QObject {
         if (frame.contains(job.inWindow(cargo->line("box_layout_" + std::to_string(i))))) ++whole;
       }
       QVERIFY2(whole >= 1, qPrintable(QString::number(whole)));
+
+      // A message at the bottom of the window leaves the compute button free.
+      SnackBarHost::of(job.shell.get())->show({QStringLiteral("已保存"), {}, {}, {}});
+      const QRect bar = SnackBarHost::of(job.shell.get())->current()->geometry();
+      QVERIFY(!bar.intersects(job.inWindow(compute)));
     }
   }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
 #include "screens/shell/usage_bar.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/segmented_buttons.h"
 #include "screens/widgets/modal_seam.h"
@@ -84,6 +86,39 @@ class ResultPanelTest : public QObject {
     QVERIFY(f.panel.summaryCard(1)->noteShown());
     QCOMPARE(f.panel.summaryCard(1)->note(), QStringLiteral("本柜余 5 件"));
     QCOMPARE(f.panel.summaryCard(3)->value(), QStringLiteral("36"));
+  }
+
+  // Many plans scroll sideways; the scroll bar sits under the chips, never
+  // over them, and takes no room when everything fits.
+  void planChipsAreNeverCoveredByTheirScrollBar() {
+    const struct {
+      int plans;
+      int width;
+      bool overflows;
+    } cases[] = {{3, 900, false}, {17, 900, true}, {6, 420, true}};
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.resize(c.width, 700);
+      std::vector<PackingPlan> alternatives;
+      for (int i = 1; i < c.plans; ++i) {
+        alternatives.push_back(plan("备选方案 " + std::to_string(i) + " · 40尺高柜",
+                                    {simpleLoad("B", i)}));
+      }
+      f.panel.setInputs(threeContainerPlan(), alternatives);
+      QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+      QApplication::processEvents();
+      ChipStrip* row = f.panel.chipRow();
+      QCOMPARE(row->overflows(), c.overflows);
+      QCOMPARE(row->horizontalScrollBar()->isVisible(), c.overflows);
+      const int chipsBottom = row->viewport()->height();
+      for (int i = 0; i < c.plans; ++i) {
+        ChoiceChip* chip = f.panel.planChip(i);
+        const int bottom = chip->mapTo(row->viewport(), QPoint(0, chip->height())).y();
+        QVERIFY2(bottom <= chipsBottom, qPrintable(QStringLiteral("chip %1: %2 > %3")
+                                                        .arg(i).arg(bottom).arg(chipsBottom)));
+      }
+      if (!c.overflows) QCOMPARE(row->height(), row->widget()->sizeHint().height());
+    }
   }
 
   void chipsOnlyWithAlternatives() {

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -185,6 +186,43 @@ class WidgetsTest : public QObject {
     QCOMPARE(bar.center().x(), w.window.rect().center().x());
   }
 
+  // A bar that would cover a marked control (a dialog's buttons, the
+  // compute button) floats above it; unmarked controls do not move it.
+  void snackBarKeepsClearOfMarkedControls() {
+    const struct {
+      const char* what;
+      QRect control;
+      bool marked;
+      bool stack;  // a second marked control right above the first
+    } cases[] = {
+        {"footer button", {560, 540, 120, 46}, true, false},
+        {"unmarked", {340, 540, 120, 46}, false, false},
+        {"off to the side", {10, 540, 80, 46}, true, false},
+        {"two in a column", {300, 530, 200, 60}, true, true},
+    };
+    for (const auto& c : cases) {
+      SnackWindow w;
+      auto* control = new QPushButton(QStringLiteral("保存"), &w.window);
+      control->setGeometry(c.control);
+      if (c.marked) keepClearOfSnackBars(control);
+      QPushButton* above = nullptr;
+      if (c.stack) {
+        above = new QPushButton(QStringLiteral("计算"), &w.window);
+        above->setGeometry(c.control.translated(0, -c.control.height() - 30));
+        keepClearOfSnackBars(above);
+      }
+      w.window.show();
+      w.host->show({QStringLiteral("请填写货物名称"), {}, {}, {}});
+      const QRect bar = w.host->current()->geometry();
+      QVERIFY2(bar.intersects(control->geometry()) == (!c.marked && bar.intersects(c.control)),
+               c.what);
+      if (c.marked) QVERIFY2(!bar.intersects(control->geometry()), c.what);
+      if (above) QVERIFY2(!bar.intersects(above->geometry()), c.what);
+      if (!c.marked) QCOMPARE(bar.bottom(), w.window.height() - 16 - 1);
+      QVERIFY(bar.top() >= 0);
+    }
+  }
+
   void modalSeamAnswersWithoutBlocking() {
     QWidget window;
     const struct {
@@ -354,6 +392,29 @@ class WidgetsTest : public QObject {
         }
       }
       QVERIFY2(arrowPixels >= 10, dark ? "dark" : "light");
+    }
+  }
+
+  // The plan page's icon traced as an outline was a tangle of lines; in the
+  // normal state it is drawn filled, in either theme's muted colour.
+  void planIconDrawsAsAnIconInBothStates() {
+    const IconFont& icons = IconFont::instance();
+    const auto draw = [&icons](Glyph glyph, const QColor& colour, bool outlined) {
+      QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      icons.paint(painter, QRectF(8, 8, 24, 24), glyph, colour, outlined);
+      return image;
+    };
+    for (const bool dark : {false, true}) {
+      const QColor muted = themeColours(dark).secondaryText;
+      QCOMPARE(draw(Glyph::plan, muted, true), draw(Glyph::plan, muted, false));
+      QVERIFY(!IconFont::outlinesWell(Glyph::plan));
+      // The other destinations keep their traced outline.
+      for (const Glyph glyph : {Glyph::cargo, Glyph::container, Glyph::settings}) {
+        QVERIFY(IconFont::outlinesWell(glyph));
+        QVERIFY(draw(glyph, muted, true) != draw(glyph, muted, false));
+      }
     }
   }
 

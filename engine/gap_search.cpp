@@ -54,7 +54,7 @@ bool sameRule(const OrientationRule& a, const OrientationRule& b) {
 
 // The placed boxes whose tops lie at z, sorted by their near x and near y
 // faces (equal faces in the order stored), and how much of their tops the
-// boxes standing at z leave uncovered.
+// boxes standing at z leave uncovered (see GapLayers::coveredBy).
 struct TopBoxes {
   std::size_t version = 0;  // boxes of the state taken in
   std::vector<Cuboid> carriersByX, carriersByY;
@@ -111,19 +111,19 @@ class GapLayers {
     TopBoxes& tops = tops_[z];
     const std::span<const GeometryBox> boxes = geometry.boxes();
     const bool fresh = tops.version == 0;
-    bool moved = false;
     for (std::size_t i = tops.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       if (rel::near(b.z + b.dz, z)) {
+        tops.exposed += b.dx * b.dy;
+        for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
         add(tops.carriersByX, b, nearXLess, fresh);
         add(tops.carriersByY, b, nearYLess, fresh);
         tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
         tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
-        moved = true;
       }
       if (rel::near(b.z, z)) {
+        for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
         tops.standing.push_back(b);
-        moved = true;
       }
     }
     if (fresh) {
@@ -131,7 +131,6 @@ class GapLayers {
       std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
     }
     tops.version = boxes.size();
-    if (moved) tops.exposed = exposedOf(tops);
     return tops;
   }
 
@@ -167,20 +166,17 @@ class GapLayers {
     }
   }
 
-  // The carriers' tops never overlap one another, nor do the boxes
-  // standing on them.
-  static double exposedOf(const TopBoxes& tops) {
-    double exposed = 0;
-    for (const Cuboid& c : tops.carriersByX) {
-      double covered = 0;
-      for (const Cuboid& s : tops.standing) {
-        const double sx = rel::sharedLength(c.x, c.dx, s.x, s.dx);
-        const double sy = rel::sharedLength(c.y, c.dy, s.y, s.dy);
-        if (sx > 0 && sy > 0) covered += sx * sy;
-      }
-      exposed += std::max(0.0, c.dx * c.dy - covered);
-    }
-    return exposed;
+  // The part of a carrier's top under a box standing on it, less a band of
+  // the tolerance all round: boxes standing side by side may overlap by the
+  // tolerance, these inner parts never do, and a box placed on the carrier
+  // never reaches into one (it overlaps the standing box by the tolerance
+  // at most), so the carrier's top less these parts bounds what it carries.
+  static double coveredBy(const Cuboid& carrier, const Cuboid& standing) {
+    const double sx = rel::sharedLength(carrier.x, carrier.dx, standing.x + kTolerance,
+                                        standing.dx - 2 * kTolerance);
+    const double sy = rel::sharedLength(carrier.y, carrier.dy, standing.y + kTolerance,
+                                        standing.dy - 2 * kTolerance);
+    return sx > 0 && sy > 0 ? sx * sy : 0;
   }
 
   std::map<double, TopBoxes> tops_;

@@ -52,7 +52,8 @@ std::vector<ContainerSpec> loadContainers(const DataFolder& folder,
 // The initial options when there is no readable options object.
 PackOptions loadOptions(const DataFolder& folder, FileTroubles* troubles = nullptr);
 
-// A failed library write is not reported; the result is dropped.
+// Plain writes with the result dropped; the store writes through writeText
+// instead, so that it can tell the user of a failure and try again.
 void saveBoxes(const DataFolder& folder, const std::vector<BoxType>& boxes);
 void saveContainers(const DataFolder& folder, const std::vector<ContainerSpec>& containers);
 void saveOptions(const DataFolder& folder, const PackOptions& options);

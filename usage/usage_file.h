@@ -38,7 +38,7 @@ UsageLogRead usageLogFromText(std::string_view text);
 // `troubles` when given.
 UsageLog loadUsageLog(const storage::DataFolder& folder, storage::FileTroubles* troubles = nullptr);
 
-// A failed save is not reported.
+// The result is dropped; the store saves through writeText and reports.
 void saveUsageLog(const storage::DataFolder& folder, const UsageLog& log);
 
 }  // namespace boxvane::usage

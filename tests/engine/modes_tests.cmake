@@ -25,6 +25,9 @@ boxvane_core_test(cli_command_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_cli_test.cpp
   DEPS boxvane_cli)
+# The program itself for the Ctrl-C test.
+add_dependencies(cli_command_tests boxvane)
+target_compile_definitions(cli_command_tests PRIVATE BOXVANE_EXE="$<TARGET_FILE:boxvane>")
 
 # The built program itself: a bad job file ends in one "error: " line and a
 # failing exit, not a crash.

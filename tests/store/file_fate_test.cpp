@@ -65,6 +65,17 @@ TEST(FileFate, StartUpNamesEachDamagedFileAndItsCopyInOneNotice) {
   EXPECT_FALSE(f.store->writesBlocked("boxes.json"));
   EXPECT_TRUE(f.store->writesBlocked("options.json"));
   EXPECT_EQ(f.notifications, 1);
+
+  // Only the file it could not read is left alone at the next changes.
+  PackOptions::Changes changes;
+  changes.marginMm = 5.0;
+  f.store->setOptions(f.store->options().copyWith(changes));
+  f.store->setThemeMode(ThemeMode::dark);
+  f.store->setUsageLogEnabled(true);
+  EXPECT_EQ(f.files.get("options.json"), "[]");
+  EXPECT_EQ(Json::parse(*f.files.get("settings.json"))["themeMode"], "dark");
+  EXPECT_EQ(f.files.get("telemetry.json"), R"({"enabled":true,"events":[]})");
+  EXPECT_TRUE(f.store->takeNotices().empty());
 }
 
 TEST(FileFate, LeftoverTemporaryFilesAreRemovedAtStartUp) {

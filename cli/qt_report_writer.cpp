@@ -1,6 +1,7 @@
 #include "cli/qt_report_writer.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -18,11 +19,28 @@ class ScopedGuiApplication {
  public:
   ScopedGuiApplication() {
     if (QCoreApplication::instance()) return;
+    // Qt's notes about the headless platform (no runtime folder and the like)
+    // are not the command's business; real failures still reach stderr.
+    installed_ = true;
+    previousHandler_ = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+          if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "boxvane: %s\n", message.toLocal8Bit().constData());
+          }
+        });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QGuiApplication>(argc_, argv_);
   }
+  ~ScopedGuiApplication() {
+    app_.reset();
+    if (installed_) qInstallMessageHandler(previousHandler_);
+  }
+  ScopedGuiApplication(const ScopedGuiApplication&) = delete;
+  ScopedGuiApplication& operator=(const ScopedGuiApplication&) = delete;
 
  private:
+  bool installed_ = false;
+  QtMessageHandler previousHandler_ = nullptr;
   char name_[8] = "boxvane";
   char* argv_[2] = {name_, nullptr};
   int argc_ = 1;

@@ -40,7 +40,7 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
       meter.checkStop();
       if (hooks.onTrial) hooks.onTrial(report);
     };
-    return deep::planDeep(candidates, items, options, deepHooks, tuning, pool);
+    return deep::planDeep(candidates, items, options, deepHooks, tuning, pool, meter);
   }
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {

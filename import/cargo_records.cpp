@@ -21,7 +21,7 @@ std::vector<ImportedCargo> buildImportedCargo(const CargoRows& rows, int firstCo
     if (row.uprightOnly) fields.rules = rulesForPreset(RulePreset::upright);
     fields.lengthUnit = row.lengthUnit;
     fields.weightUnit = row.weightUnit;
-    out.push_back({BoxType(std::move(fields)), row.quantity});
+    out.push_back({BoxType(std::move(fields)), row.quantity, row.colour.has_value()});
     ++index;
   }
   return out;

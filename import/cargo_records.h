@@ -13,6 +13,7 @@ namespace boxvane::import {
 struct ImportedCargo {
   BoxType box;
   std::optional<int> quantity;
+  bool colourGiven = false;  // the sheet named the colour
 };
 
 // Rows with problems are left out. A row without a colour takes the

@@ -1,5 +1,6 @@
 #include "model/date_time.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -72,6 +73,30 @@ bool skipZone(Reader& in) {
   return in.digits(2, minutes) && hours <= 23 && minutes <= 59;
 }
 
+#if defined(_WIN32)
+// The Gregorian calendar repeats every 400 years: 146097 days, whole weeks.
+constexpr std::int64_t kSecondsPer400Years = 146097LL * 86400;
+#endif
+
+// The local calendar fields of an instant in whole seconds since the epoch.
+bool localCalendar(std::int64_t seconds, std::tm& local) {
+#if defined(_WIN32)
+  // The C runtime of Windows knows no local time before 1970 (nor after
+  // 3000): the instant is taken into 1970..2370 by whole 400-year cycles,
+  // which keep date, weekday and time of day, and the years are given back.
+  // The zone's rules of the year reached apply, as Windows keeps no older.
+  std::int64_t cycles = seconds / kSecondsPer400Years;
+  if (seconds % kSecondsPer400Years < 0) --cycles;
+  const auto clock = static_cast<std::time_t>(seconds - cycles * kSecondsPer400Years);
+  if (localtime_s(&local, &clock) != 0) return false;
+  local.tm_year += static_cast<int>(cycles * 400);
+  return true;
+#else
+  const auto clock = static_cast<std::time_t>(seconds);
+  return localtime_r(&clock, &local) != nullptr;
+#endif
+}
+
 }  // namespace
 
 std::string LocalDateTime::toIso() const {
@@ -117,13 +142,8 @@ LocalDateTime localDateTimeFromEpochMicros(std::int64_t epochMicros) {
     rest += 1'000'000;
     --seconds;
   }
-  const auto clock = static_cast<std::time_t>(seconds);
   std::tm local{};
-#if defined(_WIN32)
-  if (localtime_s(&local, &clock) != 0) return LocalDateTime{};
-#else
-  if (localtime_r(&clock, &local) == nullptr) return LocalDateTime{};
-#endif
+  if (!localCalendar(seconds, local)) return LocalDateTime{};
   LocalDateTime t;
   t.year = local.tm_year + 1900;
   t.month = local.tm_mon + 1;

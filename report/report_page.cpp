@@ -1,7 +1,6 @@
 #include "report/report_page.h"
 
 #include <QFontMetricsF>
-#include <QTextOption>
 
 namespace boxvane::report {
 
@@ -69,19 +68,6 @@ void ReportPage::line(const QString& text, double sizePt, bool bold, QColor colo
                     Qt::AlignLeft | Qt::AlignVCenter,
                     metrics.elidedText(text, Qt::ElideRight, body_.width()));
   y_ += metrics.height() + sizePt * 0.25;
-}
-
-void ReportPage::paragraph(const QString& text, double sizePt, QColor colour) {
-  const QFont font = reportFont(sizePt);
-  const QFontMetricsF metrics(font);
-  const QRectF bounds = metrics.boundingRect(QRectF(0, 0, body_.width(), 1e6),
-                                             Qt::TextWordWrap | Qt::AlignLeft, text);
-  ensureRoom(bounds.height());
-  painter_.setFont(font);
-  painter_.setPen(colour.isValid() ? colour : colours_.text);
-  painter_.drawText(QRectF(body_.left(), y_, body_.width(), bounds.height()),
-                    Qt::TextWordWrap | Qt::AlignLeft, text);
-  y_ += bounds.height() + sizePt * 0.4;
 }
 
 void ReportPage::facts(const std::vector<std::pair<QString, QString>>& pairs) {

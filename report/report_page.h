@@ -54,8 +54,6 @@ class ReportPage {
   // One line of text at the cursor, cut with an ellipsis to the width;
   // the cursor moves below it.
   void line(const QString& text, double sizePt, bool bold = false, QColor colour = {});
-  // Wrapped text over the full width.
-  void paragraph(const QString& text, double sizePt, QColor colour = {});
   // Label and value pairs in two columns of pairs.
   void facts(const std::vector<std::pair<QString, QString>>& pairs);
 

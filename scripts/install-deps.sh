@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, only those that are missing.
 # `install-deps.sh` gives the Linux build; `install-deps.sh win32` adds the
-# mingw-w64 cross compiler and wine for the Windows runner.
+# mingw-w64 cross compiler and wine for the Windows runner and the Windows
+# core build (GoogleTest is built there from Debian's sources; nlohmann/json
+# is header-only).
 set -euo pipefail
 
 packages=(
@@ -12,7 +14,7 @@ packages=(
   libzip-dev libexpat1-dev
 )
 if [ "${1:-}" = "win32" ]; then
-  packages+=(g++-mingw-w64-x86-64 python3 wine wine64 xvfb xauth)
+  packages+=(g++-mingw-w64-x86-64 python3 wine wine64 xvfb xauth googletest util-linux)
 fi
 
 missing=()

@@ -158,6 +158,14 @@ class AppStore {
   void deleteBox(const std::string& id);
   void restoreSampleBoxes();
   void clearAllBoxes();
+  // Many box types in one change (an import): a box whose id the library
+  // holds replaces that entry in place, the others are appended in order;
+  // each (id, n >= 1) of `quantities` naming a library type sets its
+  // quantity and selects it. One write of boxes.json (and settings.json when
+  // the selection grew), one notification after them. The plan is dropped
+  // when a type was replaced or the selection changed.
+  void importBoxes(const std::vector<BoxType>& boxes,
+                   const std::map<std::string, int>& quantities);
   void addContainer(const ContainerSpec& spec);
   void saveContainer(const ContainerSpec& spec);
   void resetContainer(const std::string& id);

@@ -1,13 +1,12 @@
 #include "views/icon_font.h"
 
-#include <dlfcn.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 
+#include "views/module_folder.h"
 #include "views/ui_fonts.h"
 
 namespace boxvane::views {
@@ -61,13 +60,11 @@ IconFont IconFont::forApp() {
 }
 
 QString IconFont::moduleFolder() {
-  Dl_info info{};
-  // Any function of this module tells where the module was loaded from.
-  if (dladdr(reinterpret_cast<void*>(&IconFont::moduleFolder), &info) == 0 ||
-      info.dli_fname == nullptr) {
-    return QDir::currentPath();
-  }
-  return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+  const std::filesystem::path folder = thisModuleFolder();
+  if (folder.empty()) return QDir::currentPath();
+  const std::u8string utf8 = folder.u8string();
+  return QDir::cleanPath(QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
+                                           static_cast<qsizetype>(utf8.size())));
 }
 
 QString IconFont::text(Icon icon) const {

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include <QHelpEvent>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -36,6 +39,7 @@ TouchShape shapeOf(const QList<QEventPoint>& points) {
 LoadCanvas::LoadCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName("loadCanvas");
   setAttribute(Qt::WA_AcceptTouchEvents);
+  setFocusPolicy(Qt::ClickFocus);
   setMinimumSize(80, 80);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -107,7 +111,37 @@ void LoadCanvas::mouseReleaseEvent(QMouseEvent* event) {
   emit gestureEnded();
 }
 
+namespace {
+
+// Inside a page that scrolls (the stacked plan page of a small window), a
+// wheel turn passing over the picture is meant for the page: its nearest
+// scroll area that can scroll.
+QAbstractScrollArea* scrollingPage(const QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(p);
+    if (area && area->verticalScrollBar()->maximum() > 0) return area;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void LoadCanvas::wheelEvent(QWheelEvent* event) {
+  // There the wheel zooms once the picture has been clicked (or with Ctrl).
+  // The turn goes straight to the page: a scroll area in between that has
+  // nothing to scroll would otherwise swallow it.
+  if (!hasFocus() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (QAbstractScrollArea* page = scrollingPage(this)) {
+      QWidget* viewport = page->viewport();
+      QWheelEvent forwarded(mapTo(viewport, event->position()), event->globalPosition(),
+                            event->pixelDelta(), event->angleDelta(), event->buttons(),
+                            event->modifiers(), event->phase(), event->inverted(),
+                            event->source());
+      QCoreApplication::sendEvent(viewport, &forwarded);
+      event->accept();
+      return;
+    }
+  }
   // Qt counts a turn away from the user as positive; the camera wants the
   // scroll direction, where towards the user is positive.
   const QPoint delta = event->angleDelta().isNull() ? event->pixelDelta() : event->angleDelta();

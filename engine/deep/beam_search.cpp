@@ -10,26 +10,42 @@ namespace {
 // Widths past this bring little for their cost; the search then stops.
 constexpr std::size_t kMaxWidth = 1024;
 
-// The children of a node: up to `branch` blocks in the space it fills next.
-// Spaces that take no block are dropped from the node first; a node left
-// without spaces has no children.
-std::vector<DeepState> expand(DeepState& node, std::size_t branch) {
-  std::vector<DeepState> children;
+// Node children are kept as their parent and the block that makes them, and
+// made only when completed or kept, so a wide beam holds few whole loads.
+struct Child {
+  std::size_t parent = 0;
+  BlockPlacement block;
+};
+
+// The blocks of a node's children: up to `branch` blocks in the space it
+// fills next. Spaces that take no block are dropped from the node first; a
+// node left without spaces has no children.
+std::vector<BlockPlacement> expand(DeepState& node, std::size_t branch) {
   while (!node.spaces().empty() || node.reopenSpaces()) {
     const std::size_t space = node.chooseSpace();
     std::vector<BlockPlacement> found = node.bestBlocks(space, branch);
-    if (found.empty()) {
-      node.dropSpace(space);
-      continue;
-    }
-    for (const BlockPlacement& p : found) {
-      DeepState child = node;
-      child.place(p);
-      children.push_back(std::move(child));
-    }
-    break;
+    if (!found.empty()) return found;
+    node.dropSpace(space);
   }
-  return children;
+  return {};
+}
+
+// What a completed load is rated by (see DeepState::betterThan).
+struct Rating {
+  double volume = 0;
+  double moment = 0;
+};
+
+bool better(const Rating& a, const Rating& b, bool heavyLow) {
+  if (a.volume > b.volume + 1) return true;
+  if (a.volume < b.volume - 1 || !heavyLow) return false;
+  return a.moment < b.moment - 1e-6;
+}
+
+DeepState childOf(const std::vector<DeepState>& beam, const Child& child) {
+  DeepState state = beam[child.parent];
+  state.place(child.block);
+  return state;
 }
 
 }  // namespace
@@ -79,28 +95,40 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
         std::max<std::size_t>(2, std::min(width, context.weights().branchCap));
     std::vector<DeepState> beam{root};
     while (!beam.empty() && !limits.timeUp()) {
-      std::vector<DeepState> children;
-      for (DeepState& node : beam) {
-        std::vector<DeepState> more = expand(node, branch);
-        if (more.empty() && node.betterThan(best)) {
-          best = node;
+      std::vector<Child> children;
+      for (std::size_t n = 0; n < beam.size(); ++n) {
+        std::vector<BlockPlacement> blocks = expand(beam[n], branch);
+        if (blocks.empty() && beam[n].betterThan(best)) {
+          best = beam[n];
           if (limits.onBetter) limits.onBetter(best.volume());
         }
-        for (DeepState& c : more) children.push_back(std::move(c));
+        for (BlockPlacement& p : blocks) children.push_back(Child{n, std::move(p)});
       }
-      std::vector<std::optional<DeepState>> done =
-          mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<DeepState> {
+      const std::vector<std::optional<Rating>> done =
+          mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<Rating> {
             if (limits.timeUp()) return std::nullopt;
-            DeepState done = completeGreedily(children[i], limits);
+            const DeepState complete = completeGreedily(childOf(beam, children[i]), limits);
             step();
-            return done;
+            return Rating{complete.volume(), complete.weightMoment()};
           });
+      // The best completion, the earliest on equal ratings, is made again
+      // (without the clock, so it is the whole completion) rather than every
+      // completion kept.
+      Rating top{best.volume(), best.weightMoment()};
+      std::optional<std::size_t> winner;
       std::vector<std::pair<double, std::size_t>> rated;
       for (std::size_t i = 0; i < done.size(); ++i) {
         if (!done[i]) continue;
-        rated.emplace_back(-done[i]->volume(), i);
-        if (done[i]->betterThan(best)) {
-          best = std::move(*done[i]);
+        rated.emplace_back(-done[i]->volume, i);
+        if (better(*done[i], top, context.heavyLow())) {
+          top = *done[i];
+          winner = i;
+        }
+      }
+      if (winner) {
+        DeepState complete = completeGreedily(childOf(beam, children[*winner]));
+        if (complete.betterThan(best)) {
+          best = std::move(complete);
           if (limits.onBetter) limits.onBetter(best.volume());
         }
       }
@@ -110,7 +138,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       if (rated.size() > keep) rated.resize(keep);
       std::vector<DeepState> next;
       next.reserve(rated.size());
-      for (const auto& r : rated) next.push_back(std::move(children[r.second]));
+      for (const auto& r : rated) next.push_back(childOf(beam, children[r.second]));
       beam = std::move(next);
     }
   }

@@ -13,6 +13,7 @@
 #include "engine/multi_container.h"
 #include "engine/packing_modes.h"
 #include "engine/plan_score.h"
+#include "engine/search_meter.h"
 
 namespace boxvane::engine::deep {
 namespace {
@@ -28,7 +29,10 @@ constexpr double kLevel3FleetShare = 0.2;
 // passed on one at a time.
 class StepReporter {
  public:
-  explicit StepReporter(const SearchHooks& hooks) : hooks_(hooks) {}
+  // `msLeft` reads the time left of the computation.
+  StepReporter(const SearchHooks& hooks, SearchMeter& meter,
+               std::function<std::int64_t()> msLeft)
+      : hooks_(hooks), meter_(meter), msLeft_(std::move(msLeft)) {}
 
   void startType(const ContainerSpec& container) {
     const std::lock_guard lock(mutex_);
@@ -39,11 +43,23 @@ class StepReporter {
   void setContainers(int containers) {
     const std::lock_guard lock(mutex_);
     containers_ = containers;
+    best_ = -1;
+  }
+  // The progress figures: the fullest load so far of the container being
+  // searched, and the time left; reported at the meter's pace, which also
+  // checks for a stop.
+  void better(double percent) {
+    const std::lock_guard lock(mutex_);
+    if (percent <= best_) return;
+    best_ = percent;
+    meter_.setBestUtilisation(percent);
   }
   std::function<void()> step() {
-    if (!hooks_.onTrial) return {};
     return [this] {
       const std::lock_guard lock(mutex_);
+      meter_.setMsLeft(std::max<std::int64_t>(msLeft_(), 0));
+      meter_.placed(0);
+      if (!hooks_.onTrial) return;
       hooks_.onTrial(TrialReport{.container = name_,
                                  .trial = ++trials_,
                                  .bestContainers = containers_,
@@ -53,10 +69,13 @@ class StepReporter {
 
  private:
   const SearchHooks& hooks_;
+  SearchMeter& meter_;
+  std::function<std::int64_t()> msLeft_;
   std::mutex mutex_;
   std::string name_;
   int trials_ = 0;
   int containers_ = 0;
+  double best_ = -1;
 };
 
 // How the time is shared out. The limit holds for the whole computation; a
@@ -84,7 +103,7 @@ class TimeShare {
                       .deadlineMs = deadlineMs,
                       .effort = effort_,
                       .stop = nullptr,
-                      .onBetter = {},
+                      .onBetter = [&reporter](double percent) { reporter.better(percent); },
                       .onStep = reporter.step()};
   }
 
@@ -282,9 +301,11 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
 
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
-                     const EngineTuning& tuning, WorkPool& pool) {
+                     const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
   const TimeShare time(options, tuning);
-  StepReporter reporter(hooks);
+  StepReporter reporter(hooks, meter, [&time] {
+    return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
+  });
   const GeometryKind geometry = tuning.geometry;
   switch (options.mode()) {
     case PackingMode::singleCargo: {

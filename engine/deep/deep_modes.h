@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/engine_tuning.h"
+#include "engine/search_meter.h"
 #include "engine/search_progress.h"
 #include "engine/work_pool.h"
 #include "model/container_spec.h"
@@ -22,9 +23,12 @@ inline constexpr int kDeepLevel = 4;
 inline constexpr int kAnswerReserveMs = 150;
 
 // The plan of any mode at level 4; the same names, order and alternatives as
-// at the other levels. Candidates and items are not empty.
+// at the other levels. Candidates and items are not empty. The meter is
+// told the fullest load so far of the container being searched and the
+// time left, and reports them at its pace after search steps (where a stop
+// ends the computation with SearchStopped).
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
-                     const EngineTuning& tuning, WorkPool& pool);
+                     const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter);
 
 }  // namespace boxvane::engine::deep

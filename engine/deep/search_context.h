@@ -24,8 +24,9 @@ struct EvaluationWeights {
   double contact = 0.0;
   // Blocks evaluated at once in a space, largest first.
   std::size_t batch = 48;
-  // Children of one node at most (the beam width when larger).
-  std::size_t branchCap = 1024;
+  // Children of one node at most (the beam width when larger): bounds the
+  // memory and the work of one beam step at large widths.
+  std::size_t branchCap = 64;
   // The beam keeps width / keepDivisor nodes (at least 1), each with up to
   // width children.
   std::size_t keepDivisor = 4;

@@ -1,5 +1,7 @@
 #include "screens/cargo/cargo_library_page.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "screens/cargo/cargo_card.h"
 #include "screens/cargo/cargo_editor_dialog.h"
+#include "screens/cargo/cargo_import_dialog.h"
 #include "screens/cargo/cargo_grid_layout.h"
 #include "screens/cargo/cargo_texts.h"
 #include "screens/cargo/glyph_icon.h"
@@ -55,6 +58,7 @@ CargoLibraryPage::CargoLibraryPage(store::AppStore& store, QWidget* parent)
 
   auto* appBar = new QHBoxLayout;
   appBar->setContentsMargins(kPadding + 4, 10, kPadding, 10);
+  appBar->setSpacing(8);
   auto* title = new QLabel(QStringLiteral("货物库"), this);
   QFont big = title->font();
   big.setPixelSize(20);
@@ -68,6 +72,11 @@ CargoLibraryPage::CargoLibraryPage(store::AppStore& store, QWidget* parent)
     SnackBarHost::of(this)->show({QStringLiteral("已恢复内置示例货物"), {}, {}, {}});
   });
   appBar->addWidget(restore);
+  QPushButton* importButton = outlinedButton(QStringLiteral("导入货物…"), this);
+  importButton->setObjectName(QStringLiteral("importCargo"));
+  setLeadingGlyph(importButton, Glyph::table, GlyphOn::surface);
+  connect(importButton, &QPushButton::clicked, this, &CargoLibraryPage::chooseImportFile);
+  appBar->addWidget(importButton);
   QPushButton* add = filledButton(QStringLiteral("新增"), this);
   add->setObjectName(QStringLiteral("addCargo"));
   setLeadingGlyph(add, Glyph::add, GlyphOn::primary);
@@ -122,6 +131,19 @@ void CargoLibraryPage::rebuild() {
 void CargoLibraryPage::addCargo() {
   const int count = static_cast<int>(store_.boxes().size());
   if (auto box = openCargoEditor(this, std::nullopt, count)) store_.addBox(*box);
+}
+
+void CargoLibraryPage::chooseImportFile() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("导入货物"), QDir::homePath(),
+      QStringLiteral("表格文件 (*.xlsx *.xlsm *.csv *.txt *.tsv);;所有文件 (*)"));
+  if (!path.isEmpty()) importFrom(path.toStdString());
+}
+
+void CargoLibraryPage::importFrom(const std::string& path) {
+  if (auto message = runCargoImport(this, store_, path)) {
+    SnackBarHost::of(this)->show({*message, {}, {}, {}});
+  }
 }
 
 void CargoLibraryPage::editCargo(const BoxType& box) {

@@ -4,6 +4,7 @@
 // no cargo of its own; it rebuilds from the store whenever the store
 // notifies.
 
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -29,14 +30,19 @@ class CargoLibraryPage : public QWidget {
   // Snack bars go to the window the page is shown in.
   explicit CargoLibraryPage(store::AppStore& store, QWidget* parent = nullptr);
 
-  // App bar: "restoreSamples", "addCargo". Body: "cargoEmpty" (with
-  // "addFirstCargo") or "cargoGrid".
+  // App bar: "restoreSamples", "importCargo", "addCargo". Body: "cargoEmpty"
+  // (with "addFirstCargo") or "cargoGrid".
   const std::vector<CargoCard*>& cards() const { return cards_; }
   CargoGridLayout* grid() const { return grid_; }
+
+  // The import dialog for a chosen file (UTF-8 path); "导入货物…" asks for
+  // the file first.
+  void importFrom(const std::string& path);
 
  private:
   void rebuild();
   void addCargo();
+  void chooseImportFile();
   void editCargo(const BoxType& box);
   void deleteCargo(const BoxType& box);
 

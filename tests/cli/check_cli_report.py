@@ -22,6 +22,9 @@ def main():
         if done.returncode != 0:
             print("FAIL: exit %d: %s" % (done.returncode, done.stderr.decode()))
             sys.exit(1)
+        if done.stderr:
+            print("FAIL: standard error not empty: " + done.stderr.decode())
+            sys.exit(1)
         answer = json.loads(done.stdout)
         if list(answer.keys()) != ["plan", "alternatives", "weight"]:
             print("FAIL: answer keys %s" % list(answer.keys()))

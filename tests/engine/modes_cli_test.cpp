@@ -10,9 +10,15 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #endif
 
 #include "cli/boxvane_command.h"
@@ -85,7 +91,7 @@ TEST(BoxvaneCommand, HelpForTheCommandAndEachSubcommand) {
   }
   const std::string planHelp = boxvane({"plan", "--help"}).out;
   for (const char* part :
-       {"--pretty", "\ntuning options", "--geometry scan|index", "--threads N"}) {
+       {"--pretty", "\ntuning options", "--geometry scan|index", "--threads N", "Ctrl-C"}) {
     EXPECT_NE(planHelp.find(part), std::string::npos) << part;
   }
   // The tuning options come under their own heading.
@@ -348,6 +354,45 @@ TEST(ProgressLine, TellsTheBestUtilisationAndTimeLeftOfASearchThatKeepsThem) {
   progress.msLeft = 12'001;
   EXPECT_EQ(progressText(progress, std::nullopt), "searching: 2/9 trials; best 87.3%; 13 s left");
 }
+
+#if !defined(_WIN32)
+// The built program under a real SIGINT, as a terminal's Ctrl-C sends it.
+TEST(BoxvaneProgram, CtrlCEndsALongSearchCleanly) {
+  TempDir dir;
+  const std::vector<ContainerSpec> candidates = {builtIn("iso_20gp"), builtIn("iso_40gp"),
+                                                 builtIn("iso_40hq")};
+  const std::vector<PlanItem> items = {PlanItem(box("a", 300, 200, 150), 3000),
+                                       PlanItem(box("b", 450, 350, 300), 900)};
+  std::ofstream(dir.file("job.json"), std::ios::binary)
+      << engine::buildJobMessage(candidates, items, modes_test::options(PackingMode::multiCargo));
+  const std::string exe = BOXVANE_EXE;
+  const std::string job = dir.file("job.json");
+  const std::string answer = dir.file("answer.json");
+  const std::string errors = dir.file("err.txt");
+  std::vector<std::string> args = {exe, "plan", job, "-o", answer, "--threads", "1"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // searching by now
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  const auto took = std::chrono::steady_clock::now() - sent;
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal instead of stopping";
+  EXPECT_EQ(WEXITSTATUS(status), kExitStopped);
+  EXPECT_LT(took, std::chrono::seconds(5)) << "the search went on";
+  EXPECT_FALSE(std::filesystem::exists(answer));
+  EXPECT_EQ(readFile(errors), "stopped: no answer written\n");
+}
+#endif
 
 TEST(BoxvaneCommand, CtrlCStopsTheSearchAndWritesNothing) {
   TempDir dir;

@@ -244,25 +244,32 @@ TEST(SettleRecordTest, ReplaysWhatStillHoldsAndAsksFromTheFirstChange) {
 }
 
 TEST(NearestWholeTest, IsTheLibraryRounding) {
-  const double cases[] = {0.0,
-                          -0.0,
-                          0.5,
-                          -0.5,
-                          1.5,
-                          2.5,
-                          -2.5,
-                          0.49999999999999994,
-                          -0.49999999999999994,
-                          4503599627370495.5,
-                          4503599627370497.0,
-                          9007199254740993.0,
-                          3.9e18,
-                          -3.9e18,
-                          4.0e18,
-                          1e300,
-                          std::numeric_limits<double>::denorm_min(),
-                          std::numeric_limits<double>::infinity()};
-  for (const double v : cases) EXPECT_EQ(nearestWhole(v), std::llround(v)) << v;
+  // The corners carry std::llround's answers written out: the C runtime of
+  // mingw-w64 rounds the double just below one half away (it adds 0.5 and
+  // floors).
+  const struct {
+    double v;
+    long long rounded;
+  } cases[] = {{0.0, 0},
+               {-0.0, 0},
+               {0.5, 1},
+               {-0.5, -1},
+               {1.5, 2},
+               {2.5, 3},
+               {-2.5, -3},
+               {0.49999999999999994, 0},
+               {-0.49999999999999994, 0},
+               {4503599627370495.5, 4503599627370496},
+               {4503599627370497.0, 4503599627370497},
+               {9007199254740993.0, 9007199254740992},
+               {3.9e18, 3900000000000000000},
+               {-3.9e18, -3900000000000000000},
+               {std::numeric_limits<double>::denorm_min(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(nearestWhole(c.v), c.rounded) << c.v;
+  // Beyond 4e18 nearestWhole is the library call itself.
+  for (const double v : {4.0e18, 1e300, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(nearestWhole(v), std::llround(v)) << v;
+  }
   Random r(7);
   for (int i = 0; i < 20000; ++i) {
     const double v = r.between(-3000000, 3000000) / 1000.0 + r.pick({0.0, 0.0005, -0.0005});

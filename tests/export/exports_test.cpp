@@ -9,6 +9,7 @@
 #include "export/packing_list.h"
 #include "export/plan_file.h"
 #include "export/step_table.h"
+#include "storage/utf8.h"
 #include "tests/export/fixtures.h"
 #include "tests/export/test_folder.h"
 
@@ -55,9 +56,10 @@ TEST_F(ExportsTest, WritesTheContentUnderTheTimedNameAndOffersToOpenIt) {
     const ExportOutcome outcome = kind.run(testing::folderAt(AppPlatform::linux, base_));
     ASSERT_TRUE(outcome.ok) << outcome.message;
     EXPECT_EQ(outcome.message, kind.message);
-    EXPECT_EQ(std::filesystem::path(outcome.path), dataFolder_ / kind.fileName);
+    EXPECT_EQ(storage::pathFromUtf8(outcome.path),
+              dataFolder_ / storage::pathFromUtf8(kind.fileName));
     EXPECT_TRUE(outcome.offersOpen);
-    EXPECT_EQ(testing::readAll(outcome.path), kind.content);
+    EXPECT_EQ(testing::readAll(storage::pathFromUtf8(outcome.path)), kind.content);
   }
 }
 
@@ -112,11 +114,11 @@ TEST_F(ExportsTest, ASecondExportWithinTheSameSecondKeepsTheFirstFile) {
   const ExportOutcome b = exportStepTable(folder, second);
   const ExportOutcome c = exportStepTable(folder, second);
   ASSERT_TRUE(a.ok && b.ok && c.ok);
-  EXPECT_EQ(std::filesystem::path(a.path), dataFolder_ / "装柜步骤_20260307_091505.csv");
-  EXPECT_EQ(std::filesystem::path(b.path), dataFolder_ / "装柜步骤_20260307_091505_2.csv");
-  EXPECT_EQ(std::filesystem::path(c.path), dataFolder_ / "装柜步骤_20260307_091505_3.csv");
-  EXPECT_EQ(testing::readAll(a.path), stepTableCsv(first));
-  EXPECT_EQ(testing::readAll(b.path), stepTableCsv(second));
+  EXPECT_EQ(storage::pathFromUtf8(a.path), dataFolder_ / u8"装柜步骤_20260307_091505.csv");
+  EXPECT_EQ(storage::pathFromUtf8(b.path), dataFolder_ / u8"装柜步骤_20260307_091505_2.csv");
+  EXPECT_EQ(storage::pathFromUtf8(c.path), dataFolder_ / u8"装柜步骤_20260307_091505_3.csv");
+  EXPECT_EQ(testing::readAll(storage::pathFromUtf8(a.path)), stepTableCsv(first));
+  EXPECT_EQ(testing::readAll(storage::pathFromUtf8(b.path)), stepTableCsv(second));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "export/open_with_system.h"
+#include "storage/utf8.h"
 #include "tests/export/recording_launcher.h"
 #include "tests/export/test_folder.h"
 
@@ -53,8 +55,9 @@ TEST(OpenWithSystem, IgnoresAFailingCommand) {
 
 TEST(OpenDataFolder, OpensTheResolvedFolderOnDesktopsOnly) {
   const testing::ScratchDirectory scratch;
-  const std::string base = (scratch.path() / "带 空格 & $(x)").string();
-  const std::string folder = base + "/Boxvane";
+  const std::filesystem::path basePath = scratch.path() / u8"带 空格 & $(x)";
+  const std::string base = storage::utf8FromPath(basePath);
+  const std::string folder = storage::utf8FromPath(basePath / "Boxvane");
   struct Case {
     AppPlatform platform;
     std::vector<Launch> launches;

@@ -1,9 +1,6 @@
 #pragma once
 // A data folder under a fresh temporary directory, with a fake environment.
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +8,8 @@
 #include <string>
 
 #include "storage/files.h"
+#include "storage/utf8.h"
+#include "tests/support/scratch_folder.h"
 
 namespace boxvane::exports::testing {
 
@@ -28,7 +27,7 @@ class FakeEnvironment final : public storage::Environment {
   std::string currentDirectory() const override { return workingDirectory; }
   bool directoryExists(const std::string& path) const override {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(storage::pathFromUtf8(path), error);
   }
   std::optional<std::string> hostDocumentsPath() const override { return documents; }
 };
@@ -36,14 +35,7 @@ class FakeEnvironment final : public storage::Environment {
 // A scratch directory removed with the object.
 class ScratchDirectory {
  public:
-  ScratchDirectory() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("boxvane_export_test_" + std::to_string(::getpid()) + "_" +
-             std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
+  ScratchDirectory() : path_(boxvane::testing::makeScratchFolder("boxvane_export_test_")) {}
   ~ScratchDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/date_time.h"
+#include "tests/support/utc_zone.h"
 
 namespace boxvane {
 namespace {
@@ -77,6 +78,25 @@ TEST(DateTimeIso, RejectsTextThatIsNoDateTime) {
   };
   for (const char* text : cases) {
     EXPECT_EQ(LocalDateTime::parseIso(text), std::nullopt) << text;
+  }
+}
+
+TEST(LocalDateTimeFromEpoch, GivesTheCalendarOfEveryCentury) {
+  const testing::UtcZone utc;
+  const struct {
+    std::int64_t micros;
+    const char* iso;
+  } cases[] = {
+      {0, "1970-01-01T00:00:00.000"},
+      {-1, "1969-12-31T23:59:59.999999"},
+      {-2208988800LL * 1000000 + 250000, "1900-01-01T00:00:00.250"},
+      {-11670998400LL * 1000000, "1600-02-29T00:00:00.000"},
+      {-12219292800LL * 1000000 - 1000, "1582-10-14T23:59:59.999"},
+      {32503680000LL * 1000000, "3000-01-01T00:00:00.000"},
+      {64060588800LL * 1000000 + 1, "4000-01-01T00:00:00.000001"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(localDateTimeFromEpochMicros(c.micros).toIso(), c.iso) << c.micros;
   }
 }
 

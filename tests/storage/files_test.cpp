@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 
@@ -41,11 +43,11 @@ TEST(DataFolderPath, DisplayPathDoesNotCreateTheFolder) {
 
 TEST(DataFolderPath, NonAsciiProfileRoundTrips) {
   ProfileFolder p;
-  p.env->variables["USERPROFILE"] = (p.root.path() / "用户 资料").string();
+  p.env->variables["USERPROFILE"] = utf8FromPath(p.root.path() / u8"用户 资料");
   const WriteResult result = p.folder->writeText("货物.json", "{\"名\":\"纸箱\"}");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(fs::path(pathFromUtf8(result.path)),
-            p.root.path() / "用户 资料" / "Boxvane" / "货物.json");
+            p.root.path() / u8"用户 资料" / "Boxvane" / u8"货物.json");
   EXPECT_EQ(p.folder->readText("货物.json"), "{\"名\":\"纸箱\"}");
 }
 
@@ -174,6 +176,7 @@ TEST(WriteFile, WebHasNoFileSystem) {
   EXPECT_TRUE(fs::is_empty(root.path()));
 }
 
+#if !defined(_WIN32)
 // Limits the size of files this process may write, so that a write fails
 // part-way through exactly as a full disk would make it.
 class FileSizeLimit {
@@ -194,16 +197,24 @@ class FileSizeLimit {
   rlimit previous_{};
   sighandler_t previousHandler_;
 };
+#endif
 
 TEST(WriteFile, AWriteCutOffHalfwayLeavesTheOldFileIntact) {
   ProfileFolder p;
   const std::string old = "{\"version\":2,\"items\":[]}";
   p.put("boxes.json", old);
   WriteResult result;
+#if defined(_WIN32)
+  // Windows has no limit on the size of a process's files: the disk-fault
+  // seam of the data folder fills the disk after as many bytes instead.
+  p.withFaults()->setSpaceLeft(4096);
+  result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
+#else
   {
     FileSizeLimit limit(4096);
     result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
   }
+#endif
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
   EXPECT_EQ(p.get("boxes.json"), old);

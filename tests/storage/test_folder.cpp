@@ -1,22 +1,19 @@
 #include "tests/storage/test_folder.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "storage/utf8.h"
+#include "tests/support/scratch_folder.h"
 
 namespace boxvane::testing {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = "/tmp/boxvane-store-test-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
+TempDir::TempDir() : path_(makeScratchFolder("boxvane-store-test-")) {}
 
 TempDir::~TempDir() {
   std::error_code ignored;
@@ -31,7 +28,7 @@ std::optional<std::string> FakeEnvironment::variable(std::string_view name) cons
 
 bool FakeEnvironment::directoryExists(const std::string& path) const {
   std::error_code ec;
-  return fs::is_directory(path, ec);
+  return fs::is_directory(storage::pathFromUtf8(path), ec);
 }
 
 ProfileFolder::ProfileFolder() {
@@ -96,17 +93,18 @@ void writeWholeFile(const fs::path& path, const std::string& bytes) {
 }
 
 LocalDateTime FixedClock::nowLocal() const {
-  const std::int64_t seconds = epochMicros_ / 1000000;
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
+  using namespace std::chrono;
+  const sys_seconds at{seconds(epochMicros_ / 1000000)};
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
   LocalDateTime local;
-  local.year = tm.tm_year + 1900;
-  local.month = tm.tm_mon + 1;
-  local.day = tm.tm_mday;
-  local.hour = tm.tm_hour;
-  local.minute = tm.tm_min;
-  local.second = tm.tm_sec;
+  local.year = static_cast<int>(date.year());
+  local.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  local.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  local.hour = static_cast<int>(time.hours().count());
+  local.minute = static_cast<int>(time.minutes().count());
+  local.second = static_cast<int>(time.seconds().count());
   local.microsecond = static_cast<int>(epochMicros_ % 1000000);
   return local;
 }

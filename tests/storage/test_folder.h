@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the storage, usage and store tests: a scratch directory
-// under /tmp, a fake environment pointing into it, a fixed clock, and plain
-// whole-file access for looking at what the program wrote.
+// in the temporary folder, a fake environment pointing into it, a fixed
+// clock, and plain whole-file access for looking at what the program wrote.
 
 #include <atomic>
 #include <cstdint>
@@ -18,7 +18,8 @@
 
 namespace boxvane::testing {
 
-// A fresh directory under /tmp, removed with everything in it on destruction.
+// A fresh directory in the temporary folder, removed with everything in it
+// on destruction.
 class TempDir {
  public:
   TempDir();

@@ -1,10 +1,8 @@
 #include "usage/usage_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
-
 #include "tests/storage/test_folder.h"
+#include "tests/support/utc_zone.h"
 
 namespace boxvane::usage {
 namespace {
@@ -124,29 +122,9 @@ TEST(UsageFileFolder, MissingFileStaysMissingAndDamageIsKeptAside) {
   EXPECT_EQ(loadUsageLog(*p.folder), on);
 }
 
-// Local time follows the zone of the process; pinned to UTC here.
-class UtcZone {
- public:
-  UtcZone() {
-    if (const char* tz = getenv("TZ")) previous_ = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  ~UtcZone() {
-    if (previous_) {
-      setenv("TZ", previous_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
-
 TEST(UsageEventTime, EpochMillisecondsInLocalTime) {
-  UtcZone utc;
+  // Local time follows the zone of the process; pinned to UTC here.
+  const boxvane::testing::UtcZone utc;
   struct Case {
     std::int64_t ms;
     const char* iso;

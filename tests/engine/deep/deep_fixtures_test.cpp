@@ -211,3 +211,38 @@ TEST(DeepProgress, TheSearchReportsItsStepsAndAHookMayStopIt) {
 
 }  // namespace
 }  // namespace boxvane::engine::deep
+
+namespace boxvane::engine::deep {
+namespace {
+
+class Recording final : public ProgressSink {
+ public:
+  void onProgress(const SearchProgress& progress) override { seen.push_back(progress); }
+  std::vector<SearchProgress> seen;
+};
+
+// The compute button shows level 4's fullest load so far and the time left.
+TEST(DeepProgress, TheMeterIsToldTheBestUtilisationAndTheTimeLeft) {
+  const ContainerSpec container = makeContainer({.length = 3000, .width = 2000, .height = 2000});
+  const std::vector<PlanItem> items{PlanItem(makeBox("p", {470, 330, 280}), 120),
+                                    PlanItem(makeBox("q", {610, 420, 390}), 40)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  Recording sink;
+  SearchHooks hooks;
+  hooks.progress = &sink;
+  hooks.progressInterval = std::chrono::milliseconds(0);
+  const std::vector<ContainerSpec> candidates{container};
+  const PackingPlan plan = Plan(candidates, items, PackOptions(f), hooks, {.deepEffort = 3});
+  ASSERT_FALSE(sink.seen.empty());
+  const SearchProgress& last = sink.seen.back();
+  ASSERT_TRUE(last.bestUtilisation.has_value());
+  EXPECT_GT(*last.bestUtilisation, 0);
+  EXPECT_LE(*last.bestUtilisation, plan.containers().front().utilization() + 0.1);
+  ASSERT_TRUE(last.msLeft.has_value());
+  EXPECT_EQ(*last.msLeft, 0);  // a fixed effort has no time limit to count down
+}
+
+}  // namespace
+}  // namespace boxvane::engine::deep

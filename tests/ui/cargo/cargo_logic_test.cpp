@@ -9,6 +9,7 @@
 #include "model/box_type.h"
 #include "screens/cargo/cargo_draft.h"
 #include "screens/cargo/cargo_grid.h"
+#include "screens/cargo/import_plan.h"
 #include "screens/cargo/cargo_texts.h"
 #include "model/number_text.h"
 #include "views/cargo_colours.h"
@@ -429,6 +430,46 @@ class CargoLogicTest : public QObject {
     f.grossWeightKg = 18;
     const BoxType box(f);
     QCOMPARE(q(loadSizeLine(box, " × ", 1)), "61 × 40 × 40 cm · 18.0 kg");
+  }
+
+  void importPlanFollowsTheNameClashChoice() {
+    auto boxNamed = [](const char* name, std::uint32_t colour) {
+      BoxType::Fields f;
+      f.name = name;
+      f.realLengthMm = f.realWidthMm = f.realHeightMm = 100;
+      f.colorValue = colour;
+      return BoxType(f);
+    };
+    const std::vector<BoxType> library{boxNamed("A", 0xFF000001), boxNamed("B", 0xFF000002)};
+    const std::vector<import::ImportedCargo> imported{
+        {boxNamed("A", 0xFF0000AA), 5, false},
+        {boxNamed("B", 0xFF0000BB), std::nullopt, true},
+        {boxNamed("C", 0xFF0000CC), 0, false},
+    };
+    QCOMPARE(clashingNames(imported, library), (std::vector<std::string>{"A", "B"}));
+
+    const ImportPlan replace = planImport(imported, library, NameClash::replace, true);
+    QCOMPARE(replace.boxes.size(), std::size_t{3});
+    QCOMPARE(replace.boxes[0].id(), library[0].id());
+    QCOMPARE(replace.boxes[0].colorValue(), 0xFF000001u);  // no colour in the sheet: kept
+    QCOMPARE(replace.boxes[1].colorValue(), 0xFF0000BBu);  // the sheet's colour
+    QCOMPARE(replace.quantities, (std::map<std::string, int>{{library[0].id(), 5}}));
+    QCOMPARE(q(importedMessage(replace)),
+             QStringLiteral("已导入 3 种货物，替换 2 种，数量已放入当前任务"));
+
+    const ImportPlan both = planImport(imported, library, NameClash::keepBoth, false);
+    QCOMPARE(both.boxes.size(), std::size_t{3});
+    QVERIFY(both.boxes[0].id() != library[0].id());
+    QVERIFY(both.quantities.empty());
+
+    const ImportPlan skip = planImport(imported, library, NameClash::skip, true);
+    QCOMPARE(skip.boxes.size(), std::size_t{1});
+    QCOMPARE(skip.boxes[0].name(), std::string("C"));
+    QCOMPARE(q(importedMessage(skip)), QStringLiteral("已导入 1 种货物，跳过同名 2 种"));
+
+    QVERIFY(!tooManyTypes(kMaxTypesPerImport).has_value());
+    QCOMPARE(q(tooManyTypes(100000).value_or("")),
+             QStringLiteral("这个表格有 100000 种可导入的货物，一次最多导入 1000 种：请分成几个文件导入"));
   }
 };
 

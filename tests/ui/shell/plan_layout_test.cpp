@@ -22,6 +22,7 @@
 #include "screens/widgets/theme.h"
 #include "screens/widgets/wheel_guard.h"
 #include "tests/ui/shell/shell_fixtures.h"
+#include "tests/ui/wheel_turn.h"
 #include "views/load_canvas.h"
 #include "views/load_view_3d.h"
 
@@ -183,6 +184,21 @@ class PlanLayoutTest : public QObject {
       QVERIFY2(view->canvas()->height() >= 300, qPrintable(QString::number(view->canvas()->height())));
 
       QScrollArea* scroll = job.page()->scrollArea();
+      // Scrolling the page over the picture scrolls it; once the picture
+      // is clicked, the wheel zooms.
+      scroll->ensureWidgetVisible(view->canvas(), 0, 0);
+      scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() - 40);
+      QApplication::processEvents();
+      const int scrolled = scroll->verticalScrollBar()->value();
+      boxvane::testing::turnWheel(view->canvas());
+      QCOMPARE(view->camera().zoom(), 1.0);
+      QVERIFY(scroll->verticalScrollBar()->value() != scrolled);
+      job.shell->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(job.shell.get()));
+      view->canvas()->setFocus(Qt::MouseFocusReason);
+      boxvane::testing::turnWheel(view->canvas(), 120);
+      QVERIFY(view->camera().zoom() > 1.0);
+
       for (const char* name : {"computeButton", "exportPackingListButton", "exportPlanFileButton",
                                "exportStepTableButton"}) {
         auto* button = job.find<QWidget>(name);

@@ -1,5 +1,7 @@
 #include "screens/shell/container_pager.h"
 
+#include "views/plan_texts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -30,8 +32,10 @@ ContainerPager::ContainerPager(QWidget* parent) : QWidget(parent) {
   connect(forward_, &QToolButton::clicked, this, &ContainerPager::forward);
 }
 
-void ContainerPager::showPosition(int index, int count, const QString& containerName) {
-  text_->setText(QString::fromStdString(pagerText(index, count, containerName.toStdString())));
+void ContainerPager::showPosition(int index, int count, const QString& containerName,
+                                  bool comparison) {
+  text_->setText(QString::fromStdString(
+      views::containerPagerText(index, count, containerName.toStdString(), comparison)));
   back_->setEnabled(index >= 1);
   forward_->setEnabled(index < count - 1);
 }

@@ -15,7 +15,8 @@ class ContainerPager : public QWidget {
  public:
   explicit ContainerPager(QWidget* parent = nullptr);
 
-  void showPosition(int index, int count, const QString& containerName);
+  // `comparison`: the containers are alternatives of one type each.
+  void showPosition(int index, int count, const QString& containerName, bool comparison = false);
 
   QToolButton* backButton() const { return back_; }
   QToolButton* forwardButton() const { return forward_; }

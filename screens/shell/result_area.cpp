@@ -9,6 +9,7 @@
 #include "screens/widgets/busy_indicator.h"
 #include "screens/widgets/icons.h"
 #include "screens/widgets/meaning.h"
+#include "views/plan_texts.h"
 
 namespace boxvane::screens {
 namespace {
@@ -93,6 +94,10 @@ void ResultArea::rebuild() {
     }
     panel_->setJobMode(store_.options().mode());
     panel_->setInputs(*plan, store_.alternatives());
+    std::vector<std::string> selectedNames;
+    for (const BoxType& box : store_.selectedBoxes()) selectedNames.push_back(box.name());
+    panel_->setModeNote(QString::fromStdString(
+        views::modeNoteText(store_.options().mode(), selectedNames)));
     panel_->setSuggestsDeepLevel(store_.options().computeLevel() != 4);
     pages_->setCurrentWidget(scroll_);
     state_ = State::plan;

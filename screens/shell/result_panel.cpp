@@ -26,6 +26,7 @@
 #include "screens/widgets/chip.h"
 #include "screens/widgets/meaning.h"
 #include "views/load_view_3d.h"
+#include "views/plan_texts.h"
 #include "views/steps_view.h"
 #include "views/view_texts.h"
 #include "views/weight_balance_view.h"
@@ -164,13 +165,36 @@ ChoiceChip* ResultPanel::planChip(int index) const {
              : nullptr;
 }
 
+void ResultPanel::setModeNote(const QString& note) {
+  modeNote_ = note;
+  refresh();
+}
+
+bool ResultPanel::comparing() const {
+  return planMode_ && views::comparesContainerTypes(*planMode_) && plans_.size() == 1;
+}
+
 void ResultPanel::rebuildChips() {
   chips_.clear();
   auto* strip = new QWidget;
   auto* row = new QHBoxLayout(strip);
   row->setContentsMargins(0, 2, 0, 2);
   row->setSpacing(6);
-  for (std::size_t i = 0; i < plans_.size(); ++i) {
+  if (comparing()) {
+    // One chip for each alternative type, so they can be compared at a glance.
+    const auto& loads = plans_.front()->containers();
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+      const std::string text = views::comparisonChipText(loads[i].container().name(),
+                                                         loadFigures(loads[i]).utilisation);
+      auto* chip = new ChoiceChip(fromUtf8(text), strip);
+      chip->setObjectName(QStringLiteral("planChip_%1").arg(i));
+      const int index = static_cast<int>(i);
+      connect(chip, &ChoiceChip::clicked, this, [this, index] { showContainer(index); });
+      row->addWidget(chip);
+      chips_.push_back(chip);
+    }
+  }
+  for (std::size_t i = 0; !comparing() && i < plans_.size(); ++i) {
     auto* chip = new ChoiceChip(fromUtf8(plans_[i]->name()), strip);
     chip->setObjectName(QStringLiteral("planChip_%1").arg(i));
     const int index = static_cast<int>(i);
@@ -180,7 +204,7 @@ void ResultPanel::rebuildChips() {
   }
   row->addStretch(1);
   chipRow_->setStrip(strip);  // deletes the previous strip
-  chipRow_->setVisible(plans_.size() >= 2);
+  chipRow_->setVisible(chips_.size() >= 2);
 }
 
 void ResultPanel::choosePlan(int index) {
@@ -210,15 +234,24 @@ void ResultPanel::setViewMode(ViewMode mode) {
 void ResultPanel::refresh() {
   const PackingPlan* plan = shownPlan();
   if (!plan) return;
+  const bool comparison = comparing();
+  const int chosen = comparison ? containerIndex_ : planIndex_;
   for (std::size_t i = 0; i < chips_.size(); ++i) {
-    chips_[i]->setChecked(static_cast<int>(i) == planIndex_);
+    chips_[i]->setChecked(static_cast<int>(i) == chosen);
   }
   const auto load = shownLoad();
   const int count = static_cast<int>(plan->containers().size());
   const LoadFigures figures = load ? loadFigures(*load) : LoadFigures{};
 
+  cards_[0]->setLabel(fromUtf8(views::containerCountLabel(comparison)),
+                      fromUtf8(views::containerCountUnit(comparison)));
   cards_[0]->setValue(QString::number(count));
-  cards_[0]->setNote(load ? fromUtf8(load->container().name()) : QString(), Meaning::muted);
+  // The first card's third line says what the mode did with the job; the
+  // container's name is on the pager and its chip as well.
+  cards_[0]->setNote(!modeNote_.isEmpty() ? modeNote_
+                     : load              ? fromUtf8(load->container().name())
+                                         : QString(),
+                     Meaning::muted);
   cards_[1]->setValue(QString::number(load ? load->placed().size() : 0));
   cards_[1]->setNote(
       load && !load->unplaced().empty() ? fromUtf8(leftOverText(figures.leftOver)) : QString(),
@@ -230,7 +263,7 @@ void ResultPanel::refresh() {
   pager_->setVisible(count >= 2);
   if (load) {
     pager_->showPosition(std::clamp(containerIndex_, 0, count - 1), count,
-                         fromUtf8(load->container().name()));
+                         fromUtf8(load->container().name()), comparison);
   }
 
   volumeBar_->setVisible(load != nullptr);

@@ -54,6 +54,11 @@ class ResultPanel : public QWidget {
   // The mode of the job in force; a plan taken by setInputs keeps the mode
   // set before it, for its report.
   void setJobMode(PackingMode mode) { pendingMode_ = mode; }
+  // What the mode did with the job, shown as the first summary card's note;
+  // empty shows the container's name there instead.
+  void setModeNote(const QString& note);
+  // The plan's containers are alternatives of one type each, chosen by chip.
+  bool comparing() const;
   std::optional<PackingMode> planMode() const { return planMode_; }
 
   int planIndex() const { return planIndex_; }
@@ -92,6 +97,7 @@ class ResultPanel : public QWidget {
   FileOpener open_;
   std::optional<PackingMode> pendingMode_;
   std::optional<PackingMode> planMode_;
+  QString modeNote_;
 
   std::vector<std::shared_ptr<const PackingPlan>> plans_;
   int planIndex_ = 0;

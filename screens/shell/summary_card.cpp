@@ -29,6 +29,11 @@ class SummaryCard::ValueLine : public QWidget {
     update();
   }
   const QString& value() const { return value_; }
+  void setUnit(const QString& unit) {
+    unit_ = unit;
+    update();
+  }
+  const QString& unit() const { return unit_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -70,13 +75,14 @@ SummaryCard::SummaryCard(Glyph glyph, const QString& label, const QString& unit,
   head->setSpacing(6);
   QLabel* icon = glyphLabel(glyph, 16, this);
   setTextMeaning(icon, Meaning::primary);
-  auto* name = new QLabel(label, this);
-  setTextMeaning(name, Meaning::muted);
-  QFont small = name->font();
+  name_ = new QLabel(label, this);
+  name_->setObjectName(QStringLiteral("summaryLabel"));
+  setTextMeaning(name_, Meaning::muted);
+  QFont small = name_->font();
   small.setPixelSize(12);
-  name->setFont(small);
+  name_->setFont(small);
   head->addWidget(icon);
-  head->addWidget(name, 1);
+  head->addWidget(name_, 1);
   column->addLayout(head);
   value_ = new ValueLine(unit, this);
   value_->setObjectName(QStringLiteral("summaryValue"));
@@ -101,7 +107,14 @@ void SummaryCard::setNote(const QString& note, Meaning meaning) {
   note_->setVisible(!note.isEmpty());
 }
 
+void SummaryCard::setLabel(const QString& label, const QString& unit) {
+  name_->setText(label);
+  value_->setUnit(unit);
+}
+
 QString SummaryCard::value() const { return value_->value(); }
+QString SummaryCard::label() const { return name_->text(); }
+QString SummaryCard::unit() const { return value_->unit(); }
 QString SummaryCard::note() const { return note_->text(); }
 bool SummaryCard::noteShown() const { return !note_->isHidden(); }
 

@@ -19,16 +19,20 @@ class SummaryCard : public Card {
   SummaryCard(Glyph glyph, const QString& label, const QString& unit, QWidget* parent = nullptr);
 
   void setValue(const QString& value);
+  void setLabel(const QString& label, const QString& unit);
   // An empty note hides the third line.
   void setNote(const QString& note, Meaning meaning);
 
   QString value() const;
+  QString label() const;
+  QString unit() const;
   QString note() const;
   bool noteShown() const;
 
  private:
   class ValueLine;
 
+  QLabel* name_;
   ValueLine* value_;
   QLabel* note_;
 };

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "screens/shell/container_pager.h"
+#include "model/number_text.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_area.h"
 #include "screens/shell/result_figures.h"
@@ -144,6 +145,57 @@ class ResultPanelTest : public QObject {
     QVERIFY(g.panel.planChip(2)->isChecked());
     QVERIFY(!g.panel.planChip(0)->isChecked());
     QCOMPARE(g.panel.summaryCard(1)->value(), QStringLiteral("3"));
+  }
+
+  void comparisonModesShowAlternativesNotAFleet() {
+    const struct {
+      PackingMode mode;
+      bool comparison;
+    } cases[] = {{PackingMode::singleCargo, true},
+                 {PackingMode::volumeRatio, true},
+                 {PackingMode::maxLoad, true},
+                 {PackingMode::multiCargo, false}};
+    for (const auto& c : cases) {
+      const QByteArray name(memberName(c.mode).data(), int(memberName(c.mode).size()));
+      PanelFixture f;
+      f.panel.setJobMode(c.mode);
+      f.panel.setInputs(threeContainerPlan(), {});
+      QVERIFY2(f.panel.comparing() == c.comparison, name.constData());
+      SummaryCard* count = f.panel.summaryCard(0);
+      QCOMPARE(count->value(), QStringLiteral("3"));
+      QCOMPARE(count->label(), c.comparison ? QStringLiteral("可选柜型") : QStringLiteral("用柜"));
+      QCOMPARE(count->unit(), c.comparison ? QStringLiteral("种") : QStringLiteral("个"));
+      f.panel.showContainer(1);
+      QCOMPARE(f.panel.pager()->text(), c.comparison ? QStringLiteral("方案 2 / 3 · 二号柜")
+                                                     : QStringLiteral("第 2 / 3 柜 · 二号柜"));
+      QCOMPARE(f.panel.chipRow()->isVisible(), c.comparison);
+      if (!c.comparison) continue;
+      // One chip per alternative type, with its utilisation; a click shows it.
+      for (int i = 0; i < 3; ++i) {
+        const ContainerLoad& load = threeContainerPlan().containers()[std::size_t(i)];
+        QCOMPARE(f.panel.planChip(i)->text(),
+                 QString::fromStdString(load.container().name() + " · " +
+                                        fixedText(loadFigures(load).utilisation, 1) + "%"));
+        QCOMPARE(f.panel.planChip(i)->isChecked(), i == 1);
+      }
+      QTest::mouseClick(f.panel.planChip(2), Qt::LeftButton);
+      QCOMPARE(f.panel.containerIndex(), 2);
+      QCOMPARE(f.panel.planIndex(), 0);
+      QVERIFY(f.panel.planChip(2)->isChecked());
+      QCOMPARE(f.panel.pager()->text(), QStringLiteral("方案 3 / 3 · 三号柜"));
+    }
+  }
+
+  void theModeNoteTakesTheFirstCardsThirdLine() {
+    PanelFixture f;
+    f.panel.setJobMode(PackingMode::singleCargo);
+    f.panel.setInputs(threeContainerPlan(), {});
+    QCOMPARE(f.panel.summaryCard(0)->note(), QStringLiteral("一号柜"));
+    f.panel.setModeNote(QStringLiteral("只计算第一种货物：A 箱"));
+    QCOMPARE(f.panel.summaryCard(0)->note(), QStringLiteral("只计算第一种货物：A 箱"));
+    QVERIFY(f.panel.summaryCard(0)->noteShown());
+    f.panel.setModeNote(QString());
+    QCOMPARE(f.panel.summaryCard(0)->note(), QStringLiteral("一号柜"));
   }
 
   void pagerEnablement() {

@@ -1,5 +1,7 @@
 #include "views/plan_texts.h"
 
+#include <cmath>
+
 #include "model/number_text.h"
 
 namespace boxvane::views {
@@ -26,6 +28,38 @@ std::string modeNoteText(PackingMode mode, const std::vector<std::string>& selec
   }
   if (mode == PackingMode::volumeRatio) return "各货物数量按所设体积比例计算";
   return {};
+}
+
+double loadFreight(const ContainerLoad& load) {
+  const double cost = load.container().freightCost();
+  return std::isfinite(cost) && cost > 0 ? cost : 0;
+}
+
+double planFreight(const PackingPlan& plan) {
+  double total = 0;
+  for (const ContainerLoad& load : plan.containers()) {
+    const double cost = loadFreight(load);
+    if (cost <= 0) return 0;
+    total += cost;
+  }
+  return total;
+}
+
+std::string freightText(double cost) {
+  if (!std::isfinite(cost) || cost <= 0) return {};
+  const std::string digits = std::to_string(static_cast<long long>(std::llround(cost)));
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return "运费 ¥" + grouped;
+}
+
+std::string withFreight(const std::string& text, double cost) {
+  const std::string freight = freightText(cost);
+  if (freight.empty()) return text;
+  return text.empty() ? freight : text + " · " + freight;
 }
 
 }  // namespace boxvane::views

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/job_enums.h"
+#include "model/packing_plan.h"
 
 namespace boxvane::views {
 
@@ -27,5 +28,16 @@ std::string comparisonChipText(const std::string& containerName, double utilisat
 // singleCargo packs when several are selected, and where volumeRatio takes
 // its quantities from. Empty when there is nothing to say.
 std::string modeNoteText(PackingMode mode, const std::vector<std::string>& selectedCargoNames);
+
+// The freight of the plan's containers, or 0 when any of them has no
+// freight cost (a partial sum would pass for the whole).
+double planFreight(const PackingPlan& plan);
+// One container's freight, 0 when unknown.
+double loadFreight(const ContainerLoad& load);
+// "运费 ¥9,000": whole yuan, rounded, with thousands separators; empty for
+// 0 (unknown) and below.
+std::string freightText(double cost);
+// Text and a " · " before the freight text, or the text alone without one.
+std::string withFreight(const std::string& text, double cost);
 
 }  // namespace boxvane::views

@@ -184,8 +184,9 @@ void ResultPanel::rebuildChips() {
     // One chip for each alternative type, so they can be compared at a glance.
     const auto& loads = plans_.front()->containers();
     for (std::size_t i = 0; i < loads.size(); ++i) {
-      const std::string text = views::comparisonChipText(loads[i].container().name(),
-                                                         loadFigures(loads[i]).utilisation);
+      const std::string text = views::withFreight(
+          views::comparisonChipText(loads[i].container().name(), loadFigures(loads[i]).utilisation),
+          views::loadFreight(loads[i]));
       auto* chip = new ChoiceChip(fromUtf8(text), strip);
       chip->setObjectName(QStringLiteral("planChip_%1").arg(i));
       const int index = static_cast<int>(i);
@@ -195,7 +196,8 @@ void ResultPanel::rebuildChips() {
     }
   }
   for (std::size_t i = 0; !comparing() && i < plans_.size(); ++i) {
-    auto* chip = new ChoiceChip(fromUtf8(plans_[i]->name()), strip);
+    auto* chip = new ChoiceChip(
+        fromUtf8(views::withFreight(plans_[i]->name(), views::planFreight(*plans_[i]))), strip);
     chip->setObjectName(QStringLiteral("planChip_%1").arg(i));
     const int index = static_cast<int>(i);
     connect(chip, &ChoiceChip::clicked, this, [this, index] { choosePlan(index); });
@@ -248,9 +250,16 @@ void ResultPanel::refresh() {
   cards_[0]->setValue(QString::number(count));
   // The first card's third line says what the mode did with the job; the
   // container's name is on the pager and its chip as well.
-  cards_[0]->setNote(!modeNote_.isEmpty() ? modeNote_
-                     : load              ? fromUtf8(load->container().name())
-                                         : QString(),
+  // The freight leads it where it is known: the fleet's in multiCargo, the
+  // shown alternative's when comparing.
+  const QString firstNote = !modeNote_.isEmpty() ? modeNote_
+                            : load              ? fromUtf8(load->container().name())
+                                                : QString();
+  const double freight = comparison ? (load ? views::loadFreight(*load) : 0)
+                                    : views::planFreight(*plan);
+  const std::string freightText = views::freightText(freight);
+  cards_[0]->setNote(freightText.empty() ? firstNote
+                                         : fromUtf8(freightText) + QStringLiteral(" · ") + firstNote,
                      Meaning::muted);
   cards_[1]->setValue(QString::number(load ? load->placed().size() : 0));
   cards_[1]->setNote(

@@ -53,5 +53,44 @@ TEST(PlanTexts, ModeNotes) {
   }
 }
 
+TEST(PlanTexts, FreightInWholeYuanWithThousandsSeparators) {
+  const struct {
+    double cost;
+    const char* text;
+  } cases[] = {{9000, "运费 ¥9,000"}, {999, "运费 ¥999"},         {1234567.4, "运费 ¥1,234,567"},
+               {999.5, "运费 ¥1,000"}, {0, ""},                   {-5, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cost);
+    EXPECT_EQ(freightText(c.cost), c.text);
+  }
+  EXPECT_EQ(withFreight("方案一", 9000), "方案一 · 运费 ¥9,000");
+  EXPECT_EQ(withFreight("方案一", 0), "方案一");
+}
+
+ContainerLoad loadWithFreight(double cost) {
+  ContainerSpec::Fields f;
+  f.id = "c";
+  f.name = "柜";
+  f.innerLengthMm = 5898;
+  f.innerWidthMm = 2352;
+  f.innerHeightMm = 2393;
+  f.freightCost = cost;
+  return ContainerLoad(ContainerSpec(f), {}, {});
+}
+
+PackingPlan planOf(std::vector<ContainerLoad> loads) {
+  PackingPlan::Fields f;
+  f.containers = std::move(loads);
+  return PackingPlan(std::move(f));
+}
+
+TEST(PlanTexts, AFleetHasAFreightOnlyWhenEveryContainerHasOne) {
+  const PackingPlan priced = planOf({loadWithFreight(4500), loadWithFreight(4500)});
+  EXPECT_EQ(planFreight(priced), 9000);
+  const PackingPlan partly = planOf({loadWithFreight(4500), loadWithFreight(0)});
+  EXPECT_EQ(planFreight(partly), 0);
+  EXPECT_EQ(loadFreight(partly.containers()[0]), 4500);
+}
+
 }  // namespace
 }  // namespace boxvane::views

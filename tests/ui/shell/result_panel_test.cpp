@@ -198,6 +198,31 @@ class ResultPanelTest : public QObject {
     QCOMPARE(f.panel.summaryCard(0)->note(), QStringLiteral("一号柜"));
   }
 
+  void freightShowsWhereTheContainersHaveOne() {
+    const auto priced = [](const std::string& name, double cost) {
+      ContainerSpec::Fields f = container(name, 5898, 2352, 2393, 28000).fields();
+      f.freightCost = cost;
+      return load(ContainerSpec(f), {}, {});
+    };
+    PanelFixture fleet;
+    fleet.panel.setJobMode(PackingMode::multiCargo);
+    fleet.panel.setInputs(plan("方案一", {priced("甲", 4500), priced("乙", 4500)}),
+                          {plan("方案二", {priced("丙", 7000.4)}), plan("方案三", {priced("丁", 0)})});
+    QCOMPARE(fleet.panel.summaryCard(0)->note(), QStringLiteral("运费 ¥9,000 · 甲"));
+    QCOMPARE(fleet.panel.planChip(0)->text(), QStringLiteral("方案一 · 运费 ¥9,000"));
+    QCOMPARE(fleet.panel.planChip(1)->text(), QStringLiteral("方案二 · 运费 ¥7,000"));
+    QCOMPARE(fleet.panel.planChip(2)->text(), QStringLiteral("方案三"));
+
+    PanelFixture compared;
+    compared.panel.setJobMode(PackingMode::maxLoad);
+    compared.panel.setInputs(plan("对比", {priced("甲", 4500), priced("乙", 0)}), {});
+    QVERIFY(compared.panel.planChip(0)->text().endsWith(QStringLiteral(" · 运费 ¥4,500")));
+    QVERIFY(!compared.panel.planChip(1)->text().contains(QStringLiteral("运费")));
+    QCOMPARE(compared.panel.summaryCard(0)->note(), QStringLiteral("运费 ¥4,500 · 甲"));
+    compared.panel.showContainer(1);
+    QCOMPARE(compared.panel.summaryCard(0)->note(), QStringLiteral("乙"));
+  }
+
   void pagerEnablement() {
     const struct {
       int index;

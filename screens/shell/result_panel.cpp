@@ -251,12 +251,14 @@ void ResultPanel::refresh() {
   // The first card's third line says what the mode did with the job; the
   // container's name is on the pager and its chip as well.
   // The freight leads it where it is known: the fleet's in multiCargo, the
-  // shown alternative's when comparing.
+  // shown alternative's when comparing, unless a mode note needs the room
+  // (each alternative's freight is on its chip then).
   const QString firstNote = !modeNote_.isEmpty() ? modeNote_
                             : load              ? fromUtf8(load->container().name())
                                                 : QString();
-  const double freight = comparison ? (load ? views::loadFreight(*load) : 0)
-                                    : views::planFreight(*plan);
+  const double freight = !comparison          ? views::planFreight(*plan)
+                         : modeNote_.isEmpty() && load ? views::loadFreight(*load)
+                                                       : 0;
   const std::string freightText = views::freightText(freight);
   cards_[0]->setNote(freightText.empty() ? firstNote
                                          : fromUtf8(freightText) + QStringLiteral(" · ") + firstNote,

@@ -11,6 +11,11 @@ class ChoiceChip : public QPushButton {
 
  public:
   explicit ChoiceChip(const QString& label, QWidget* parent = nullptr);
+
+  // Wide enough for the bold text of the selected state in either state, so
+  // selecting a chip neither cuts its text nor shifts its neighbours.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 }  // namespace boxvane::screens

@@ -17,6 +17,8 @@
 #include <fstream>
 
 #include "screens/shell/container_pager.h"
+#include <QStyle>
+
 #include "model/number_text.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_area.h"
@@ -221,6 +223,22 @@ class ResultPanelTest : public QObject {
     QCOMPARE(compared.panel.summaryCard(0)->note(), QStringLiteral("运费 ¥4,500 · 甲"));
     compared.panel.showContainer(1);
     QCOMPARE(compared.panel.summaryCard(0)->note(), QStringLiteral("乙"));
+    compared.panel.showContainer(0);
+    compared.panel.setModeNote(QStringLiteral("只计算第一种货物：A 箱"));
+    QCOMPARE(compared.panel.summaryCard(0)->note(), QStringLiteral("只计算第一种货物：A 箱"));
+  }
+
+  void aSelectedChipKeepsItsWidth() {
+    PanelFixture f;
+    f.panel.setJobMode(PackingMode::maxLoad);
+    f.panel.setInputs(threeContainerPlan(), {});
+    ChoiceChip* chip = f.panel.planChip(1);
+    const int before = chip->sizeHint().width();
+    chip->setChecked(true);
+    chip->style()->unpolish(chip);
+    chip->style()->polish(chip);
+    QCOMPARE(chip->sizeHint().width(), before);
+    QVERIFY(chip->width() >= chip->fontMetrics().horizontalAdvance(chip->text()));
   }
 
   void pagerEnablement() {

@@ -4,6 +4,7 @@ set(BOXVANE_ENGINE_MODES_SOURCES
   multi_container.cpp
   search_meter.cpp
   trial_reporter.cpp
+  plan_naming.cpp
   packing_modes.cpp
   plan_job.cpp
   worker.cpp)

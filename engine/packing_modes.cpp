@@ -9,13 +9,14 @@
 #include "engine/engine_limits.h"
 #include "engine/load_search.h"
 #include "engine/multi_container.h"
+#include "engine/plan_naming.h"
 #include "engine/plan_score.h"
 #include "engine/trial_reporter.h"
 
 namespace boxvane::engine {
 namespace {
 
-constexpr std::string_view kSeparator = " · ";
+constexpr std::string_view kSeparator = kPlanNameSeparator;
 
 // A computed quantity as an int. Past the placed-box limit the exact figure
 // no longer matters: a container that really takes that many boxes fails
@@ -24,21 +25,6 @@ int boundedQuantity(double quantity) {
   constexpr auto kBound = static_cast<double>(kMaxPlacedBoxes + 1);
   if (!(quantity < kBound)) return static_cast<int>(kMaxPlacedBoxes + 1);
   return static_cast<int>(quantity);
-}
-
-PackingPlan named(const PackingPlan& plan, std::string name,
-                  std::vector<PackingPlan> alternatives = {}) {
-  PackingPlan::Fields fields = plan.fields();
-  fields.name = std::move(name);
-  fields.alternatives = std::move(alternatives);
-  return PackingPlan(std::move(fields));
-}
-
-PackingPlan comparisonPlan(std::string name, std::vector<ContainerLoad> loads) {
-  PackingPlan::Fields fields;
-  fields.name = std::move(name);
-  fields.containers = std::move(loads);
-  return PackingPlan(std::move(fields));
 }
 
 // The loads of the comparison modes together stay within the placed-box limit.
@@ -90,21 +76,6 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
     return searchContainer(candidates[i], itemLists[i], options, Stopwatch(), observers[i],
                            geometry, pool, &meter);
   });
-}
-
-struct FleetCandidate {
-  FreightCost cost;
-  PackingPlan plan;
-  const ContainerSpec* container;
-};
-
-std::string fleetName(const FleetCandidate& c, bool cheapest) {
-  const std::string& type = c.container->name();
-  if (c.cost.leavesCargo()) return type + std::string(kSeparator) + "装不完";
-  std::string name =
-      type + std::string(kSeparator) + std::to_string(c.plan.containers().size()) + " 柜";
-  if (cheapest) name += std::string(kSeparator) + "最省";
-  return name;
 }
 
 }  // namespace

@@ -12,13 +12,14 @@
 #include "engine/fill_steps.h"
 #include "engine/multi_container.h"
 #include "engine/packing_modes.h"
+#include "engine/plan_naming.h"
 #include "engine/plan_score.h"
 #include "engine/search_meter.h"
 
 namespace boxvane::engine::deep {
 namespace {
 
-constexpr std::string_view kSeparator = " · ";
+constexpr std::string_view kSeparator = kPlanNameSeparator;
 // The level-3 fleet a multiCargo type starts from may take this share of
 // the type's time.
 constexpr double kLevel3FleetShare = 0.2;
@@ -112,13 +113,6 @@ class TimeShare {
   int effort_;
   std::int64_t endMs_;
 };
-
-PackingPlan comparisonPlan(std::string name, std::vector<ContainerLoad> loads) {
-  PackingPlan::Fields fields;
-  fields.name = std::move(name);
-  fields.containers = std::move(loads);
-  return PackingPlan(std::move(fields));
-}
 
 // The loads that hold anything, in candidate order, within the placed limit.
 std::vector<ContainerLoad> nonEmpty(std::vector<ContainerLoad> found) {
@@ -220,29 +214,6 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   PackingPlan::Fields fields;
   fields.containers = std::move(loads);
   fields.computeMs = time.watch().elapsedMs();
-  return PackingPlan(std::move(fields));
-}
-
-struct FleetCandidate {
-  FreightCost cost;
-  PackingPlan plan;
-  const ContainerSpec* container;
-};
-
-std::string fleetName(const FleetCandidate& c, bool cheapest) {
-  const std::string& type = c.container->name();
-  if (c.cost.leavesCargo()) return type + std::string(kSeparator) + "装不完";
-  std::string name =
-      type + std::string(kSeparator) + std::to_string(c.plan.containers().size()) + " 柜";
-  if (cheapest) name += std::string(kSeparator) + "最省";
-  return name;
-}
-
-PackingPlan named(const PackingPlan& plan, std::string name,
-                  std::vector<PackingPlan> alternatives = {}) {
-  PackingPlan::Fields fields = plan.fields();
-  fields.name = std::move(name);
-  fields.alternatives = std::move(alternatives);
   return PackingPlan(std::move(fields));
 }
 

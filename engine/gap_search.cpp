@@ -63,17 +63,14 @@ struct TopBoxes {
   double exposed = 0;
 };
 
-// The placed boxes that meet the layer z .. z + dz, sorted likewise.
+// The placed boxes that meet the layer z .. z + dz, sorted likewise; the
+// list by y is made only when a walk across asks for it.
 struct LayerBoxes {
-  std::size_t version = 0;
+  double z = 0, dz = 0;
+  std::size_t version = 0, versionY = 0;  // boxes of the state taken in
   std::vector<Cuboid> byX, byY;
   double deepest = 0, widest = 0;
 };
-
-namespace {
-// What a height that cannot carry the box is walked with: nothing.
-const LayerBoxes kNoBoxes{};
-}  // namespace
 
 namespace {
 
@@ -134,29 +131,68 @@ class GapLayers {
     return tops;
   }
 
-  const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
-    LayerBoxes& layer = layers_[{z, dz}];
+  LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     const std::span<const GeometryBox> boxes = geometry.boxes();
-    // A new layer takes its boxes in one sort; later ones go in one by one.
-    const bool fresh = layer.version == 0;
-    for (std::size_t i = layer.version; i < boxes.size(); ++i) {
-      const Cuboid& b = boxes[i].space;
-      if (rel::overlaps(z, dz, b.z, b.dz)) {
-        add(layer.byX, b, nearXLess, fresh);
-        add(layer.byY, b, nearYLess, fresh);
+    takeIn(boxes);
+    LayerBoxes& layer = layers_[{z, dz}];
+    if (layer.version == 0) {
+      // A new layer picks its boxes from the sorted list of all: in the
+      // same order as a stable sort of its own.
+      layer.z = z;
+      layer.dz = dz;
+      for (const Cuboid& b : allByX_) {
+        if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
+        layer.byX.push_back(b);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
-    }
-    if (fresh) {
-      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
-      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+    } else {
+      for (std::size_t i = layer.version; i < boxes.size(); ++i) {
+        const Cuboid& b = boxes[i].space;
+        if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
+        insertBy(layer.byX, b, nearXLess);
+        layer.deepest = std::max(layer.deepest, b.dx);
+        layer.widest = std::max(layer.widest, b.dy);
+      }
     }
     layer.version = boxes.size();
     return layer;
   }
 
+  // The layer's boxes sorted by near y face; `layer` is up to date (at).
+  const std::vector<Cuboid>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    if (layer.versionY == 0) {
+      for (const Cuboid& b : allByY_) {
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) layer.byY.push_back(b);
+      }
+    } else {
+      for (std::size_t i = layer.versionY; i < boxes.size(); ++i) {
+        const Cuboid& b = boxes[i].space;
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) insertBy(layer.byY, b, nearYLess);
+      }
+    }
+    layer.versionY = boxes.size();
+    return layer.byY;
+  }
+
  private:
+  // Every box of the state, sorted by near x and by near y face, equal
+  // faces in the order stored.
+  void takeIn(std::span<const GeometryBox> boxes) {
+    if (allVersion_ == boxes.size()) return;
+    const bool fresh = allVersion_ == 0;
+    for (std::size_t i = allVersion_; i < boxes.size(); ++i) {
+      add(allByX_, boxes[i].space, nearXLess, fresh);
+      add(allByY_, boxes[i].space, nearYLess, fresh);
+    }
+    if (fresh) {
+      std::stable_sort(allByX_.begin(), allByX_.end(), nearXLess);
+      std::stable_sort(allByY_.begin(), allByY_.end(), nearYLess);
+    }
+    allVersion_ = boxes.size();
+  }
+
   static void add(std::vector<Cuboid>& list, const Cuboid& b,
                   bool (*less)(const Cuboid&, const Cuboid&), bool fresh) {
     if (fresh) {
@@ -181,6 +217,8 @@ class GapLayers {
 
   std::map<double, TopBoxes> tops_;
   std::map<std::pair<double, double>, LayerBoxes> layers_;
+  std::size_t allVersion_ = 0;
+  std::vector<Cuboid> allByX_, allByY_;
 };
 
 namespace {
@@ -188,7 +226,8 @@ namespace {
 // One height z at which the box may stand, with the boxes of its layer.
 struct Layer {
   double z = 0;
-  const LayerBoxes* boxes = nullptr;  // found when first walked
+  bool built = false;              // looked at when first walked
+  LayerBoxes* boxes = nullptr;     // where it can carry the box
   const TopBoxes* tops = nullptr;     // above the floor where support is required
   bool usable = false;
   // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
@@ -249,12 +288,14 @@ class OrientationWalk {
         for (Layer& layer : heights_) {
           if (walkY(x, layer)) return;
         }
+        dropUnusable();
       }
       return;
     }
     for (Layer& layer : heights_) {
       if (layer.z < from) continue;
       if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
+      if (!usable(layer)) continue;
       // The first depth with a feasible position holds this orientation's best.
       for (const double x : xs_) {
         if (walkY(x, layer)) return;
@@ -281,8 +322,10 @@ class OrientationWalk {
     }
     for (const double x : newX) {
       for (Layer& layer : heights_) walkY(x, layer);
+      dropUnusable();
     }
     for (Layer& layer : heights_) {
+      if (!usable(layer)) continue;
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
       if (!onNew) continue;
@@ -290,6 +333,7 @@ class OrientationWalk {
     }
     for (const double y : newY) {
       for (Layer& layer : heights_) walkX(y, layer);
+      dropUnusable();
     }
   }
 
@@ -299,9 +343,23 @@ class OrientationWalk {
 
  private:
   void reached(double outer) { frontier_ = std::min(frontier_, outer); }
+
+  bool usable(Layer& layer) {
+    if (!layer.built) build(layer);
+    return layer.usable;
+  }
+
+  // Drops the heights found unable to carry the box, once every one is
+  // looked at: the walks along the other depths skip them.
+  void dropUnusable() {
+    if (pruned_) return;
+    pruned_ = true;
+    std::erase_if(heights_, [](const Layer& layer) { return !layer.usable; });
+  }
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
 
   void build(Layer& layer) {
+    layer.built = true;
     layer.usable = false;
     if (layer.z > kTolerance && supportNeeded_) {
       layer.tops = &layers_.topsAt(state_.geometry(), layer.z);
@@ -312,10 +370,7 @@ class OrientationWalk {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
         if (most >= need_) break;
       }
-      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) {
-        layer.boxes = &kNoBoxes;
-        return;
-      }
+      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) return;
     }
     layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
     layer.usable = true;
@@ -388,7 +443,8 @@ class OrientationWalk {
     std::size_t next = 0;  // blocked_ is sorted by lo
     covering_.clear();     // a heap by end, latest on top
     const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
-    for (const double v : values) {
+    for (auto it = values.begin(); it != values.end();) {
+      const double v = *it;
       while (next < blocked_.size() && blocked_[next].lo < v) {
         covering_.push_back(blocked_[next++]);
         std::push_heap(covering_.begin(), covering_.end(), later);
@@ -400,6 +456,11 @@ class OrientationWalk {
       }
       if (covering_.empty()) return -kInfinity;  // not blocked after all
       until = std::min(until, covering_.front().end);
+      // The values below the end of this range and the start of the next
+      // one have the same range on top: they add nothing.
+      double same = covering_.front().hi;
+      if (next < blocked_.size()) same = std::min(same, blocked_[next].lo);
+      it = std::lower_bound(it + 1, values.end(), same);
     }
     return until;
   }
@@ -457,8 +518,7 @@ class OrientationWalk {
 
   // Along y at depth x; true when a feasible position ended the walk.
   bool walkY(double x, Layer& layer) {
-    if (layer.boxes == nullptr) build(layer);
-    if (!layer.usable) return false;
+    if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
@@ -482,12 +542,11 @@ class OrientationWalk {
 
   // Along x at width y.
   void walkX(double y, Layer& layer) {
-    if (layer.boxes == nullptr) build(layer);
-    if (!layer.usable) return;
+    if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
     blockedRanges(
-        layer.boxes->byY, layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
+        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
         [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
         [](const Cuboid& b) { return b.dx; });
     walkFree(xs_, [&](double x) {
@@ -511,6 +570,7 @@ class OrientationWalk {
   double frontier_ = kInfinity;
   std::vector<double> xs_, ys_;
   std::vector<Layer> heights_;
+  bool pruned_ = false;  // heights_ holds only heights that can carry the box
   std::vector<Interval> blocked_, merged_;
   std::vector<Interval> covering_;
   bool visited_ = false;         // the last walk found a value free

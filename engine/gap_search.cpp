@@ -304,8 +304,9 @@ class OrientationWalk {
   }
 
   // The positions that use a face of a box stored at or after `since`, or
-  // stand on one.
-  void walkNew(std::size_t since) {
+  // stand on one, before the outer coordinate `before`: the walk from
+  // there that follows tries the rest.
+  void walkNew(std::size_t since, double before) {
     const std::span<const GeometryBox> boxes = state_.geometry().boxes();
     const ContainerSpec& c = state_.container();
     std::vector<double> newX, newY, newTops;
@@ -320,19 +321,30 @@ class OrientationWalk {
       std::sort(values->begin(), values->end());
       values->erase(std::unique(values->begin(), values->end()), values->end());
     }
+    // Along x the outer coordinate is the depth; otherwise the height.
+    const double depthBefore = byX_ ? before : kInfinity;
+    const auto below = [&](const Layer& layer) { return byX_ || layer.z < before; };
     for (const double x : newX) {
-      for (Layer& layer : heights_) walkY(x, layer);
+      if (x >= depthBefore) break;
+      for (Layer& layer : heights_) {
+        if (below(layer)) walkY(x, layer);
+      }
       dropUnusable();
     }
     for (Layer& layer : heights_) {
-      if (!usable(layer)) continue;
+      if (!below(layer) || !usable(layer)) continue;
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
       if (!onNew) continue;
-      for (const double x : xs_) walkY(x, layer);
+      for (const double x : xs_) {
+        if (x >= depthBefore) break;
+        walkY(x, layer);
+      }
     }
     for (const double y : newY) {
-      for (Layer& layer : heights_) walkX(y, layer);
+      for (Layer& layer : heights_) {
+        if (below(layer)) walkX(y, layer, depthBefore);
+      }
       dropUnusable();
     }
   }
@@ -352,7 +364,10 @@ class OrientationWalk {
   // Drops the heights found unable to carry the box, once every one is
   // looked at: the walks along the other depths skip them.
   void dropUnusable() {
-    if (pruned_) return;
+    if (pruned_ ||
+        !std::all_of(heights_.begin(), heights_.end(), [](const Layer& l) { return l.built; })) {
+      return;
+    }
     pruned_ = true;
     std::erase_if(heights_, [](const Layer& layer) { return !layer.usable; });
   }
@@ -540,8 +555,8 @@ class OrientationWalk {
     return feasible;
   }
 
-  // Along x at width y.
-  void walkX(double y, Layer& layer) {
+  // Along x at width y, the depths before `before`.
+  void walkX(double y, Layer& layer, double before) {
     if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
@@ -550,6 +565,7 @@ class OrientationWalk {
         [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
         [](const Cuboid& b) { return b.dx; });
     walkFree(xs_, [&](double x) {
+      if (x >= before) return true;
       if (carried && !carriedAt(layer, x, y)) return false;
       return consider(Point3{x, y, layer.z}) != Seen::goOn;
     });
@@ -625,7 +641,7 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
     if (!walk.possible()) continue;
     Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
     if (memo != nullptr && memo->known && memo->version <= version) {
-      walk.walkNew(memo->version);
+      walk.walkNew(memo->version, memo->frontier);
       walk.walkFrom(memo->frontier);
     } else {
       walk.walkFrom(-kInfinity);

@@ -233,6 +233,10 @@ struct Layer {
   // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
   // the way at blockedFrom stay in the way until the first of them ends.
   double blockedFrom = kInfinity, blockedUntil = -kInfinity;
+  // Depths x from bareFrom on whose base x .. x + dx ends before
+  // bareUntilStart (the near face of the next carrier) have no carrier under
+  // them: the carriers before have ended.
+  double bareFrom = kInfinity, bareUntilStart = -kInfinity;
 };
 
 struct Interval {
@@ -286,6 +290,7 @@ class OrientationWalk {
         if (x < from) continue;
         if (x * 1e12 > bestScore_) return reached(x);
         for (Layer& layer : heights_) {
+          if (layer.built && knownEmpty(layer, x)) continue;
           if (walkY(x, layer)) return;
         }
         dropUnusable();
@@ -298,6 +303,7 @@ class OrientationWalk {
       if (!usable(layer)) continue;
       // The first depth with a feasible position holds this orientation's best.
       for (const double x : xs_) {
+        if (knownEmpty(layer, x)) continue;
         if (walkY(x, layer)) return;
       }
     }
@@ -394,13 +400,31 @@ class OrientationWalk {
   bool supported(const Layer& layer) const { return layer.z > kTolerance && supportNeeded_; }
 
   // Whether the carriers could hold enough of a base at depth x (any y).
-  bool carriedAlongX(const Layer& layer, double x) const {
+  // Where no carrier lies under the base at all, notes how far along x
+  // that stays so.
+  bool carriedAlongX(Layer& layer, double x) const {
+    const std::vector<Cuboid>& byX = layer.tops->carriersByX;
+    const double reach = x + size_.dx - kTolerance;
+    auto it = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - layer.tops->carrierDeepest,
+                               [](const Cuboid& b, double v) { return b.x < v; });
     double most = 0;
-    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
-               [&](const Cuboid& b) {
-                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
-               });
+    bool any = false;
+    for (; it != byX.end() && it->x < reach; ++it) {
+      if (!rel::overlaps(x, size_.dx, it->x, it->dx)) continue;
+      any = true;
+      most += rel::sharedLength(x, size_.dx, it->x, it->dx) * std::min(it->dy, size_.dy);
+    }
+    if (!any) {
+      layer.bareFrom = x;
+      layer.bareUntilStart = it == byX.end() ? kInfinity : it->x;
+    }
     return most >= need_;
+  }
+
+  // Whether depth x is known to hold no position of this layer.
+  bool knownEmpty(const Layer& layer, double x) const {
+    return (x >= layer.blockedFrom && x < layer.blockedUntil) ||
+           (x >= layer.bareFrom && x + size_.dx - kTolerance <= layer.bareUntilStart);
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
@@ -535,7 +559,7 @@ class OrientationWalk {
   bool walkY(double x, Layer& layer) {
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
-    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
+    if (knownEmpty(layer, x)) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
         layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },

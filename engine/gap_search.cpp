@@ -34,15 +34,15 @@ void insertSorted(std::vector<double>& values, double v) {
 
 // The values at which a box of `extent` lies inside 0 .. wall: `faces` and
 // the far-wall value.
-std::vector<double> positionsAlong(const std::vector<double>& faces, double wall, double extent) {
-  std::vector<double> values;
-  values.reserve(faces.size() + 1);
+void positionsAlong(const std::vector<double>& faces, double wall, double extent,
+                    std::vector<double>& values) {
+  values.clear();
   for (const double v : faces) {
     if (v >= -kTolerance && v + extent <= wall + kTolerance) values.push_back(v);
   }
   const double flush = wall - extent;
   if (flush >= -kTolerance) insertSorted(values, flush);
-  return values;
+
 }
 
 bool sameRule(const OrientationRule& a, const OrientationRule& b) {
@@ -61,6 +61,18 @@ struct TopBoxes {
   double carrierDeepest = 0, carrierWidest = 0;  // largest dx, dy among them
   std::vector<Cuboid> standing;  // bottoms at z
   double exposed = 0;
+};
+
+struct BlockedRange {
+  double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
+};
+
+// The lists one walk fills and drops; kept between walks so that their room
+// is reused.
+struct WalkBuffers {
+  std::vector<double> xs, ys, zs, newX, newY, newTops;
+  std::vector<BlockedRange> blocked, merged, covering;
 };
 
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
@@ -104,6 +116,8 @@ void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double 
 
 class GapLayers {
  public:
+  WalkBuffers& buffers() { return buffers_; }
+
   const TopBoxes& topsAt(const PlacedGeometry& geometry, double z) {
     TopBoxes& tops = tops_[z];
     const std::span<const GeometryBox> boxes = geometry.boxes();
@@ -140,6 +154,9 @@ class GapLayers {
       // same order as a stable sort of its own.
       layer.z = z;
       layer.dz = dz;
+      layer.byX.reserve(static_cast<std::size_t>(
+          std::count_if(allByX_.begin(), allByX_.end(),
+                        [&](const Cuboid& b) { return rel::overlaps(z, dz, b.z, b.dz); })));
       for (const Cuboid& b : allByX_) {
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
         layer.byX.push_back(b);
@@ -219,6 +236,7 @@ class GapLayers {
   std::map<std::pair<double, double>, LayerBoxes> layers_;
   std::size_t allVersion_ = 0;
   std::vector<Cuboid> allByX_, allByY_;
+  WalkBuffers buffers_;
 };
 
 namespace {
@@ -239,10 +257,6 @@ struct Layer {
   double bareFrom = kInfinity, bareUntilStart = -kInfinity;
 };
 
-struct Interval {
-  double lo, hi;  // an open range the box may not start in
-  double end;     // where, along the walk's other axis, the box blocking it ends
-};
 
 // The positions of one orientation, walked in the policy's order.
 class OrientationWalk {
@@ -252,17 +266,22 @@ class OrientationWalk {
                   const std::vector<double>& faceY, const std::vector<double>& faceZ,
                   GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
       : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
-        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best) {
+        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
+        xs_(layers.buffers().xs), ys_(layers.buffers().ys), blocked_(layers.buffers().blocked),
+        merged_(layers.buffers().merged), covering_(layers.buffers().covering),
+        buffers_(layers.buffers()) {
+    WalkBuffers& buffers = buffers_;
     const ContainerSpec& c = state.container();
     const PackOptions& options = state.options();
     supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
     need_ = (options.minSupportRatio() - kRatioSlack) * size_.dx * size_.dy;
     byX_ = state.policy() == PlacementPolicy::backFirst;
     firstWins_ = state.policy() != PlacementPolicy::tightest;
-    xs_ = positionsAlong(faceX, c.innerLengthMm(), size_.dx);
-    ys_ = positionsAlong(faceY, c.innerWidthMm(), size_.dy);
+    positionsAlong(faceX, c.innerLengthMm(), size_.dx, xs_);
+    positionsAlong(faceY, c.innerWidthMm(), size_.dy, ys_);
+    positionsAlong(faceZ, c.innerHeightMm(), size_.dz, buffers.zs);
     const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
-    for (const double z : positionsAlong(faceZ, c.innerHeightMm(), size_.dz)) {
+    for (const double z : buffers.zs) {
       if (z > kTolerance && floorOnly) break;
       Layer layer;
       layer.z = z;
@@ -315,7 +334,12 @@ class OrientationWalk {
   void walkNew(std::size_t since, double before) {
     const std::span<const GeometryBox> boxes = state_.geometry().boxes();
     const ContainerSpec& c = state_.container();
-    std::vector<double> newX, newY, newTops;
+    std::vector<double>& newX = buffers_.newX;
+    std::vector<double>& newY = buffers_.newY;
+    std::vector<double>& newTops = buffers_.newTops;
+    newX.clear();
+    newY.clear();
+    newTops.clear();
     for (std::size_t i = since; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       const double x = b.x + b.dx, y = b.y + b.dy;
@@ -460,9 +484,9 @@ class OrientationWalk {
                           nearOther(b) + otherExtent(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
-              [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+              [](const BlockedRange& a, const BlockedRange& b) { return a.lo < b.lo; });
     merged_.clear();
-    for (const Interval& r : blocked_) {
+    for (const BlockedRange& r : blocked_) {
       // Touching ranges leave their shared end free.
       if (!merged_.empty() && r.lo < merged_.back().hi) {
         merged_.back().hi = std::max(merged_.back().hi, r.hi);
@@ -481,7 +505,7 @@ class OrientationWalk {
     double until = kInfinity;
     std::size_t next = 0;  // blocked_ is sorted by lo
     covering_.clear();     // a heap by end, latest on top
-    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
+    const auto later = [](const BlockedRange& a, const BlockedRange& b) { return a.end < b.end; };
     for (auto it = values.begin(); it != values.end();) {
       const double v = *it;
       while (next < blocked_.size() && blocked_[next].lo < v) {
@@ -608,11 +632,14 @@ class OrientationWalk {
   bool byX_ = true;
   bool firstWins_ = true;
   double frontier_ = kInfinity;
-  std::vector<double> xs_, ys_;
+  std::vector<double>& xs_;
+  std::vector<double>& ys_;
   std::vector<Layer> heights_;
   bool pruned_ = false;  // heights_ holds only heights that can carry the box
-  std::vector<Interval> blocked_, merged_;
-  std::vector<Interval> covering_;
+  std::vector<BlockedRange>& blocked_;
+  std::vector<BlockedRange>& merged_;
+  std::vector<BlockedRange>& covering_;
+  WalkBuffers& buffers_;
   bool visited_ = false;         // the last walk found a value free
 };
 

@@ -107,6 +107,27 @@ UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> pl
   return units;
 }
 
+std::vector<PlanItem> itemsLeft(std::span<const PlanItem> items,
+                                std::span<const PlacedBox> placed) {
+  std::vector<std::int64_t> left(items.size(), 0);
+  const UnitList rest = leftOver(items, placed);
+  for (const UnitRun& run : rest.runs()) left[run.item] += run.count;
+  std::vector<PlanItem> out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out.emplace_back(items[i].box(), static_cast<int>(left[i]), items[i].priority(),
+                     items[i].volumeRatio());
+  }
+  return out;
+}
+
+double cargoVolume(std::span<const PlanItem> items) {
+  double v = 0;
+  for (const PlanItem& item : items) {
+    v += item.box().loadVolumeMm3() * std::max(0, item.quantity());
+  }
+  return v;
+}
+
 double loadVolume(const ContainerLoad& load) {
   double v = 0;
   for (const PlacedBox& b : load.placed()) v += b.volumeMm3();

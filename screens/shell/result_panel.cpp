@@ -363,9 +363,16 @@ void ResultPanel::exportNow(int which) {
   const std::shared_ptr<const storage::DataFolder> folder = folder_;
   ExportJob job;
   switch (which) {
-    case packingList:
-      job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
+    case packingList: {
+      // The comparison modes' containers are alternatives: each gets its own
+      // totals, never one sum over them.
+      const auto containers = comparing() ? exports::PlanContainers::alternatives
+                                          : exports::PlanContainers::fleet;
+      job = [folder, plan, containers] {
+        return exports::exportPackingList(*folder, *plan, containers);
+      };
       break;
+    }
     case packingListXlsx:
       job = [folder, plan] { return exports::exportPackingListXlsx(*folder, *plan); };
       break;

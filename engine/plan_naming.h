@@ -30,6 +30,8 @@ struct FleetCandidate {
 };
 
 // "<type> · N 柜", with " · 最省" on the cheapest, or "<type> · 装不完".
+// A fleet of several types is named by its containers in loading order:
+// "40尺高柜 × 2 + 20尺普柜 × 1 · 最省".
 std::string fleetName(const FleetCandidate& c, bool cheapest);
 
 }  // namespace boxvane::engine

@@ -62,4 +62,12 @@ FreightCost freightCost(const PackingPlan& plan, const ContainerSpec& container)
           .fleet = static_cast<double>(plan.containers().size()) * freightPerContainer(container)};
 }
 
+FreightCost freightCost(const PackingPlan& plan) {
+  FreightCost cost{.unplaced = plan.unplacedCount(), .fleet = 0};
+  for (const ContainerLoad& load : plan.containers()) {
+    cost.fleet += freightPerContainer(load.container());
+  }
+  return cost;
+}
+
 }  // namespace boxvane::engine

@@ -36,5 +36,7 @@ struct FreightCost {
 // volume in cubic metres.
 double freightPerContainer(const ContainerSpec& container);
 FreightCost freightCost(const PackingPlan& plan, const ContainerSpec& container);
+// The same for a fleet of several types: each container at its own type's rate.
+FreightCost freightCost(const PackingPlan& plan);
 
 }  // namespace boxvane::engine

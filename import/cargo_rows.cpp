@@ -1,9 +1,11 @@
 #include "import/cargo_rows.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
 #include "import/cell_values.h"
+#include "import/size_text.h"
 #include "import/unit_text.h"
 #include "model/number_text.h"
 
@@ -42,9 +44,10 @@ class RowReader {
     }
     out.description = trimBlanks(text(ImportField::description));
     readUnits();
-    out.lengthMm = dimension(ImportField::length);
-    out.widthMm = dimension(ImportField::width);
-    out.heightMm = dimension(ImportField::height);
+    readSizeCell();
+    out.lengthMm = dimension(ImportField::length, 0);
+    out.widthMm = dimension(ImportField::width, 1);
+    out.heightMm = dimension(ImportField::height, 2);
     readWeight();
     readQuantity();
     readStackClass();
@@ -92,7 +95,27 @@ class RowReader {
     }
   }
 
-  double dimension(ImportField f) {
+  bool fromSizeCell(ImportField f) const {
+    return mapping_.column(f) == kNoColumn && mapping_.column(ImportField::size) != kNoColumn;
+  }
+
+  // The one size cell, read once so that its problem is told once.
+  void readSizeCell() {
+    const ImportField f = ImportField::size;
+    if (!fromSizeCell(ImportField::length) && !fromSizeCell(ImportField::width) &&
+        !fromSizeCell(ImportField::height)) {
+      return;
+    }
+    if (formulaOnly(f)) return problemFormula(f);
+    const std::string t = trimBlanks(text(f));
+    if (t.empty()) return problem("缺少" + label(f));
+    sizeCell_ = splitSizeText(t);
+    if (!sizeCell_) problem(label(f) + "“" + t + "”不是“长×宽×高”的写法");
+  }
+
+  // `index`: where the size stands in a size cell (length, width, height).
+  double dimension(ImportField f, std::size_t index) {
+    if (fromSizeCell(f)) return sizeCell_ ? millimetres(f, (*sizeCell_)[index]) : 0;
     if (formulaOnly(f)) {
       problemFormula(f);
       return 0;
@@ -107,20 +130,25 @@ class RowReader {
       problem(label(f) + "不是数字");
       return 0;
     }
+    return millimetres(f, *number);
+  }
+
+  // A size read as a number, in millimetres; its own unit wins.
+  double millimetres(ImportField f, const NumberWithUnit& number) {
     LengthUnit unit = out.lengthUnit;
-    if (!number->unit.empty()) {
-      const auto own = lengthUnitFromText(number->unit);
+    if (!number.unit.empty()) {
+      const auto own = lengthUnitFromText(number.unit);
       if (!own) {
         problem(label(f) + "不是数字");
         return 0;
       }
       unit = *own;
     }
-    if (!(number->value > 0)) {
+    if (!(number.value > 0)) {
       problem(label(f) + "必须大于 0");
       return 0;
     }
-    return tidy(number->value * info(unit).mmPerUnit);
+    return tidy(number.value * info(unit).mmPerUnit);
   }
 
   void readWeight() {
@@ -196,12 +224,16 @@ class RowReader {
   const SourceRow& row_;
   const ColumnMapping& mapping_;
   const UnitDefaults& units_;
+  std::optional<std::array<NumberWithUnit, 3>> sizeCell_;
 };
 
 std::string missingColumns(const ColumnMapping& mapping) {
   std::string missing;
   for (const auto& field : kImportFields) {
     if (!field.required || mapping.column(field.field) != kNoColumn) continue;
+    const bool aSize = field.field == ImportField::length || field.field == ImportField::width ||
+                       field.field == ImportField::height;
+    if (aSize && mapping.column(ImportField::size) != kNoColumn) continue;
     if (!missing.empty()) missing += "、";
     missing += field.label;
   }

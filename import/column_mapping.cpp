@@ -48,6 +48,13 @@ ColumnMapping detectMapping(const SourceTable& table) {
       if (slot == kNoColumn) slot = column;
     }
   }
+  // "尺寸(cm)" merged over "长 宽 高" names the sizes' unit, not a column of its own.
+  const int size = mapping.column(ImportField::size);
+  for (ImportField f : {ImportField::length, ImportField::width, ImportField::height}) {
+    if (size != kNoColumn && mapping.column(f) == size) {
+      mapping.columns[indexOf(ImportField::size)] = kNoColumn;
+    }
+  }
   refreshHeaderUnits(mapping, table);
   return mapping;
 }
@@ -83,7 +90,8 @@ void refreshHeaderUnits(ColumnMapping& mapping, const SourceTable& table) {
   if (mapping.headerTop < 0 || mapping.headerTop > mapping.headerRow) {
     mapping.headerTop = mapping.headerRow;
   }
-  for (ImportField f : {ImportField::length, ImportField::width, ImportField::height}) {
+  for (ImportField f :
+       {ImportField::length, ImportField::width, ImportField::height, ImportField::size}) {
     const int c = mapping.column(f);
     if (c == kNoColumn || mapping.headerLengthUnit) continue;
     mapping.headerLengthUnit =

@@ -14,7 +14,7 @@ struct Alias {
   ImportField field;
 };
 
-constexpr std::array<Alias, 90> kAliases{{
+constexpr std::array<Alias, 105> kAliases{{
     {"名称", ImportField::name}, {"品名", ImportField::name}, {"货物", ImportField::name},
     {"货物名称", ImportField::name}, {"货名", ImportField::name}, {"产品", ImportField::name},
     {"产品名称", ImportField::name}, {"商品", ImportField::name}, {"商品名称", ImportField::name},
@@ -35,6 +35,13 @@ constexpr std::array<Alias, 90> kAliases{{
     {"高", ImportField::height}, {"高度", ImportField::height}, {"箱高", ImportField::height},
     {"外箱高", ImportField::height}, {"h", ImportField::height}, {"hgt", ImportField::height},
     {"height", ImportField::height},
+    {"尺寸", ImportField::size}, {"规格", ImportField::size}, {"外箱尺寸", ImportField::size},
+    {"箱规", ImportField::size}, {"尺寸规格", ImportField::size}, {"长宽高", ImportField::size},
+    {"长×宽×高", ImportField::size}, {"长*宽*高", ImportField::size},
+    {"size", ImportField::size}, {"dimension", ImportField::size},
+    {"dimensions", ImportField::size}, {"dims", ImportField::size},
+    {"l×w×h", ImportField::size}, {"l*w*h", ImportField::size},
+    {"lxwxh", ImportField::size},
     {"单位", ImportField::lengthUnit}, {"尺寸单位", ImportField::lengthUnit},
     {"长度单位", ImportField::lengthUnit}, {"unit", ImportField::lengthUnit},
     {"lengthunit", ImportField::lengthUnit}, {"dimensionunit", ImportField::lengthUnit},
@@ -101,6 +108,7 @@ std::optional<HeaderMatch> matchHeader(std::string_view header) {
     case ImportField::length:
     case ImportField::width:
     case ImportField::height:
+    case ImportField::size:
       match.lengthUnit = lengthUnitFromText(unitText);
       if (!match.lengthUnit) return std::nullopt;
       break;

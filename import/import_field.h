@@ -13,6 +13,7 @@ enum class ImportField {
   length,
   width,
   height,
+  size,
   lengthUnit,
   grossWeight,
   weightUnit,
@@ -29,12 +30,15 @@ struct ImportFieldInfo {
   bool required;
 };
 
-inline constexpr std::array<ImportFieldInfo, 12> kImportFields{{
+inline constexpr std::array<ImportFieldInfo, 13> kImportFields{{
     {ImportField::name, "name", "名称", true},
     {ImportField::description, "description", "备注", false},
     {ImportField::length, "length", "长度", true},
     {ImportField::width, "width", "宽度", true},
     {ImportField::height, "height", "高度", true},
+    // Length, width and height in one cell ("60×40×40 cm"); it gives the
+    // sizes whose own column is not mapped.
+    {ImportField::size, "size", "尺寸", false},
     {ImportField::lengthUnit, "lengthUnit", "尺寸单位", false},
     {ImportField::grossWeight, "grossWeight", "毛重", false},
     {ImportField::weightUnit, "weightUnit", "重量单位", false},

@@ -98,4 +98,63 @@ std::vector<std::pair<int, int>> pageRanges(int count, int firstPage, int perPag
   return ranges;
 }
 
+std::vector<StepPictures> stepPicturesOf(const PackingPlan& plan,
+                                         const std::vector<int>& stepCounts, int maxPictures) {
+  using Kind = StepPictures::Kind;
+  const auto& loads = plan.containers();
+  std::vector<StepPictures> result(loads.size());
+  int used = 0;
+  bool full = false;
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    const int steps = i < stepCounts.size() ? stepCounts[i] : 0;
+    if (steps <= 0) continue;  // Kind::none
+    // The same boxes in the same places in the same order, in the same container.
+    std::size_t same = i;
+    for (std::size_t j = 0; j < i && same == i; ++j) {
+      if (result[j].kind == Kind::drawn && loads[j].container() == loads[i].container() &&
+          loads[j].placed() == loads[i].placed()) {
+        same = j;
+      }
+    }
+    if (same != i) {
+      result[i] = {Kind::sameAs, static_cast<int>(same)};
+    } else if (!full && (used == 0 || used + steps <= maxPictures)) {
+      result[i].kind = Kind::drawn;
+      used += steps;
+    } else {
+      // Once one is left out, so are the later ones: the report draws the
+      // steps of its first containers, not a scattered choice.
+      full = true;
+      result[i].kind = Kind::leftOut;
+    }
+  }
+  return result;
+}
+
+std::string sameStepsText(int containerNumber) {
+  const std::string n = std::to_string(containerNumber);
+  return "装柜步骤与第 " + n + " 柜相同，见第 " + n + " 柜的步骤页";
+}
+
+std::string leftOutStepsText(int firstLeftOutNumber) {
+  return "本柜的装柜步骤图从略：方案较大，报告从第 " + std::to_string(firstLeftOutNumber) +
+         " 柜起不再画步骤图";
+}
+
+int firstLeftOut(const std::vector<StepPictures>& pictures) {
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].kind == StepPictures::Kind::leftOut) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string stepPicturesNote(const std::vector<StepPictures>& pictures) {
+  const int first = firstLeftOut(pictures);
+  if (first < 0) return {};
+  int leftOut = 0;
+  for (const StepPictures& p : pictures) leftOut += p.kind == StepPictures::Kind::leftOut;
+  return "方案较大：从第 " + std::to_string(first + 1) + " 柜起不再画装柜步骤图（" +
+         std::to_string(leftOut) + " 柜从略）";
+}
+
 }  // namespace boxvane::report

@@ -61,4 +61,34 @@ std::vector<LeftOver> leftOvers(const PackingPlan& plan);
 // none for no item.
 std::vector<std::pair<int, int>> pageRanges(int count, int firstPage, int perPage);
 
+// Step pictures are what makes a report long and slow: a plan of 99
+// containers would run to some 300 pages and minutes of drawing. A load
+// that is an exact copy of an earlier one refers to that one's steps; the
+// others get theirs while the report holds no more than this many step
+// pictures (the first container with steps always gets them), and the rest
+// say that theirs are left out.
+inline constexpr int kMaxStepPictures = 96;  // sixteen pages of six
+
+struct StepPictures {
+  enum class Kind { drawn, sameAs, leftOut, none };  // none: a load without steps
+  Kind kind = Kind::none;
+  int sameAs = -1;  // with sameAs: the index of the container whose steps are drawn
+};
+
+// One entry per container; `stepCounts` holds the number of steps of each.
+std::vector<StepPictures> stepPicturesOf(const PackingPlan& plan,
+                                         const std::vector<int>& stepCounts,
+                                         int maxPictures = kMaxStepPictures);
+// "装柜步骤与第 3 柜相同，见第 3 柜的步骤页" (container numbers from 1).
+std::string sameStepsText(int containerNumber);
+// "本柜的装柜步骤图从略：…" with the number (from 1) of the first container left out.
+std::string leftOutStepsText(int firstLeftOutNumber);
+// The index of the first container whose steps are left out; -1 for none.
+int firstLeftOut(const std::vector<StepPictures>& pictures);
+// The line under those two that says where the steps left out are.
+inline constexpr std::string_view kAllStepsElsewhere =
+    "全部步骤见程序中的步骤回放或导出的装柜步骤表";
+// The cover's line when some are left out; empty when none is.
+std::string stepPicturesNote(const std::vector<StepPictures>& pictures);
+
 }  // namespace boxvane::report

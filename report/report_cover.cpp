@@ -16,7 +16,8 @@ QString loadRatioText(const ContainerLoad& load) {
 
 }  // namespace
 
-void paintCover(ReportPage& page, const ReportInput& input) {
+void paintCover(ReportPage& page, const ReportInput& input,
+                const std::vector<StepPictures>& pictures) {
   const PackingPlan& plan = input.plan;
   page.line(q(std::string(kReportTitle)), 22, true, page.colours().primary);
   page.line(q(plan.name()), 13, true);
@@ -57,6 +58,11 @@ void paintCover(ReportPage& page, const ReportInput& input) {
                     QString::number(load.placed().size()),
                     q(fixedText(load.utilization(), 1) + "%"),
                     q(fixedText(load.totalWeightKg(), 1)), loadRatioText(load), q(balance)});
+  }
+  if (const std::string note = stepPicturesNote(pictures); !note.empty()) {
+    page.advance(4);
+    page.line(q(note), 9, false, page.colours().muted);
+    page.line(q(std::string(kAllStepsElsewhere)), 9, false, page.colours().muted);
   }
   page.advance(12);
 

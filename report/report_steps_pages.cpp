@@ -65,7 +65,22 @@ void paintStepCell(ReportPage& page, const ContainerLoad& load, const views::Loa
 
 }  // namespace
 
-void paintSteps(ReportPage& page, const ReportInput& input, int index) {
+void paintSteps(ReportPage& page, const ReportInput& input, int index,
+                const std::vector<StepPictures>& pictures) {
+  using Kind = StepPictures::Kind;
+  const StepPictures shown =
+      static_cast<std::size_t>(index) < pictures.size() ? pictures[static_cast<std::size_t>(index)]
+                                                         : StepPictures{Kind::drawn};
+  if (shown.kind == Kind::sameAs || shown.kind == Kind::leftOut) {
+    page.advance(4);
+    page.line(q(shown.kind == Kind::sameAs ? sameStepsText(shown.sameAs + 1)
+                                           : leftOutStepsText(firstLeftOut(pictures) + 1)),
+              9, false, page.colours().muted);
+    if (shown.kind == Kind::leftOut) {
+      page.line(q(std::string(kAllStepsElsewhere)), 9, false, page.colours().muted);
+    }
+    return;
+  }
   const ContainerLoad& load = input.plan.containers()[static_cast<std::size_t>(index)];
   const std::vector<views::LoadStep> steps = reportSteps(load, input.finerSteps);
   if (steps.empty()) return;

@@ -42,9 +42,7 @@ std::vector<std::int64_t> offeredCounts(const ContainerSpec& container,
 
 PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int sequence,
                     const PlacementCheck& check) {
-  PlacedBox::Fields f;
-  f.boxId = type.id();
-  f.boxName = type.name();
+  PlacedBox::Place f;
   f.x = at.x;
   f.y = at.y;
   f.z = at.z;
@@ -58,7 +56,7 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
   f.stackLevel = check.stackLevel;
   f.deepIndex = check.deepIndex;
   f.horzIndex = check.horzIndex;
-  return PlacedBox(std::move(f));
+  return PlacedBox(type.identity(), f);
 }
 
 // The boxes in the given order, each checked by the packing state's
@@ -107,6 +105,27 @@ UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> pl
     seq += quantity;
   }
   return units;
+}
+
+std::vector<PlanItem> itemsLeft(std::span<const PlanItem> items,
+                                std::span<const PlacedBox> placed) {
+  std::vector<std::int64_t> left(items.size(), 0);
+  const UnitList rest = leftOver(items, placed);
+  for (const UnitRun& run : rest.runs()) left[run.item] += run.count;
+  std::vector<PlanItem> out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out.emplace_back(items[i].box(), static_cast<int>(left[i]), items[i].priority(),
+                     items[i].volumeRatio());
+  }
+  return out;
+}
+
+double cargoVolume(std::span<const PlanItem> items) {
+  double v = 0;
+  for (const PlanItem& item : items) {
+    v += item.box().loadVolumeMm3() * std::max(0, item.quantity());
+  }
+  return v;
 }
 
 double loadVolume(const ContainerLoad& load) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/deep/search_context.h"
 #include "engine/geometry_kind.h"
@@ -38,6 +39,14 @@ struct DeepBudget {
 // The units of the items that are not among the placed boxes (matched by
 // box id, taken from the items in order).
 UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> placed);
+
+// The items with the quantities the placed boxes leave (by box id, taken
+// from the items in order); every line is kept, with 0 when none is left.
+std::vector<PlanItem> itemsLeft(std::span<const PlanItem> items,
+                                std::span<const PlacedBox> placed);
+
+// The load volume of the items' boxes, cubic millimetres.
+double cargoVolume(std::span<const PlanItem> items);
 
 // The box volume of a load, cubic millimetres.
 double loadVolume(const ContainerLoad& load);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/deep/deep_container.h"
+#include "engine/deep/mixed_fleet.h"
 #include "engine/engine_limits.h"
 #include "engine/fill_steps.h"
 #include "engine/multi_container.h"
@@ -154,29 +156,6 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
   return loads;
 }
 
-// The items with the quantities the placed boxes leave (by box id, taken
-// from the items in order).
-std::vector<PlanItem> itemsLeft(std::span<const PlanItem> items,
-                                std::span<const PlacedBox> placed) {
-  std::vector<std::int64_t> left(items.size(), 0);
-  const UnitList rest = leftOver(items, placed);
-  for (const UnitRun& run : rest.runs()) left[run.item] += run.count;
-  std::vector<PlanItem> out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    out.emplace_back(items[i].box(), static_cast<int>(left[i]), items[i].priority(),
-                     items[i].volumeRatio());
-  }
-  return out;
-}
-
-double cargoVolume(std::span<const PlanItem> items) {
-  double v = 0;
-  for (const PlanItem& item : items) {
-    v += item.box().loadVolumeMm3() * std::max(0, item.quantity());
-  }
-  return v;
-}
-
 // A fleet of one type, container after container, each a deep search with
 // an equal share of the time left among the containers the cargo left
 // still seems to need (its volume over 85 % of a container).
@@ -217,51 +196,87 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   return PackingPlan(std::move(fields));
 }
 
-// multiCargo: each type in turn gets an equal share of the time left. Its
-// level-3 fleet comes first (a fifth of the share at most, by the level-3
-// budget rule), then the deep fleet; the deep one is kept only when it is
-// cheaper, or as cheap with a better plan score, so no fleet costs more
-// than level 3's.
+// The cheaper of a type's level-3 fleet (a fifth of the time until `until`
+// at most, by the level-3 budget rule) and its deep fleet for the rest of
+// that time; the deep one is kept only when it is cheaper, or as cheap with
+// a better plan score, so no fleet costs more than level 3's. With
+// `enoughAtFewest` the deep fleet is not searched when the level-3 fleet
+// already takes everything in the fewest containers the cargo can need.
+FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
+                         const PackOptions& options, const TimeShare& time, std::int64_t until,
+                         StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
+                         bool enoughAtFewest) {
+  reporter.startType(container);
+  PackOptions::Fields level3 = options.fields();
+  level3.computeLevel = 3;
+  const std::int64_t share = until - time.watch().elapsedMs();
+  level3.timeBudgetMs =
+      time.effort() > 0
+          ? INT_MAX
+          : static_cast<int>(std::clamp<std::int64_t>(
+                static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
+                INT_MAX));
+  const std::function<void()> step = reporter.step();
+  FleetObserver observer;
+  if (step) observer = [&](const FillTrial&, const PackingPlan&) { step(); };
+  PackingPlan best = searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
+  FreightCost cost = freightCost(best, container);
+  if (enoughAtFewest && !cost.leavesCargo() &&
+      static_cast<std::int64_t>(best.containers().size()) <= fewestContainers(container, items)) {
+    return FleetCandidate{cost, std::move(best), &container};
+  }
+  PackingPlan deep = deepFleet(container, items, options, time, until, reporter, geometry, pool);
+  const FreightCost deepCost = freightCost(deep, container);
+  if (deepCost < cost ||
+      (!(cost < deepCost) &&
+       planScore(deep.containers(), container) < planScore(best.containers(), container))) {
+    best = std::move(deep);
+    cost = deepCost;
+  }
+  return FleetCandidate{cost, std::move(best), &container};
+}
+
+// multiCargo: a fleet of each type in turn, then the fleets of several
+// types (mixed_fleet.h). Each type is one piece of the time-share rule and
+// the mixed fleets, with two types or more, one more; the mixed fleets'
+// piece is shared again among their tries. A mixed fleet comes first only
+// when it is cheaper than every fleet of one type, which are its
+// alternatives then.
 PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
                            const TimeShare& time, StepReporter& reporter,
                            GeometryKind geometry, WorkPool& pool) {
+  const std::size_t mixedPieces = candidates.size() >= 2 ? 1 : 0;
   std::vector<FleetCandidate> fleets;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const ContainerSpec& container = candidates[i];
-    reporter.startType(container);
-    const std::int64_t until =
-        time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
-    PackOptions::Fields level3 = options.fields();
-    level3.computeLevel = 3;
-    const std::int64_t share = until - time.watch().elapsedMs();
-    level3.timeBudgetMs =
-        time.effort() > 0
-            ? INT_MAX
-            : static_cast<int>(std::clamp<std::int64_t>(
-                  static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
-                  INT_MAX));
-    const std::function<void()> step = reporter.step();
-    FleetObserver observer;
-    if (step) observer = [&](const FillTrial&, const PackingPlan&) { step(); };
-    PackingPlan best =
-        searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
-    FreightCost cost = freightCost(best, container);
-    PackingPlan deep =
-        deepFleet(container, items, options, time, until, reporter, geometry, pool);
-    const FreightCost deepCost = freightCost(deep, container);
-    if (deepCost < cost ||
-        (!(cost < deepCost) &&
-         planScore(deep.containers(), container) < planScore(best.containers(), container))) {
-      best = std::move(deep);
-      cost = deepCost;
-    }
-    fleets.push_back(FleetCandidate{cost, std::move(best), &container});
+    const std::int64_t until = time.deadline(
+        time.endMs(), static_cast<std::int64_t>(candidates.size() - i + mixedPieces));
+    fleets.push_back(typeFleet(candidates[i], items, options, time, until, reporter, geometry,
+                               pool, /*enoughAtFewest=*/false));
   }
+  const std::optional<MixedFleet> mixed = cheapestMixedFleet(
+      fleets, items, options, time.endMs(),
+      [&time](std::int64_t untilMs, std::int64_t pieces) { return time.deadline(untilMs, pieces); },
+      [&](const ContainerSpec& container, std::span<const PlanItem> rest, int maxContainers,
+          std::int64_t untilMs) {
+        PackOptions::Fields fields = options.fields();
+        fields.maxContainers = maxContainers;
+        return typeFleet(container, rest, PackOptions(fields), time, untilMs, reporter, geometry,
+                         pool, /*enoughAtFewest=*/true)
+            .plan;
+      });
+
   std::stable_sort(
       fleets.begin(), fleets.end(),
       [](const FleetCandidate& a, const FleetCandidate& b) { return a.cost < b.cost; });
   std::vector<PackingPlan> alternatives;
+  if (mixed) {
+    for (const FleetCandidate& fleet : fleets) {
+      alternatives.push_back(named(fleet.plan, fleetName(fleet, false)));
+    }
+    const FleetCandidate first{mixed->cost, mixed->plan, &mixed->plan.containers().front().container()};
+    return named(mixed->plan, fleetName(first, true), std::move(alternatives));
+  }
   for (std::size_t i = 1; i < fleets.size(); ++i) {
     alternatives.push_back(named(fleets[i].plan, fleetName(fleets[i], false)));
   }

@@ -8,4 +8,5 @@ set(BOXVANE_ENGINE_DEEP_SOURCES
   deep/beam_search.cpp
   deep/loading_sequence.cpp
   deep/deep_container.cpp
+  deep/mixed_fleet.cpp
   deep/deep_modes.cpp)

@@ -9,7 +9,7 @@
 namespace boxvane::screens {
 namespace {
 
-constexpr int kPairsPerRow = 4;  // label + drop-down, four pairs a line: three lines in all
+constexpr int kPairsPerRow = 4;  // label + drop-down, four pairs a line
 // A stray cell far to the right must not fill every drop-down with
 // thousands of empty columns.
 constexpr int kMaxOfferedColumns = 256;

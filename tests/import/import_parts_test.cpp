@@ -8,6 +8,7 @@
 #include "import/column_mapping.h"
 #include "import/csv_table.h"
 #include "import/header_match.h"
+#include "import/size_text.h"
 #include "import/text_encoding.h"
 #include "import/unit_text.h"
 #include "import/xlsx_parts.h"
@@ -47,6 +48,13 @@ TEST(HeaderMatch, RecognisesChineseAndEnglishHeadersWithUnits) {
       {"Colour", ImportField::color, {}, {}},
       {"单位", ImportField::lengthUnit, {}, {}},
       {"备注", ImportField::description, {}, {}},
+      {"尺寸", ImportField::size, {}, {}},
+      {"规格(cm)", ImportField::size, LengthUnit::cm, {}},
+      {"Dimensions (in)", ImportField::size, LengthUnit::inch, {}},
+      {"L×W×H", ImportField::size, {}, {}},
+      {"Size", ImportField::size, {}, {}},
+      // The unit of the sizes, not the sizes.
+      {"尺寸单位", ImportField::lengthUnit, {}, {}},
       // Not headers: a unit that is no unit, a word that names nothing.
       {"长(箱)", {}, {}, {}},
       {"价格", {}, {}, {}},
@@ -247,6 +255,93 @@ TEST(CargoRows, WordsEveryProblemForItsRow) {
   EXPECT_EQ(rows.rows[4].problems, (std::vector<std::string>{"第 6 行：高度不是数字"}));
   EXPECT_EQ(rows.okCount, 0);
   EXPECT_EQ(rows.skippedCount, 5);
+}
+
+TEST(SizeText, SplitsOneCellIntoThreeSizes) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double l, w, h;
+    const char* lUnit;  // unit of the first and last number as read
+    const char* hUnit;
+  };
+  const Case cases[] = {
+      {"60×40×40", true, 60, 40, 40, "", ""},
+      {"60x40x40", true, 60, 40, 40, "", ""},
+      {"60X40X40", true, 60, 40, 40, "", ""},
+      {"60*40*40 cm", true, 60, 40, 40, "cm", "cm"},
+      {"60 × 40 × 40", true, 60, 40, 40, "", ""},
+      {"６０＊４０＊４０", true, 60, 40, 40, "", ""},
+      {"60,5 x 40 x 40", true, 60.5, 40, 40, "", ""},
+      {"1200mm×800×900mm", true, 1200, 800, 900, "mm", "mm"},
+      {"60cm×40cm×40", true, 60, 40, 40, "cm", ""},
+      {"60✕40✕40", true, 60, 40, 40, "", ""},
+      // Not three numbers.
+      {"60×40", false, 0, 0, 0, "", ""},
+      {"60×40×40×10", false, 0, 0, 0, "", ""},
+      {"60×abc×40", false, 0, 0, 0, "", ""},
+      {"60××40", false, 0, 0, 0, "", ""},
+      {"大号", false, 0, 0, 0, "", ""},
+      {"", false, 0, 0, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto sizes = splitSizeText(c.text);
+    ASSERT_EQ(sizes.has_value(), c.ok);
+    if (!sizes) continue;
+    EXPECT_DOUBLE_EQ((*sizes)[0].value, c.l);
+    EXPECT_DOUBLE_EQ((*sizes)[1].value, c.w);
+    EXPECT_DOUBLE_EQ((*sizes)[2].value, c.h);
+    EXPECT_EQ((*sizes)[0].unit, c.lUnit);
+    EXPECT_EQ((*sizes)[2].unit, c.hUnit);
+  }
+}
+
+TEST(CargoRows, ReadsASizeColumnAsLengthWidthAndHeight) {
+  const SourceTable table = parseCsv(
+      "名称;规格(cm);毛重\n"
+      "a;60×40×40;18\n"
+      "b;1200*800*900 mm;150\n"
+      "c;60x40;1\n"
+      "d;;1\n"
+      "e;60×0×40;1\n",
+      ';');
+  const ColumnMapping mapping = detectMapping(table);
+  EXPECT_EQ(mapping.column(ImportField::size), 1);
+  EXPECT_EQ(mapping.column(ImportField::length), kNoColumn);
+  const CargoRows rows = readCargoRows(table, mapping, {});
+  ASSERT_FALSE(rows.blocker.has_value()) << *rows.blocker;
+  ASSERT_EQ(rows.rows.size(), 5u);
+  EXPECT_TRUE(rows.rows[0].ok());
+  EXPECT_EQ(rows.rows[0].lengthMm, 600);
+  EXPECT_EQ(rows.rows[0].widthMm, 400);
+  EXPECT_EQ(rows.rows[0].heightMm, 400);
+  EXPECT_EQ(rows.rows[0].lengthUnit, LengthUnit::cm);
+  // The unit in the cell wins over the header's.
+  EXPECT_TRUE(rows.rows[1].ok());
+  EXPECT_EQ(rows.rows[1].lengthMm, 1200);
+  EXPECT_EQ(rows.rows[1].heightMm, 900);
+  EXPECT_EQ(rows.rows[2].problems,
+            (std::vector<std::string>{"第 4 行：尺寸“60x40”不是“长×宽×高”的写法"}));
+  EXPECT_EQ(rows.rows[3].problems, (std::vector<std::string>{"第 5 行：缺少尺寸"}));
+  EXPECT_EQ(rows.rows[4].problems, (std::vector<std::string>{"第 6 行：宽度必须大于 0"}));
+  EXPECT_EQ(rows.okCount, 2);
+}
+
+TEST(CargoRows, OwnSizeColumnsWinOverASizeColumn) {
+  // "规格" here is the model text beside real size columns; the sizes come
+  // from 长 宽 高, and a missing 高 from the size cell.
+  const SourceTable table = parseCsv("名称,长,宽,规格\nx,1,2,7×8×9\n", ',');
+  const CargoRows rows = readCargoRows(table, detectMapping(table), {});
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_TRUE(rows.rows[0].ok());
+  EXPECT_EQ(rows.rows[0].lengthMm, 10);
+  EXPECT_EQ(rows.rows[0].widthMm, 20);
+  EXPECT_EQ(rows.rows[0].heightMm, 90);
+  // Neither: the sizes are what is missing.
+  const SourceTable none = parseCsv("名称,毛重\nx,1\n", ',');
+  EXPECT_EQ(readCargoRows(none, detectMapping(none), {}).blocker,
+            "请为 长度、宽度、高度 选择列");
 }
 
 TEST(CargoRows, SummaryCountsTypesAndSkippedRows) {

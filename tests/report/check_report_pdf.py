@@ -118,6 +118,26 @@ def check_finer(pdf):
         fail("finer steps: a step of 300 boxes is left")
 
 
+def check_big(pdf):
+    # 99 containers of eight steps each: a page each, the cover's table, and
+    # the two step pages of the first twelve only (96 pictures); without the
+    # bound it ran to over 300 pages.
+    info = run("pdfinfo", pdf).decode()
+    pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+    if pages > 99 + 2 * 12 + 5:
+        fail("a 99-container report has %d pages" % pages)
+    whole = text_of(pdf)
+    for wanted_text in ["方案较大：从第 13 柜起不再画装柜步骤图（87 柜从略）",
+                        "全部步骤见程序中的步骤回放或导出的装柜步骤表", "第 99 / 99 柜"]:
+        if nfkc(wanted_text) not in whole:
+            fail("big plan: report lacks %r" % wanted_text)
+    left_out = whole.count(nfkc("本柜的装柜步骤图从略"))
+    if left_out != 87:
+        fail("big plan: %d containers say their steps are left out, wanted 87" % left_out)
+    if nfkc("第 12 柜 · 40'HQ 高柜 · 装柜步骤") not in whole:
+        fail("big plan: the twelfth container lost its steps")
+
+
 def main():
     writer = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -128,6 +148,9 @@ def main():
         finer = os.path.join(folder, "finer.pdf")
         subprocess.run([writer, finer, "a4", "finer"], check=True)
         check_finer(finer)
+        big = os.path.join(folder, "big.pdf")
+        subprocess.run([writer, big, "a4", "big", "99"], check=True)
+        check_big(big)
     print("ok")
 
 

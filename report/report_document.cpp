@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "report/report_sections.h"
+#include "report/report_steps.h"
 
 namespace boxvane::report {
 
@@ -17,12 +18,13 @@ bool paintReport(QPagedPaintDevice& device, const ReportInput& input) {
                                                  input.plan.name() + " · " +
                                                  dateText(input.plan.createdAt())));
   if (!page.isActive()) return false;
-  paintCover(page, input);
+  const std::vector<StepPictures> pictures = stepPicturesFor(input);
+  paintCover(page, input, pictures);
   const auto& loads = input.plan.containers();
   for (std::size_t i = 0; i < loads.size(); ++i) {
     page.newPage();
     paintContainer(page, input, static_cast<int>(i));
-    paintSteps(page, input, static_cast<int>(i));
+    paintSteps(page, input, static_cast<int>(i), pictures);
   }
   return true;
 }

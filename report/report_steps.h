@@ -4,10 +4,14 @@
 
 #include <vector>
 
+#include "report/report_content.h"
 #include "views/load_steps.h"
 
 namespace boxvane::report {
 
 std::vector<views::LoadStep> reportSteps(const ContainerLoad& load, bool finer);
+
+// Which containers get their step pictures (see stepPicturesOf).
+std::vector<StepPictures> stepPicturesFor(const ReportInput& input);
 
 }  // namespace boxvane::report

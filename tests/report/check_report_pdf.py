@@ -118,6 +118,52 @@ def check_finer(pdf):
         fail("finer steps: a step of 300 boxes is left")
 
 
+def check_big(pdf):
+    # 99 containers of eight steps each: a page each, the cover's table, and
+    # the two step pages of the first twelve only (96 pictures); without the
+    # bound it ran to over 300 pages.
+    info = run("pdfinfo", pdf).decode()
+    pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+    if pages > 99 + 2 * 12 + 5:
+        fail("a 99-container report has %d pages" % pages)
+    whole = text_of(pdf)
+    for wanted_text in ["方案较大：从第 13 柜起不再画装柜步骤图（87 柜从略）",
+                        "全部步骤见程序中的步骤回放或导出的装柜步骤表", "第 99 / 99 柜"]:
+        if nfkc(wanted_text) not in whole:
+            fail("big plan: report lacks %r" % wanted_text)
+    left_out = whole.count(nfkc("本柜的装柜步骤图从略"))
+    if left_out != 87:
+        fail("big plan: %d containers say their steps are left out, wanted 87" % left_out)
+    if nfkc("第 12 柜 · 40'HQ 高柜 · 装柜步骤") not in whole:
+        fail("big plan: the twelfth container lost its steps")
+
+
+def check_compare(pdf):
+    # maxLoad's three containers are alternatives: named as the result panel
+    # names them, and never added up as a fleet.
+    cover = text_of(pdf, 1)
+    if not re.search(r"可选柜型\s+3\s*种", cover):
+        fail("comparison: cover lacks the count of types:\n" + cover)
+    for wanted_text in ["尽量装载", "40'HQ 高柜，40'GP 标准干货箱，20'GP 标准干货箱",
+                        "各方案概况", "4500", "4200", "未知", "空间不足"]:
+        if nfkc(wanted_text) not in cover:
+            fail("comparison: cover lacks %r:\n%s" % (wanted_text, cover))
+    for unwanted in ["用柜", "柜数", "运费合计", "各柜概况", "合计重量", "已装"]:
+        if nfkc(unwanted) in cover:
+            fail("comparison: cover says %r:\n%s" % (unwanted, cover))
+    # The alternative that leaves cargo out says so in its own row.
+    if not re.search(r"3\s+标准纸箱 60×40×40\s+375\s+空间不足", cover):
+        fail("comparison: cover lacks the third alternative's left-over row:\n" + cover)
+    whole = text_of(pdf)
+    for wanted_text in ["方案 1 / 3 · 40'HQ 高柜", "方案 2 / 3 · 40'GP 标准干货箱",
+                        "方案 3 / 3 · 20'GP 标准干货箱", "方案 1 · 40'HQ 高柜 · 装柜步骤"]:
+        if nfkc(wanted_text) not in whole:
+            fail("comparison: report lacks %r" % wanted_text)
+    for unwanted in ["/ 3 柜", "第 1 柜", "用柜"]:
+        if nfkc(unwanted) in whole:
+            fail("comparison: report says %r" % unwanted)
+
+
 def main():
     writer = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -128,6 +174,12 @@ def main():
         finer = os.path.join(folder, "finer.pdf")
         subprocess.run([writer, finer, "a4", "finer"], check=True)
         check_finer(finer)
+        big = os.path.join(folder, "big.pdf")
+        subprocess.run([writer, big, "a4", "big", "99"], check=True)
+        check_big(big)
+        compare = os.path.join(folder, "compare.pdf")
+        subprocess.run([writer, compare, "a4", "compare"], check=True)
+        check_compare(compare)
     print("ok")
 
 

@@ -55,4 +55,55 @@ inline PackingPlan threeContainerPlan() {
       }});
 }
 
+// A fleet as big as a job may ask for: `count` containers, each loaded in
+// eight steps of two alternating types and each a little different (the
+// loads start 1 mm further from the closed end each time), unless
+// `repeatEvery` makes every so many an exact copy of an earlier one.
+inline PackingPlan bigPlan(int count, int repeatEvery = 0) {
+  std::vector<ContainerLoad> loads;
+  for (int i = 0; i < count; ++i) {
+    const int shape = repeatEvery > 0 ? i % repeatEvery : i;
+    std::vector<PlacedBox> placed;
+    double x = shape;
+    for (int b = 0; b < 8; ++b) {
+      if (b % 2 == 0) {
+        block(placed, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, x, 2, 5, 6, 600, 400, 400);
+        x += 2 * 600;
+      } else {
+        block(placed, "box_b", "木箱 120×100×90", 0xFF1E88E5, 250.5, x, 1, 2, 2, 1200, 1000, 900);
+        x += 1200;
+      }
+    }
+    loads.emplace_back(container("40'HQ 高柜", 12032, 2352, 2698, 26500, 3200), std::move(placed),
+                       std::vector<UnplacedEntry>{});
+  }
+  return PackingPlan(PackingPlan::Fields{.name = "多货多柜 · 40'HQ 高柜 × " + std::to_string(count),
+                                         .createdAt = LocalDateTime{2026, 3, 7, 9, 15, 5, 0},
+                                         .computeMs = 120,
+                                         .containers = std::move(loads)});
+}
+
+// What maxLoad gives for three candidate types: one container of each, the
+// smallest leaving cargo out.
+inline PackingPlan comparisonPlan() {
+  std::vector<PlacedBox> hq;
+  block(hq, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 20, 5, 6, 600, 400, 400);
+  std::vector<PlacedBox> gp40;
+  block(gp40, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 19, 5, 5, 600, 400, 400);
+  std::vector<PlacedBox> gp20;
+  block(gp20, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 9, 5, 5, 600, 400, 400);
+  return PackingPlan(PackingPlan::Fields{
+      .name = "尽量装载",
+      .createdAt = LocalDateTime{2026, 3, 7, 9, 15, 5, 0},
+      .computeMs = 80,
+      .containers = {
+          ContainerLoad(container("40'HQ 高柜", 12032, 2352, 2698, 26500, 4500), std::move(hq), {}),
+          ContainerLoad(container("40'GP 标准干货箱", 12032, 2352, 2393, 26700, 4200),
+                        std::move(gp40), {}),
+          ContainerLoad(container("20'GP 标准干货箱", 5898, 2352, 2393, 28000, 0), std::move(gp20),
+                        {UnplacedEntry("box_a", "标准纸箱 60×40×40", 600, 375,
+                                       std::string(kReasonNoRoom))}),
+      }});
+}
+
 }  // namespace boxvane::report::testing

@@ -55,8 +55,9 @@ ExportOutcome runExport(const storage::DataFolder& folder, const ExportKind& kin
 
 }  // namespace
 
-ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan) {
-  return runExport(folder, kPackingList, [&] { return packingListCsv(plan); });
+ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan,
+                                PlanContainers containers) {
+  return runExport(folder, kPackingList, [&] { return packingListCsv(plan, containers); });
 }
 
 ExportOutcome exportStepTable(const storage::DataFolder& folder, const ContainerLoad& load) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/packing_list.h"
 #include "model/packing_plan.h"
 #include "storage/files.h"
 
@@ -29,7 +30,8 @@ struct ExportOutcome {
   bool offersOpen = false;  // show the "打开" action (a written file on a desktop)
 };
 
-ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan);
+ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan,
+                                PlanContainers containers = PlanContainers::fleet);
 ExportOutcome exportStepTable(const storage::DataFolder& folder, const ContainerLoad& load);
 // The packing list as an Excel workbook, under the same prefix and message
 // as the CSV.

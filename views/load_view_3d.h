@@ -30,6 +30,7 @@ class LoadView3D : public QWidget {
   void setHideOthers(bool hideOthers);
 
   const ViewCamera& camera() const { return camera_; }
+  const std::shared_ptr<const ContainerLoad>& load() const { return load_; }
   LoadCanvas* canvas() const { return canvas_; }
   ViewControlsBar* controlsBar() const { return bar_; }
 

@@ -4,10 +4,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "screens/shell/result_figures.h"
 #include "screens/widgets/buttons.h"
+#include "screens/widgets/chip.h"
 
 namespace boxvane::screens {
 
@@ -28,8 +30,19 @@ ContainerPager::ContainerPager(QWidget* parent) : QWidget(parent) {
   row->addWidget(back_);
   row->addWidget(text_, 1);
   row->addWidget(forward_);
+  overview_ = new ChoiceChip(QStringLiteral("各柜一览"), this);
+  overview_->setObjectName(QStringLiteral("fleetOverviewButton"));
+  overview_->setToolTip(QStringLiteral("列出本方案的全部集装箱，点一行查看该柜"));
+  row->addSpacing(4);
+  row->addWidget(overview_);
   connect(back_, &QToolButton::clicked, this, &ContainerPager::back);
   connect(forward_, &QToolButton::clicked, this, &ContainerPager::forward);
+  connect(overview_, &ChoiceChip::clicked, this, &ContainerPager::overviewToggled);
+}
+
+void ContainerPager::setOverviewShown(bool shown) {
+  const QSignalBlocker quiet(overview_);
+  overview_->setChecked(shown);
 }
 
 void ContainerPager::showPosition(int index, int count, const QString& containerName,

@@ -1,6 +1,7 @@
 #pragma once
 // Back and forward between the containers of the shown plan, with the text
-// "第 i / n 柜 · name" between them.
+// "第 i / n 柜 · name" between them, and the toggle of the fleet overview
+// ("各柜一览"), which lists them all at once.
 
 #include <QWidget>
 
@@ -8,6 +9,8 @@ class QLabel;
 class QToolButton;
 
 namespace boxvane::screens {
+
+class ChoiceChip;
 
 class ContainerPager : public QWidget {
   Q_OBJECT
@@ -20,16 +23,21 @@ class ContainerPager : public QWidget {
 
   QToolButton* backButton() const { return back_; }
   QToolButton* forwardButton() const { return forward_; }
+  ChoiceChip* overviewButton() const { return overview_; }
   QString text() const;
+  // Shows the toggle checked or not, without a signal.
+  void setOverviewShown(bool shown);
 
  signals:
   void back();
   void forward();
+  void overviewToggled(bool shown);
 
  private:
   QToolButton* back_;
   QToolButton* forward_;
   QLabel* text_;
+  ChoiceChip* overview_;
 };
 
 }  // namespace boxvane::screens

@@ -15,6 +15,7 @@
 #include "model/number_text.h"
 #include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
+#include "screens/shell/fleet_table.h"
 #include "screens/shell/item_list.h"
 #include "screens/shell/result_figures.h"
 #include "screens/shell/summary_card.h"
@@ -87,6 +88,7 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   pager_->setVisible(false);
   connect(pager_, &ContainerPager::back, this, [this] { showContainer(containerIndex_ - 1); });
   connect(pager_, &ContainerPager::forward, this, [this] { showContainer(containerIndex_ + 1); });
+  connect(pager_, &ContainerPager::overviewToggled, this, &ResultPanel::showOverview);
   column->addWidget(pager_);
 
   auto* viewCard = new Card(this);
@@ -102,7 +104,17 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   stepsView_->setObjectName(QStringLiteral("resultStepsView"));
   views_->addWidget(view3d_);
   views_->addWidget(itemList_);
+  fleet_ = new FleetTable(viewCard);
   views_->addWidget(stepsView_);
+  views_->addWidget(fleet_);
+  connect(fleet_, &FleetTable::containerChosen, this, [this](int index) {
+    // The focus leaves the table before it hides, for the toggle the user
+    // came by: a hidden focus would pass on to a control further down and
+    // scroll the page away from the container just chosen.
+    pager_->overviewButton()->setFocus(Qt::OtherFocusReason);
+    overview_ = false;
+    showContainer(index);
+  });
   column->addWidget(viewCard, 1);
 
   volumeBar_ = new UsageBar(QStringLiteral("体积"), this);
@@ -140,10 +152,12 @@ void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPl
   refresh();
 }
 
-const PackingPlan* ResultPanel::shownPlan() const {
+const PackingPlan* ResultPanel::shownPlan() const { return shownPlanShared().get(); }
+
+std::shared_ptr<const PackingPlan> ResultPanel::shownPlanShared() const {
   if (plans_.empty()) return nullptr;
   const int last = static_cast<int>(plans_.size()) - 1;
-  return plans_[static_cast<std::size_t>(std::clamp(planIndex_, 0, last))].get();
+  return plans_[static_cast<std::size_t>(std::clamp(planIndex_, 0, last))];
 }
 
 std::shared_ptr<const ContainerLoad> ResultPanel::shownLoad() const {
@@ -154,9 +168,7 @@ std::shared_ptr<const ContainerLoad> ResultPanel::shownLoad() const {
       plan->containers()[static_cast<std::size_t>(std::clamp(containerIndex_, 0, last))];
   // Shares ownership with the plan, and is the same pointer for the same
   // container, so the views can tell a change of container from a repaint.
-  const auto& owner = plans_[static_cast<std::size_t>(
-      std::clamp(planIndex_, 0, static_cast<int>(plans_.size()) - 1))];
-  return std::shared_ptr<const ContainerLoad>(owner, &load);
+  return std::shared_ptr<const ContainerLoad>(shownPlanShared(), &load);
 }
 
 ChoiceChip* ResultPanel::planChip(int index) const {
@@ -229,8 +241,21 @@ void ResultPanel::setSuggestsDeepLevel(bool suggests) {
 
 void ResultPanel::setViewMode(ViewMode mode) {
   viewMode_ = mode;
+  overview_ = false;
+  pager_->setOverviewShown(false);
   actions_->setViewMode(mode);
   refreshView();
+}
+
+void ResultPanel::showOverview(bool shown) {
+  overview_ = shown;
+  pager_->setOverviewShown(overviewShown());
+  refreshView();
+}
+
+bool ResultPanel::overviewShown() const {
+  const PackingPlan* plan = shownPlan();
+  return overview_ && plan && plan->containers().size() >= 2;
 }
 
 void ResultPanel::refresh() {
@@ -276,6 +301,9 @@ void ResultPanel::refresh() {
     pager_->showPosition(std::clamp(containerIndex_, 0, count - 1), count,
                          fromUtf8(load->container().name()), comparison);
   }
+  pager_->setOverviewShown(overviewShown());
+  fleet_->setPlan(count >= 2 ? shownPlanShared() : nullptr);
+  fleet_->setShown(std::clamp(containerIndex_, 0, std::max(0, count - 1)));
 
   volumeBar_->setVisible(load != nullptr);
   if (load) {
@@ -306,6 +334,10 @@ void ResultPanel::refreshView() {
     views_->setCurrentWidget(itemList_);
     return;
   }
+  if (overviewShown()) {
+    views_->setCurrentWidget(fleet_);
+    return;
+  }
   switch (viewMode_) {
     case ViewMode::view3d:
       view3d_->setLoad(load);
@@ -331,9 +363,16 @@ void ResultPanel::exportNow(int which) {
   const std::shared_ptr<const storage::DataFolder> folder = folder_;
   ExportJob job;
   switch (which) {
-    case packingList:
-      job = [folder, plan] { return exports::exportPackingList(*folder, *plan); };
+    case packingList: {
+      // The comparison modes' containers are alternatives: each gets its own
+      // totals, never one sum over them.
+      const auto containers = comparing() ? exports::PlanContainers::alternatives
+                                          : exports::PlanContainers::fleet;
+      job = [folder, plan, containers] {
+        return exports::exportPackingList(*folder, *plan, containers);
+      };
       break;
+    }
     case packingListXlsx:
       job = [folder, plan] { return exports::exportPackingListXlsx(*folder, *plan); };
       break;

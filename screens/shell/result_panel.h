@@ -31,6 +31,7 @@ namespace boxvane::screens {
 class ChipStrip;
 class ChoiceChip;
 class ContainerPager;
+class FleetTable;
 class ItemList;
 class SummaryCard;
 class UsageBar;
@@ -69,6 +70,11 @@ class ResultPanel : public QWidget {
   void choosePlan(int index);
   void showContainer(int index);
   void setViewMode(ViewMode mode);
+  // The fleet overview in place of the mode's view; it only shows while the
+  // shown plan has two or more containers. Choosing a container in it, or a
+  // view mode, shows the mode's view again.
+  void showOverview(bool shown);
+  bool overviewShown() const;
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
@@ -78,12 +84,14 @@ class ResultPanel : public QWidget {
   UsageBar* weightBar() const { return weightBar_; }
   views::WeightBalanceView* balanceView() const { return balance_; }
   ItemList* itemList() const { return itemList_; }
+  FleetTable* fleetTable() const { return fleet_; }
   views::LoadView3D* loadView() const { return view3d_; }
   views::StepsView* stepsView() const { return stepsView_; }
   ResultActions* actions() const { return actions_; }
 
  private:
   const PackingPlan* shownPlan() const;
+  std::shared_ptr<const PackingPlan> shownPlanShared() const;
   std::shared_ptr<const ContainerLoad> shownLoad() const;
   void rebuildChips();
   void refresh();
@@ -103,6 +111,7 @@ class ResultPanel : public QWidget {
   int planIndex_ = 0;
   int containerIndex_ = 0;
   ViewMode viewMode_ = ViewMode::view3d;
+  bool overview_ = false;
 
   std::array<SummaryCard*, 4> cards_{};
   QLabel* deepSuggestion_;
@@ -114,6 +123,7 @@ class ResultPanel : public QWidget {
   views::LoadView3D* view3d_;
   ItemList* itemList_;
   views::StepsView* stepsView_;
+  FleetTable* fleet_;
   UsageBar* volumeBar_;
   UsageBar* weightBar_;
   views::WeightBalanceView* balance_;

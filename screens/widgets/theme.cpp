@@ -215,6 +215,8 @@ QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; 
 QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
   font-weight: 600; }
 QTreeView, QListView, QTableView { background: transparent; border: none; color: @text; }
+QTreeView[rowChoice="true"]::item:selected { background: @primaryContainer;
+  color: @onPrimaryContainer; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");

@@ -4,6 +4,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,9 +16,15 @@
 #include "screens/setup/cargo_section.h"
 #include "screens/setup/setup_panel.h"
 #include "screens/shell/app_pages.h"
+#include "screens/shell/container_pager.h"
+#include "screens/shell/fleet_model.h"
+#include "screens/shell/fleet_table.h"
 #include "screens/shell/main_shell.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/plan_page.h"
+#include "screens/shell/result_area.h"
+#include "screens/shell/result_panel.h"
+#include "screens/widgets/chip.h"
 #include "screens/widgets/elided_label.h"
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
@@ -205,6 +213,98 @@ class PlanLayoutTest : public QObject {
         scroll->ensureWidgetVisible(button);
         QApplication::processEvents();
         QVERIFY2(visibleFrame(job, button).contains(job.inWindow(button)), name);
+      }
+    }
+  }
+
+  // A fleet of 89 containers opens as one table in place of the 3D view: at
+  // both sizes and in both themes it shows a good run of rows, every column
+  // whole (no sideways scrolling, no cut header or figure), and the toggle
+  // that opens it can be reached.
+  void fleetOverviewFitsAtBothSizes() {
+    const struct {
+      int width, height;
+    } sizes[] = {{1280, 720}, {900, 600}};
+    for (const auto& size : sizes) {
+      for (const bool dark : {false, true}) {
+        const QByteArray what = QByteArray::number(size.width) + "x" +
+                                QByteArray::number(size.height) + (dark ? " dark" : " light");
+        Job job(dark);
+        std::vector<ContainerLoad> fleet;
+        for (int i = 0; i < 89; ++i) {
+          fleet.push_back(screens::testing::simpleLoad("20尺普柜", 1 + i % 5));
+        }
+        // A fleet as multiCargo offers it: the cheapest plan and two others.
+        job.s.store->setMode(PackingMode::multiCargo);
+        job.s.givePlan(screens::testing::plan("八十九柜", fleet),
+                       {screens::testing::plan("备选一", {screens::testing::simpleLoad("A", 1)}),
+                        screens::testing::plan("备选二", {screens::testing::simpleLoad("B", 1)})});
+        job.showAt(size.width, size.height);
+        QScrollArea* scroll = job.page()->scrollArea();
+        ChoiceChip* toggle = job.find<ChoiceChip>("fleetOverviewButton");
+        QVERIFY2(toggle && toggle->isVisible(), what.constData());
+        if (scroll) scroll->ensureWidgetVisible(toggle);
+        QApplication::processEvents();
+        QVERIFY2(visibleFrame(job, toggle).contains(job.inWindow(toggle)), what.constData());
+        QVERIFY(toggle->width() >= toggle->fontMetrics().horizontalAdvance(toggle->text()));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QApplication::processEvents();
+
+        auto* table = job.find<FleetTable>("fleetTable");
+        QVERIFY2(table->isVisible(), what.constData());
+        QCOMPARE(table->rowCount(), 89);
+        QTreeView* view = table->view();
+        // The table itself, not the view: an item view asks for its current
+        // row only.
+        if (scroll) scroll->ensureWidgetVisible(table, 0, 0);
+        QApplication::processEvents();
+        QVERIFY2(visibleFrame(job, view).contains(job.inWindow(view)),
+                 qPrintable(QStringLiteral("%1: table at %2,%3 %4x%5 seen through %6,%7 %8x%9")
+                                .arg(what.constData()).arg(job.inWindow(view).x())
+                                .arg(job.inWindow(view).y()).arg(view->width()).arg(view->height())
+                                .arg(visibleFrame(job, view).x()).arg(visibleFrame(job, view).y())
+                                .arg(visibleFrame(job, view).width())
+                                .arg(visibleFrame(job, view).height())));
+        const int rowHeight = view->sizeHintForRow(0);
+        QVERIFY(rowHeight > 0);
+        QVERIFY2(view->viewport()->height() >= 10 * rowHeight,
+                 qPrintable(QStringLiteral("%1: %2 px for rows of %3")
+                                .arg(what.constData()).arg(view->viewport()->height())
+                                .arg(rowHeight)));
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QHeaderView* header = view->header();
+        int total = 0;
+        for (int c = 0; c < FleetModel::columnCount_; ++c) total += header->sectionSize(c);
+        QVERIFY2(total <= view->viewport()->width(), what.constData());
+        // Each header and the widest figure of each column fit their column.
+        const QFontMetrics metrics(view->font());
+        QFont bold = header->font();
+        bold.setWeight(QFont::DemiBold);
+        const QFontMetrics headerMetrics(bold);
+        for (int c = 0; c < FleetModel::columnCount_; ++c) {
+          int widest =
+              headerMetrics.horizontalAdvance(table->model()->headerData(c, Qt::Horizontal,
+                                                                         Qt::DisplayRole)
+                                                  .toString());
+          for (int r = 0; r < table->rowCount(); ++r) {
+            widest = std::max(widest, metrics.horizontalAdvance(table->cell(r, c)));
+          }
+          QVERIFY2(header->sectionSize(c) >= widest,
+                   qPrintable(QStringLiteral("%1 column %2: %3 < %4")
+                                  .arg(what.constData()).arg(c).arg(header->sectionSize(c))
+                                  .arg(widest)));
+        }
+        // The last row scrolls into view and a click on it shows container 89.
+        view->scrollToBottom();
+        QApplication::processEvents();
+        const QRect last = view->visualRect(view->model()->index(88, FleetModel::volume));
+        QVERIFY(view->viewport()->rect().contains(last));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, last.center());
+        ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
+        QCOMPARE(panel->containerIndex(), 88);
+        QVERIFY(!table->isVisible());
+        QVERIFY(panel->loadView()->isVisible());
+        QVERIFY(panel->pager()->text().startsWith(QStringLiteral("第 89 / 89 柜")));
       }
     }
   }

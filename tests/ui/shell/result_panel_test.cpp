@@ -527,6 +527,32 @@ class ResultPanelTest : public QObject {
     }
   }
 
+  // The packing list totals the fleet of multiCargo, and each alternative
+  // of a comparison mode on its own.
+  void packingListTotalsFollowTheMode() {
+    const struct {
+      PackingMode mode;
+      const char* totals;
+    } cases[] = {
+        {PackingMode::multiCargo, "\"合计\",\"共 3 柜\",\"\",\"7\""},
+        {PackingMode::maxLoad, "\"方案 2 合计\",\"二号柜\",\"\",\"2\""},
+    };
+    for (const auto& c : cases) {
+      PanelFixture f;
+      f.panel.setJobMode(c.mode);
+      f.panel.setInputs(threeContainerPlan(), {});
+      QTest::mouseClick(f.panel.findChild<QPushButton*>(QStringLiteral("exportPackingListButton")),
+                        Qt::LeftButton);
+      QTRY_VERIFY(SnackBarHost::of(&f.panel)->current());
+      const auto names = f.s.files.filesStartingWith("装箱单_");
+      QCOMPARE(names.size(), std::size_t{1});
+      const std::optional<std::string> csv = f.s.files.get(names.front());
+      QVERIFY(csv);
+      QVERIFY2(csv->find(c.totals) != std::string::npos, csv->c_str());
+      QVERIFY(csv->find("\r\n\r\n\"柜号\",\"柜型\",\"未装入货物\"") != std::string::npos);
+    }
+  }
+
   // A viewer that stays open must hold back no later save: "打开" starts
   // the opening from the UI thread and never queues it behind the writes.
   void openingNeverRunsOnTheIoThread() {

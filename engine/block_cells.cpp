@@ -27,9 +27,7 @@ bool hasCellAt(const BlockOrientation& o, std::int64_t x) {
 
 PlacedBox cellBox(const BoxType& box, const BlockOrientation& o, std::int64_t x, std::int64_t y,
                   std::int64_t z, int sequence, int stackLevel, int deepIndex, int horzIndex) {
-  PlacedBox::Fields f;
-  f.boxId = box.id();
-  f.boxName = box.name();
+  PlacedBox::Place f;
   f.x = static_cast<double>(x);
   f.y = static_cast<double>(y);
   f.z = static_cast<double>(z);
@@ -43,7 +41,7 @@ PlacedBox cellBox(const BoxType& box, const BlockOrientation& o, std::int64_t x,
   f.stackLevel = stackLevel;
   f.deepIndex = deepIndex;
   f.horzIndex = horzIndex;
-  return PlacedBox(std::move(f));
+  return PlacedBox(box.identity(), f);
 }
 
 // Layers of the stack below each position, counted per layer type:

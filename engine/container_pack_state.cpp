@@ -94,11 +94,11 @@ void ContainerPackState::store(PlacedBox box, int supportStackClass) {
 
 void ContainerPackState::setCounters(std::size_t index, int stackLevel, int deepIndex,
                                      int horzIndex) {
-  PlacedBox::Fields fields = placed_.at(index).fields();
-  fields.stackLevel = stackLevel;
-  fields.deepIndex = deepIndex;
-  fields.horzIndex = horzIndex;
-  placed_[index] = PlacedBox(std::move(fields));
+  PlacedBox::Place place = placed_.at(index).place();
+  place.stackLevel = stackLevel;
+  place.deepIndex = deepIndex;
+  place.horzIndex = horzIndex;
+  placed_[index] = placed_[index].withPlace(place);
   geometry_->setCounters(index, stackLevel, deepIndex, horzIndex);
 }
 

@@ -140,9 +140,10 @@ std::vector<PlacedBox> LoadingOrder::placed(const ContainerPackState& state) con
   std::vector<PlacedBox> result;
   result.reserve(order_.size());
   for (std::size_t q = 0; q < order_.size(); ++q) {
-    PlacedBox::Fields fields = state.placed()[order_[q]].fields();
-    fields.sequence = static_cast<int>(q) + 1;
-    result.emplace_back(std::move(fields));
+    const PlacedBox& box = state.placed()[order_[q]];
+    PlacedBox::Place place = box.place();
+    place.sequence = static_cast<int>(q) + 1;
+    result.push_back(box.withPlace(place));
   }
   return result;
 }

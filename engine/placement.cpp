@@ -81,9 +81,7 @@ struct Candidate {
 
 PlacedBox makePlacedBox(const BoxType& box, OrientationId orientation, const OrientedSize& size,
                         const Point3& at, const PlacementCheck& check, int sequence) {
-  return PlacedBox(PlacedBox::Fields{
-      .boxId = box.id(),
-      .boxName = box.name(),
+  return PlacedBox(box.identity(), PlacedBox::Place{
       .x = at.x,
       .y = at.y,
       .z = at.z,

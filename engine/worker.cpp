@@ -65,12 +65,17 @@ std::optional<std::string> stoppedAnswer(const SearchStopped& stop) {
 
 PlanAnswer readAnswer(std::string_view answerText) {
   const Json answer = json::parseText(answerText, "answer");
+  // One pool for the plan and its alternatives: the boxes of a type in all of
+  // them share one name.
+  BoxIdentityPool identities;
+  auto decodePlan = [&](const Json& v) { return packingPlanFromJson(v, identities); };
   const Json* plan = json::find(answer, "plan");
   if (plan == nullptr || !plan->is_object()) {
-    return {.plan = json::decodeNested(answer, "answer", packingPlanFromJson), .alternatives = {}};
+    return {.plan = json::decodeNested(answer, "answer", decodePlan), .alternatives = {}};
   }
-  return {.plan = json::decodeNested(*plan, "plan", packingPlanFromJson),
-          .alternatives = json::readObjectList(answer, "alternatives", packingPlanFromJson)};
+  PackingPlan decoded = json::decodeNested(*plan, "plan", decodePlan);
+  return {.plan = std::move(decoded),
+          .alternatives = json::readObjectList(answer, "alternatives", decodePlan)};
 }
 
 std::jthread startWorker(std::string jobText, std::function<void(WorkerOutcome)> onDone) {

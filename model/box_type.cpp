@@ -14,8 +14,7 @@ std::string newBoxTypeId() {
 }
 
 BoxType::BoxType(Fields f)
-    : id_(f.id.empty() ? newBoxTypeId() : std::move(f.id)),
-      name_(std::move(f.name)),
+    : identity_(f.id.empty() ? newBoxTypeId() : std::move(f.id), std::move(f.name)),
       description_(std::move(f.description)),
       realLengthMm_(f.realLengthMm),
       realWidthMm_(f.realWidthMm),
@@ -35,8 +34,8 @@ BoxType::BoxType(Fields f)
 
 BoxType::Fields BoxType::fields() const {
   return Fields{
-      .id = id_,
-      .name = name_,
+      .id = id(),
+      .name = name(),
       .description = description_,
       .realLengthMm = realLengthMm_,
       .realWidthMm = realWidthMm_,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/box_identity.h"
 #include "model/date_time.h"
 #include "model/json.h"
 #include "model/orientation_rule.h"
@@ -47,8 +48,10 @@ class BoxType {
   // Every field set, for "copy with": take fields(), change some, construct.
   Fields fields() const;
 
-  const std::string& id() const { return id_; }
-  const std::string& name() const { return name_; }
+  const std::string& id() const { return identity_.id(); }
+  const std::string& name() const { return identity_.name(); }
+  // Id and name as the placed boxes of this type share them.
+  const BoxIdentity& identity() const { return identity_; }
   const std::string& description() const { return description_; }
   double realLengthMm() const { return realLengthMm_; }
   double realWidthMm() const { return realWidthMm_; }
@@ -76,8 +79,7 @@ class BoxType {
   bool operator==(const BoxType&) const = default;
 
  private:
-  std::string id_;
-  std::string name_;
+  BoxIdentity identity_;
   std::string description_;
   double realLengthMm_, realWidthMm_, realHeightMm_;
   double loadLengthMm_, loadWidthMm_, loadHeightMm_;

@@ -13,6 +13,40 @@ double percentOf(double used, double total) {
 
 }  // namespace
 
+PlacedBox::PlacedBox(Fields f)
+    : identity_(std::move(f.boxId), std::move(f.boxName)),
+      p_{.x = f.x,
+         .y = f.y,
+         .z = f.z,
+         .dx = f.dx,
+         .dy = f.dy,
+         .dz = f.dz,
+         .orientation = f.orientation,
+         .colorValue = f.colorValue,
+         .weightKg = f.weightKg,
+         .sequence = f.sequence,
+         .stackLevel = f.stackLevel,
+         .deepIndex = f.deepIndex,
+         .horzIndex = f.horzIndex} {}
+
+PlacedBox::Fields PlacedBox::fields() const {
+  return Fields{.boxId = boxId(),
+                .boxName = boxName(),
+                .x = p_.x,
+                .y = p_.y,
+                .z = p_.z,
+                .dx = p_.dx,
+                .dy = p_.dy,
+                .dz = p_.dz,
+                .orientation = p_.orientation,
+                .colorValue = p_.colorValue,
+                .weightKg = p_.weightKg,
+                .sequence = p_.sequence,
+                .stackLevel = p_.stackLevel,
+                .deepIndex = p_.deepIndex,
+                .horzIndex = p_.horzIndex};
+}
+
 double ContainerLoad::usedVolumeM3() const {
   double mm3 = 0;
   for (const auto& box : placed_) mm3 += box.volumeMm3();
@@ -98,11 +132,11 @@ Json toJson(const PlacedBox& box) {
   return j;
 }
 
-PlacedBox placedBoxFromJson(const Json& value) {
+PlacedBox placedBoxFromJson(const Json& value, BoxIdentityPool& identities) {
   const Json& obj = json::requireObject(value, "placed box");
-  PlacedBox::Fields f;
-  f.boxId = json::readString(obj, "boxId", "");
-  f.boxName = json::readString(obj, "boxName", "");
+  PlacedBox::Place f;
+  BoxIdentity identity =
+      identities.get(json::readString(obj, "boxId", ""), json::readString(obj, "boxName", ""));
   f.x = json::readReal(obj, "x", 0);
   f.y = json::readReal(obj, "y", 0);
   f.z = json::readReal(obj, "z", 0);
@@ -117,7 +151,12 @@ PlacedBox placedBoxFromJson(const Json& value) {
   f.stackLevel = json::readInt(obj, "stackLevel", 0);
   f.deepIndex = json::readInt(obj, "deepIndex", 0);
   f.horzIndex = json::readInt(obj, "horzIndex", 0);
-  return PlacedBox(std::move(f));
+  return PlacedBox(std::move(identity), f);
+}
+
+PlacedBox placedBoxFromJson(const Json& value) {
+  BoxIdentityPool identities;
+  return placedBoxFromJson(value, identities);
 }
 
 Json toJson(const UnplacedEntry& entry) {
@@ -149,15 +188,20 @@ Json toJson(const ContainerLoad& load) {
   return j;
 }
 
-ContainerLoad containerLoadFromJson(const Json& value) {
+ContainerLoad containerLoadFromJson(const Json& value, BoxIdentityPool& identities) {
   const Json& obj = json::requireObject(value, "load");
   ContainerSpec container =
       json::readRequired(obj, "container", [](const Json& v) { return containerSpecFromJson(v); });
-  auto placed =
-      json::readObjectList(obj, "placed", [](const Json& v) { return placedBoxFromJson(v); });
+  auto placed = json::readObjectList(
+      obj, "placed", [&](const Json& v) { return placedBoxFromJson(v, identities); });
   auto unplaced =
       json::readObjectList(obj, "unplaced", [](const Json& v) { return unplacedEntryFromJson(v); });
   return ContainerLoad(std::move(container), std::move(placed), std::move(unplaced));
+}
+
+ContainerLoad containerLoadFromJson(const Json& value) {
+  BoxIdentityPool identities;
+  return containerLoadFromJson(value, identities);
 }
 
 Json toJson(const PackingPlan& plan) {
@@ -171,15 +215,20 @@ Json toJson(const PackingPlan& plan) {
   return j;
 }
 
-PackingPlan packingPlanFromJson(const Json& value) {
+PackingPlan packingPlanFromJson(const Json& value, BoxIdentityPool& identities) {
   const Json& obj = json::requireObject(value, "plan");
   PackingPlan::Fields f;
   f.name = json::readString(obj, "name", "装柜方案");
   f.createdAt = LocalDateTime::parseIso(json::readString(obj, "createdAt", ""));
   f.computeMs = json::readInt64(obj, "computeMs", 0);
-  auto decodeLoad = [](const Json& v) { return containerLoadFromJson(v); };
+  auto decodeLoad = [&](const Json& v) { return containerLoadFromJson(v, identities); };
   f.containers = json::readObjectList(obj, "containers", decodeLoad);
   return PackingPlan(std::move(f));
+}
+
+PackingPlan packingPlanFromJson(const Json& value) {
+  BoxIdentityPool identities;
+  return packingPlanFromJson(value, identities);
 }
 
 }  // namespace boxvane

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/box_identity.h"
 #include "model/container_spec.h"
 #include "model/date_time.h"
 #include "model/json.h"
@@ -17,12 +18,12 @@ inline constexpr std::string_view kReasonNoOrientation = "没有允许的摆放�
 inline constexpr std::string_view kReasonNoRoom = "空间不足";
 inline constexpr std::string_view kReasonTooLarge = "尺寸超出集装箱";
 
-// Lengths in millimetres; extents include the clearance.
+// Lengths in millimetres; extents include the clearance. A placed box refers
+// to its type's shared id and name instead of holding copies of them.
 class PlacedBox {
  public:
-  struct Fields {
-    std::string boxId{};
-    std::string boxName{};
+  // Everything but the id and name.
+  struct Place {
     double x = 0, y = 0, z = 0;     // corner nearest the far end, low-y side, floor
     double dx = 0, dy = 0, dz = 0;  // extent along x, y, z
     OrientationId orientation = OrientationId::A;
@@ -33,33 +34,59 @@ class PlacedBox {
     int deepIndex = 0;
     int horzIndex = 0;
 
+    bool operator==(const Place&) const = default;
+  };
+
+  // The whole record with its own id and name, for building one box by hand.
+  struct Fields {
+    std::string boxId{};
+    std::string boxName{};
+    double x = 0, y = 0, z = 0;
+    double dx = 0, dy = 0, dz = 0;
+    OrientationId orientation = OrientationId::A;
+    std::uint32_t colorValue = 0xFF4A90D9;
+    double weightKg = 0;
+    int sequence = 0;
+    int stackLevel = 0;
+    int deepIndex = 0;
+    int horzIndex = 0;
+
     bool operator==(const Fields&) const = default;
   };
 
-  explicit PlacedBox(Fields fields) : f_(std::move(fields)) {}
-  const Fields& fields() const { return f_; }
+  explicit PlacedBox(Fields fields);
+  PlacedBox(BoxIdentity identity, const Place& place)
+      : identity_(std::move(identity)), p_(place) {}
 
-  const std::string& boxId() const { return f_.boxId; }
-  const std::string& boxName() const { return f_.boxName; }
-  double x() const { return f_.x; }
-  double y() const { return f_.y; }
-  double z() const { return f_.z; }
-  double dx() const { return f_.dx; }
-  double dy() const { return f_.dy; }
-  double dz() const { return f_.dz; }
-  OrientationId orientation() const { return f_.orientation; }
-  std::uint32_t colorValue() const { return f_.colorValue; }
-  double weightKg() const { return f_.weightKg; }
-  int sequence() const { return f_.sequence; }
-  int stackLevel() const { return f_.stackLevel; }
-  int deepIndex() const { return f_.deepIndex; }
-  int horzIndex() const { return f_.horzIndex; }
-  double volumeMm3() const { return f_.dx * f_.dy * f_.dz; }
+  // A copy of every field, names included.
+  Fields fields() const;
+  const Place& place() const { return p_; }
+  const BoxIdentity& identity() const { return identity_; }
+  // The same box (sharing its identity) with another place.
+  PlacedBox withPlace(const Place& place) const { return PlacedBox(identity_, place); }
+
+  const std::string& boxId() const { return identity_.id(); }
+  const std::string& boxName() const { return identity_.name(); }
+  double x() const { return p_.x; }
+  double y() const { return p_.y; }
+  double z() const { return p_.z; }
+  double dx() const { return p_.dx; }
+  double dy() const { return p_.dy; }
+  double dz() const { return p_.dz; }
+  OrientationId orientation() const { return p_.orientation; }
+  std::uint32_t colorValue() const { return p_.colorValue; }
+  double weightKg() const { return p_.weightKg; }
+  int sequence() const { return p_.sequence; }
+  int stackLevel() const { return p_.stackLevel; }
+  int deepIndex() const { return p_.deepIndex; }
+  int horzIndex() const { return p_.horzIndex; }
+  double volumeMm3() const { return p_.dx * p_.dy * p_.dz; }
 
   bool operator==(const PlacedBox&) const = default;
 
  private:
-  Fields f_;
+  BoxIdentity identity_;
+  Place p_;
 };
 
 class UnplacedEntry {
@@ -148,14 +175,20 @@ class PackingPlan {
   std::vector<PackingPlan> alternatives_;
 };
 
+// The decoders taking a pool share one identity among the boxes of a type
+// (across every plan decoded with the same pool); the others use a pool of
+// their own.
 Json toJson(const PlacedBox& box);
 PlacedBox placedBoxFromJson(const Json& value);
+PlacedBox placedBoxFromJson(const Json& value, BoxIdentityPool& identities);
 Json toJson(const UnplacedEntry& entry);
 UnplacedEntry unplacedEntryFromJson(const Json& value);
 Json toJson(const ContainerLoad& load);
 ContainerLoad containerLoadFromJson(const Json& value);
+ContainerLoad containerLoadFromJson(const Json& value, BoxIdentityPool& identities);
 // Alternatives are not written.
 Json toJson(const PackingPlan& plan);
 PackingPlan packingPlanFromJson(const Json& value);
+PackingPlan packingPlanFromJson(const Json& value, BoxIdentityPool& identities);
 
 }  // namespace boxvane

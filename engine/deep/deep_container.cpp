@@ -42,9 +42,7 @@ std::vector<std::int64_t> offeredCounts(const ContainerSpec& container,
 
 PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int sequence,
                     const PlacementCheck& check) {
-  PlacedBox::Fields f;
-  f.boxId = type.id();
-  f.boxName = type.name();
+  PlacedBox::Place f;
   f.x = at.x;
   f.y = at.y;
   f.z = at.z;
@@ -58,7 +56,7 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
   f.stackLevel = check.stackLevel;
   f.deepIndex = check.deepIndex;
   f.horzIndex = check.horzIndex;
-  return PlacedBox(std::move(f));
+  return PlacedBox(type.identity(), f);
 }
 
 // The boxes in the given order, each checked by the packing state's

@@ -82,7 +82,7 @@ void paintContainer(ReportPage& page, const ReportInput& input, int index) {
   const ContainerLoad& load = loads[static_cast<std::size_t>(index)];
   const ContainerSpec& c = load.container();
   page.line(q(containerTitle(index, static_cast<int>(loads.size()), c.name(),
-                            presentsAlternatives(input.mode))),
+                            presentsAlternatives(input))),
             15, true);
   page.advance(2);
 

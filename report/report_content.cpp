@@ -11,6 +11,10 @@ bool presentsAlternatives(const std::optional<PackingMode>& mode) {
   return mode && views::comparesContainerTypes(*mode);
 }
 
+bool presentsAlternatives(const ReportInput& input) {
+  return input.mode ? presentsAlternatives(input.mode) : views::looksLikeTypeComparison(input.plan);
+}
+
 std::string containerTitle(int index, int count, const std::string& name, bool alternatives) {
   return views::containerPagerText(index, count, name, alternatives);
 }

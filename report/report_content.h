@@ -34,6 +34,10 @@ struct ReportInput {
 // to book. The report then names them as the result panel does ("可选柜型 3
 // 种", "方案 2 / 3 · 40'GP …") and adds nothing up across them.
 bool presentsAlternatives(const std::optional<PackingMode>& mode);
+// The same for the report's plan: without a mode (a plan opened from a
+// file), its containers are alternatives when each is of another type, as
+// the result panel shows them.
+bool presentsAlternatives(const ReportInput& input);
 // "第 2 / 3 柜 · name", or "方案 2 / 3 · name" (index from 0).
 std::string containerTitle(int index, int count, const std::string& name, bool alternatives);
 // "第 2 柜", or "方案 2" (number from 1).

@@ -19,7 +19,7 @@ QString loadRatioText(const ContainerLoad& load) {
 void paintCover(ReportPage& page, const ReportInput& input,
                 const std::vector<StepPictures>& pictures) {
   const PackingPlan& plan = input.plan;
-  const bool alternatives = presentsAlternatives(input.mode);
+  const bool alternatives = presentsAlternatives(input);
   page.line(q(std::string(kReportTitle)), 22, true, page.colours().primary);
   page.line(q(plan.name()), 13, true);
   page.advance(8);

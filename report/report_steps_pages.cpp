@@ -68,7 +68,7 @@ void paintStepCell(ReportPage& page, const ContainerLoad& load, const views::Loa
 void paintSteps(ReportPage& page, const ReportInput& input, int index,
                 const std::vector<StepPictures>& pictures) {
   using Kind = StepPictures::Kind;
-  const bool alternatives = presentsAlternatives(input.mode);
+  const bool alternatives = presentsAlternatives(input);
   const StepPictures shown =
       static_cast<std::size_t>(index) < pictures.size() ? pictures[static_cast<std::size_t>(index)]
                                                          : StepPictures{Kind::drawn};

@@ -144,6 +144,14 @@ TEST(ReportContent, ComparisonModesNameAlternativesNotContainers) {
     EXPECT_EQ(containerTitle(1, 3, "40'GP", alternatives), c.title);
     EXPECT_EQ(containerNumberText(2, alternatives), c.number);
   }
+  // A plan opened from a file has no mode: its containers tell.
+  ReportInput opened;
+  opened.plan = planOf({empty("40HQ", 0), empty("20GP", 0)});
+  EXPECT_TRUE(presentsAlternatives(opened));
+  opened.plan = planOf({empty("40HQ", 0), empty("40HQ", 0)});
+  EXPECT_FALSE(presentsAlternatives(opened));
+  opened.mode = PackingMode::maxLoad;
+  EXPECT_TRUE(presentsAlternatives(opened));
   EXPECT_EQ(typesText(planOf({empty("40HQ", 0), empty("20GP", 0), empty("40HQ", 0)})),
             "40HQ，20GP");
   EXPECT_EQ(typesText(planOf({})), "无");

@@ -20,6 +20,7 @@
 #include "screens/shell/container_pager.h"
 #include "screens/shell/fleet_model.h"
 #include "screens/shell/fleet_table.h"
+#include "screens/shell/item_list.h"
 #include "screens/shell/main_shell.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/plan_page.h"
@@ -293,6 +294,69 @@ class PlanLayoutTest : public QObject {
         QApplication::processEvents();
         QApplication::processEvents();
         QVERIFY2(inSight(0), qPrintable(what));
+      }
+    }
+  }
+
+  // The item list and the fleet overview sit inside the view card's rounded
+  // outline, the inset all round, at both sizes and in both themes; and the
+  // fleet header shows the sort arrow on whichever column sorts.
+  void tablesSitInsideTheCardAndShowTheSortArrow() {
+    const struct {
+      int width, height;
+    } sizes[] = {{1280, 720}, {900, 600}};
+    for (const auto& size : sizes) {
+      for (const bool dark : {false, true}) {
+        const QString what = QStringLiteral("%1x%2 %3")
+                                 .arg(size.width).arg(size.height)
+                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        Job job(dark);
+        job.showAt(size.width, size.height);
+        ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
+        auto* card = job.find<QWidget>("resultViewCard");
+        const int inset = ResultPanel::kViewInset;
+        const QRect inside = job.inWindow(card).adjusted(inset, inset, -inset, -inset);
+        const auto checkInside = [&](const QWidget* w, const char* name) {
+          QVERIFY2(w->isVisible(), name);
+          QVERIFY2(inside.contains(job.inWindow(w)),
+                   qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 outside %7,%8 %9x%10")
+                                  .arg(what, QLatin1String(name))
+                                  .arg(job.inWindow(w).x()).arg(job.inWindow(w).y())
+                                  .arg(w->width()).arg(w->height())
+                                  .arg(inside.x()).arg(inside.y())
+                                  .arg(inside.width()).arg(inside.height())));
+        };
+        panel->setViewMode(ViewMode::list);
+        QApplication::processEvents();
+        checkInside(panel->itemList()->table(), "item list");
+        checkInside(panel->itemList()->table()->header(), "item list header");
+
+        panel->showOverview(true);
+        QApplication::processEvents();
+        QTreeView* view = panel->fleetTable()->view();
+        checkInside(view, "fleet table");
+        QHeaderView* header = view->header();
+        checkInside(header, "fleet header");
+
+        // The arrow is painted in the right end of the sorted section: that
+        // strip differs between sorted and not sorted on every column.
+        const auto sectionEnd = [&](int column) {
+          const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+          return header->grab(QRect(right - 20, 0, 20, header->height())).toImage();
+        };
+        for (int c = 0; c < FleetModel::columnCount_; ++c) {
+          const int other = c == 0 ? 1 : 0;
+          header->setSortIndicator(other, Qt::AscendingOrder);
+          QApplication::processEvents();
+          const QImage plain = sectionEnd(c);
+          for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            header->setSortIndicator(c, order);
+            QApplication::processEvents();
+            QCOMPARE(header->sortIndicatorSection(), c);
+            QVERIFY2(sectionEnd(c) != plain,
+                     qPrintable(QStringLiteral("%1: no sort arrow on column %2").arg(what).arg(c)));
+          }
+        }
       }
     }
   }

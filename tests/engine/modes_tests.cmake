@@ -11,6 +11,7 @@ boxvane_core_test(engine_worker_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/worker_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/shared_names_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/answer_writer_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/search_progress_test.cpp
   DEPS boxvane_engine)
 target_compile_definitions(engine_worker_tests PRIVATE

@@ -44,30 +44,6 @@ bool validUtf8(std::string_view text) {
   return true;
 }
 
-// The escape of one byte of valid UTF-8, or nullptr when it stands as it is.
-const char* escapeOf(unsigned char c, char (&buffer)[7]) {
-  switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\f': return "\\f";
-    case '\r': return "\\r";
-    default: break;
-  }
-  if (c >= 0x20) return nullptr;
-  static constexpr char kHex[] = "0123456789abcdef";
-  buffer[0] = '\\';
-  buffer[1] = 'u';
-  buffer[2] = '0';
-  buffer[3] = '0';
-  buffer[4] = kHex[c >> 4];
-  buffer[5] = kHex[c & 0xF];
-  buffer[6] = '\0';
-  return buffer;
-}
-
 }  // namespace
 
 JsonStreamWriter::JsonStreamWriter(std::ostream& out, int indent, Json::error_handler_t badUtf8)
@@ -176,18 +152,45 @@ void JsonStreamWriter::writeEscaped(std::string_view text) {
     out_.write(scratch_.data(), static_cast<std::streamsize>(scratch_.size()));
     return;
   }
-  out_.put('"');
-  std::size_t run = 0;
-  char buffer[7];
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* escape = escapeOf(static_cast<unsigned char>(text[i]), buffer);
-    if (escape == nullptr) continue;
-    out_.write(text.data() + run, static_cast<std::streamsize>(i - run));
-    out_.write(escape, static_cast<std::streamsize>(std::char_traits<char>::length(escape)));
-    run = i + 1;
+  // Escaped into a buffer written in large pieces: a name of nothing but
+  // quotes would otherwise cost two stream writes a byte.
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  constexpr std::size_t kLongestEscape = 6;
+  piece_.resize(kPiece + kLongestEscape + 1);
+  char* const piece = piece_.data();
+  std::size_t n = 0;
+  piece[n++] = '"';
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      piece[n++] = byte;
+    } else {
+      piece[n++] = '\\';
+      switch (c) {
+        case '"': piece[n++] = '"'; break;
+        case '\\': piece[n++] = '\\'; break;
+        case '\b': piece[n++] = 'b'; break;
+        case '\t': piece[n++] = 't'; break;
+        case '\n': piece[n++] = 'n'; break;
+        case '\f': piece[n++] = 'f'; break;
+        case '\r': piece[n++] = 'r'; break;
+        default:
+          piece[n++] = 'u';
+          piece[n++] = '0';
+          piece[n++] = '0';
+          piece[n++] = kHex[c >> 4];
+          piece[n++] = kHex[c & 0xF];
+          break;
+      }
+    }
+    if (n >= kPiece) {
+      out_.write(piece, static_cast<std::streamsize>(n));
+      n = 0;
+    }
   }
-  out_.write(text.data() + run, static_cast<std::streamsize>(text.size() - run));
-  out_.put('"');
+  piece[n++] = '"';
+  out_.write(piece, static_cast<std::streamsize>(n));
 }
 
 }  // namespace boxvane

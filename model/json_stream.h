@@ -48,6 +48,7 @@ class JsonStreamWriter {
   std::vector<Level> levels_;
   bool afterKey_ = false;
   std::string scratch_;
+  std::vector<char> piece_;
 };
 
 }  // namespace boxvane

@@ -14,4 +14,5 @@ set(BOXVANE_ENGINE_FILL_SOURCES
   fill_steps.cpp
   fill_run.cpp
   load_score.cpp
-  load_search.cpp)
+  load_search.cpp
+  sure_placements.cpp)

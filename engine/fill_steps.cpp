@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/orientations.h"
 #include "engine/placement.h"
@@ -22,18 +24,17 @@ struct IdCount {
 };
 
 std::vector<IdCount> countsById(const UnitList& units, std::span<const PlanItem> items) {
+  // By id through a hash map: a job of thousands of one-box lines has as
+  // many ids as units.
   std::vector<IdCount> counts;
+  std::unordered_map<std::string_view, std::size_t> slotOf;
   for (const auto& run : units.runs()) {
-    const std::string& id = items[run.item].box().id();
-    bool found = false;
-    for (auto& c : counts) {
-      if (items[c.firstItem].box().id() == id) {
-        c.count += run.count;
-        found = true;
-        break;
-      }
+    const auto [slot, added] = slotOf.try_emplace(items[run.item].box().id(), counts.size());
+    if (added) {
+      counts.push_back({run.item, run.count});
+    } else {
+      counts[slot->second].count += run.count;
     }
-    if (!found) counts.push_back({run.item, run.count});
   }
   return counts;
 }
@@ -99,15 +100,15 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
 std::vector<UnplacedEntry> unplacedEntries(const UnitList& units, std::span<const PlanItem> items,
                                            const ContainerSpec& container) {
   std::vector<UnplacedEntry> entries;
-  for (const auto& group : countsById(units, items)) {
+  const std::vector<IdCount> groups = countsById(units, items);
+  if (groups.empty()) return entries;
+  // The first item of each id, for its quantity.
+  std::unordered_map<std::string_view, std::size_t> firstItemOf;
+  firstItemOf.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) firstItemOf.try_emplace(items[i].box().id(), i);
+  for (const auto& group : groups) {
     const BoxType& box = items[group.firstItem].box();
-    int requested = 0;
-    for (const auto& item : items) {
-      if (item.box().id() == box.id()) {
-        requested = item.quantity();
-        break;
-      }
-    }
+    const int requested = items[firstItemOf.at(box.id())].quantity();
     entries.emplace_back(box.id(), box.name(), requested, saturatedInt(group.count),
                          std::string(unplaceableReason(box, container)));
   }

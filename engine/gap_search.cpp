@@ -34,15 +34,15 @@ void insertSorted(std::vector<double>& values, double v) {
 
 // The values at which a box of `extent` lies inside 0 .. wall: `faces` and
 // the far-wall value.
-std::vector<double> positionsAlong(const std::vector<double>& faces, double wall, double extent) {
-  std::vector<double> values;
-  values.reserve(faces.size() + 1);
+void positionsAlong(const std::vector<double>& faces, double wall, double extent,
+                    std::vector<double>& values) {
+  values.clear();
   for (const double v : faces) {
     if (v >= -kTolerance && v + extent <= wall + kTolerance) values.push_back(v);
   }
   const double flush = wall - extent;
   if (flush >= -kTolerance) insertSorted(values, flush);
-  return values;
+
 }
 
 bool sameRule(const OrientationRule& a, const OrientationRule& b) {
@@ -63,17 +63,26 @@ struct TopBoxes {
   double exposed = 0;
 };
 
-// The placed boxes that meet the layer z .. z + dz, sorted likewise.
+struct BlockedRange {
+  double lo, hi;  // an open range the box may not start in
+  double end;     // where, along the walk's other axis, the box blocking it ends
+};
+
+// The lists one walk fills and drops; kept between walks so that their room
+// is reused.
+struct WalkBuffers {
+  std::vector<double> xs, ys, zs, newX, newY, newTops;
+  std::vector<BlockedRange> blocked, merged, covering;
+};
+
+// The placed boxes that meet the layer z .. z + dz, sorted likewise; the
+// list by y is made only when a walk across asks for it.
 struct LayerBoxes {
-  std::size_t version = 0;
+  double z = 0, dz = 0;
+  std::size_t version = 0, versionY = 0;  // boxes of the state taken in
   std::vector<Cuboid> byX, byY;
   double deepest = 0, widest = 0;
 };
-
-namespace {
-// What a height that cannot carry the box is walked with: nothing.
-const LayerBoxes kNoBoxes{};
-}  // namespace
 
 namespace {
 
@@ -107,6 +116,8 @@ void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double 
 
 class GapLayers {
  public:
+  WalkBuffers& buffers() { return buffers_; }
+
   const TopBoxes& topsAt(const PlacedGeometry& geometry, double z) {
     TopBoxes& tops = tops_[z];
     const std::span<const GeometryBox> boxes = geometry.boxes();
@@ -134,29 +145,71 @@ class GapLayers {
     return tops;
   }
 
-  const LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
-    LayerBoxes& layer = layers_[{z, dz}];
+  LayerBoxes& at(const PlacedGeometry& geometry, double z, double dz) {
     const std::span<const GeometryBox> boxes = geometry.boxes();
-    // A new layer takes its boxes in one sort; later ones go in one by one.
-    const bool fresh = layer.version == 0;
-    for (std::size_t i = layer.version; i < boxes.size(); ++i) {
-      const Cuboid& b = boxes[i].space;
-      if (rel::overlaps(z, dz, b.z, b.dz)) {
-        add(layer.byX, b, nearXLess, fresh);
-        add(layer.byY, b, nearYLess, fresh);
+    takeIn(boxes);
+    LayerBoxes& layer = layers_[{z, dz}];
+    if (layer.version == 0) {
+      // A new layer picks its boxes from the sorted list of all: in the
+      // same order as a stable sort of its own.
+      layer.z = z;
+      layer.dz = dz;
+      layer.byX.reserve(static_cast<std::size_t>(
+          std::count_if(allByX_.begin(), allByX_.end(),
+                        [&](const Cuboid& b) { return rel::overlaps(z, dz, b.z, b.dz); })));
+      for (const Cuboid& b : allByX_) {
+        if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
+        layer.byX.push_back(b);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
-    }
-    if (fresh) {
-      std::stable_sort(layer.byX.begin(), layer.byX.end(), nearXLess);
-      std::stable_sort(layer.byY.begin(), layer.byY.end(), nearYLess);
+    } else {
+      for (std::size_t i = layer.version; i < boxes.size(); ++i) {
+        const Cuboid& b = boxes[i].space;
+        if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
+        insertBy(layer.byX, b, nearXLess);
+        layer.deepest = std::max(layer.deepest, b.dx);
+        layer.widest = std::max(layer.widest, b.dy);
+      }
     }
     layer.version = boxes.size();
     return layer;
   }
 
+  // The layer's boxes sorted by near y face; `layer` is up to date (at).
+  const std::vector<Cuboid>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    if (layer.versionY == 0) {
+      for (const Cuboid& b : allByY_) {
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) layer.byY.push_back(b);
+      }
+    } else {
+      for (std::size_t i = layer.versionY; i < boxes.size(); ++i) {
+        const Cuboid& b = boxes[i].space;
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) insertBy(layer.byY, b, nearYLess);
+      }
+    }
+    layer.versionY = boxes.size();
+    return layer.byY;
+  }
+
  private:
+  // Every box of the state, sorted by near x and by near y face, equal
+  // faces in the order stored.
+  void takeIn(std::span<const GeometryBox> boxes) {
+    if (allVersion_ == boxes.size()) return;
+    const bool fresh = allVersion_ == 0;
+    for (std::size_t i = allVersion_; i < boxes.size(); ++i) {
+      add(allByX_, boxes[i].space, nearXLess, fresh);
+      add(allByY_, boxes[i].space, nearYLess, fresh);
+    }
+    if (fresh) {
+      std::stable_sort(allByX_.begin(), allByX_.end(), nearXLess);
+      std::stable_sort(allByY_.begin(), allByY_.end(), nearYLess);
+    }
+    allVersion_ = boxes.size();
+  }
+
   static void add(std::vector<Cuboid>& list, const Cuboid& b,
                   bool (*less)(const Cuboid&, const Cuboid&), bool fresh) {
     if (fresh) {
@@ -181,6 +234,9 @@ class GapLayers {
 
   std::map<double, TopBoxes> tops_;
   std::map<std::pair<double, double>, LayerBoxes> layers_;
+  std::size_t allVersion_ = 0;
+  std::vector<Cuboid> allByX_, allByY_;
+  WalkBuffers buffers_;
 };
 
 namespace {
@@ -188,18 +244,19 @@ namespace {
 // One height z at which the box may stand, with the boxes of its layer.
 struct Layer {
   double z = 0;
-  const LayerBoxes* boxes = nullptr;  // found when first walked
+  bool built = false;              // looked at when first walked
+  LayerBoxes* boxes = nullptr;     // where it can carry the box
   const TopBoxes* tops = nullptr;     // above the floor where support is required
   bool usable = false;
   // Depths x in [blockedFrom, blockedUntil) leave no width free: the boxes in
   // the way at blockedFrom stay in the way until the first of them ends.
   double blockedFrom = kInfinity, blockedUntil = -kInfinity;
+  // Depths x from bareFrom on whose base x .. x + dx ends before
+  // bareUntilStart (the near face of the next carrier) have no carrier under
+  // them: the carriers before have ended.
+  double bareFrom = kInfinity, bareUntilStart = -kInfinity;
 };
 
-struct Interval {
-  double lo, hi;  // an open range the box may not start in
-  double end;     // where, along the walk's other axis, the box blocking it ends
-};
 
 // The positions of one orientation, walked in the policy's order.
 class OrientationWalk {
@@ -207,19 +264,27 @@ class OrientationWalk {
   OrientationWalk(const ContainerPackState& state, const BoxType& box,
                   const UsableOrientation& orientation, const std::vector<double>& faceX,
                   const std::vector<double>& faceY, const std::vector<double>& faceZ,
+                  const std::vector<std::size_t>& faceXFirst,
+                  const std::vector<std::size_t>& faceYFirst,
                   GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
       : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
-        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best) {
+        orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
+        xs_(layers.buffers().xs), ys_(layers.buffers().ys), blocked_(layers.buffers().blocked),
+        merged_(layers.buffers().merged), covering_(layers.buffers().covering),
+        buffers_(layers.buffers()), faceX_(faceX), faceY_(faceY), faceXFirst_(faceXFirst),
+        faceYFirst_(faceYFirst) {
+    WalkBuffers& buffers = buffers_;
     const ContainerSpec& c = state.container();
     const PackOptions& options = state.options();
     supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
     need_ = (options.minSupportRatio() - kRatioSlack) * size_.dx * size_.dy;
     byX_ = state.policy() == PlacementPolicy::backFirst;
     firstWins_ = state.policy() != PlacementPolicy::tightest;
-    xs_ = positionsAlong(faceX, c.innerLengthMm(), size_.dx);
-    ys_ = positionsAlong(faceY, c.innerWidthMm(), size_.dy);
+    positionsAlong(faceX, c.innerLengthMm(), size_.dx, xs_);
+    positionsAlong(faceY, c.innerWidthMm(), size_.dy, ys_);
+    positionsAlong(faceZ, c.innerHeightMm(), size_.dz, buffers.zs);
     const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
-    for (const double z : positionsAlong(faceZ, c.innerHeightMm(), size_.dz)) {
+    for (const double z : buffers.zs) {
       if (z > kTolerance && floorOnly) break;
       Layer layer;
       layer.z = z;
@@ -247,49 +312,96 @@ class OrientationWalk {
         if (x < from) continue;
         if (x * 1e12 > bestScore_) return reached(x);
         for (Layer& layer : heights_) {
+          if (layer.built && knownEmpty(layer, x)) continue;
           if (walkY(x, layer)) return;
         }
+        dropUnusable();
       }
       return;
     }
     for (Layer& layer : heights_) {
       if (layer.z < from) continue;
       if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
+      if (!usable(layer)) continue;
       // The first depth with a feasible position holds this orientation's best.
       for (const double x : xs_) {
+        if (knownEmpty(layer, x)) continue;
         if (walkY(x, layer)) return;
       }
     }
   }
 
   // The positions that use a face of a box stored at or after `since`, or
-  // stand on one.
-  void walkNew(std::size_t since) {
+  // stand on one, before the outer coordinate `before`: the walk from
+  // there that follows tries the rest.
+  void walkNew(std::size_t since, double before) {
     const std::span<const GeometryBox> boxes = state_.geometry().boxes();
     const ContainerSpec& c = state_.container();
-    std::vector<double> newX, newY, newTops;
+    std::vector<double>& newX = buffers_.newX;
+    std::vector<double>& newY = buffers_.newY;
+    std::vector<double>& newTops = buffers_.newTops;
+    newX.clear();
+    newY.clear();
+    newTops.clear();
+    // A face some box stored before already had gave its positions then:
+    // only what stands on the new boxes can have come free there.
+    const auto isNew = [&](const std::vector<double>& faces, const std::vector<std::size_t>& first,
+                           double v) {
+      const auto at = std::lower_bound(faces.begin(), faces.end(), v);
+      return first[static_cast<std::size_t>(at - faces.begin())] >= since;
+    };
     for (std::size_t i = since; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       const double x = b.x + b.dx, y = b.y + b.dy;
-      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance) newX.push_back(x);
-      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance) newY.push_back(y);
+      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance &&
+          isNew(faceX_, faceXFirst_, x)) {
+        newX.push_back(x);
+      }
+      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance &&
+          isNew(faceY_, faceYFirst_, y)) {
+        newY.push_back(y);
+      }
       newTops.push_back(b.z + b.dz);
     }
     for (auto* values : {&newX, &newY, &newTops}) {
       std::sort(values->begin(), values->end());
       values->erase(std::unique(values->begin(), values->end()), values->end());
     }
+    // Along x the outer coordinate is the depth; otherwise the height.
+    const double depthBefore = byX_ ? before : kInfinity;
+    const auto below = [&](const Layer& layer) { return byX_ || layer.z < before; };
     for (const double x : newX) {
-      for (Layer& layer : heights_) walkY(x, layer);
+      if (x >= depthBefore) break;
+      for (Layer& layer : heights_) {
+        if (below(layer)) walkY(x, layer);
+      }
+      dropUnusable();
     }
     for (Layer& layer : heights_) {
+      if (!below(layer) || !usable(layer)) continue;
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
       if (!onNew) continue;
-      for (const double x : xs_) walkY(x, layer);
+      // Where support counts, only a base over one of the new boxes there
+      // has more of it than before.
+      const bool anyDepth = !supported(layer);
+      for (const double x : xs_) {
+        if (x >= depthBefore) break;
+        const bool overNew =
+            anyDepth || std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(since), boxes.end(),
+                                    [&](const GeometryBox& g) {
+                                      const Cuboid& b = g.space;
+                                      return rel::near(b.z + b.dz, layer.z) && x < b.x + b.dx &&
+                                             x + size_.dx > b.x;
+                                    });
+        if (overNew) walkY(x, layer);
+      }
     }
     for (const double y : newY) {
-      for (Layer& layer : heights_) walkX(y, layer);
+      for (Layer& layer : heights_) {
+        if (below(layer)) walkX(y, layer, depthBefore);
+      }
+      dropUnusable();
     }
   }
 
@@ -299,9 +411,26 @@ class OrientationWalk {
 
  private:
   void reached(double outer) { frontier_ = std::min(frontier_, outer); }
+
+  bool usable(Layer& layer) {
+    if (!layer.built) build(layer);
+    return layer.usable;
+  }
+
+  // Drops the heights found unable to carry the box, once every one is
+  // looked at: the walks along the other depths skip them.
+  void dropUnusable() {
+    if (pruned_ ||
+        !std::all_of(heights_.begin(), heights_.end(), [](const Layer& l) { return l.built; })) {
+      return;
+    }
+    pruned_ = true;
+    std::erase_if(heights_, [](const Layer& layer) { return !layer.usable; });
+  }
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
 
   void build(Layer& layer) {
+    layer.built = true;
     layer.usable = false;
     if (layer.z > kTolerance && supportNeeded_) {
       layer.tops = &layers_.topsAt(state_.geometry(), layer.z);
@@ -312,10 +441,7 @@ class OrientationWalk {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
         if (most >= need_) break;
       }
-      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) {
-        layer.boxes = &kNoBoxes;
-        return;
-      }
+      if (most < need_ || layer.tops->exposed + 2 * (size_.dx + size_.dy) < need_) return;
     }
     layer.boxes = &layers_.at(state_.geometry(), layer.z, size_.dz);
     layer.usable = true;
@@ -324,13 +450,31 @@ class OrientationWalk {
   bool supported(const Layer& layer) const { return layer.z > kTolerance && supportNeeded_; }
 
   // Whether the carriers could hold enough of a base at depth x (any y).
-  bool carriedAlongX(const Layer& layer, double x) const {
+  // Where no carrier lies under the base at all, notes how far along x
+  // that stays so.
+  bool carriedAlongX(Layer& layer, double x) const {
+    const std::vector<Cuboid>& byX = layer.tops->carriersByX;
+    const double reach = x + size_.dx - kTolerance;
+    auto it = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - layer.tops->carrierDeepest,
+                               [](const Cuboid& b, double v) { return b.x < v; });
     double most = 0;
-    eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
-               [&](const Cuboid& b) {
-                 most += rel::sharedLength(x, size_.dx, b.x, b.dx) * std::min(b.dy, size_.dy);
-               });
+    bool any = false;
+    for (; it != byX.end() && it->x < reach; ++it) {
+      if (!rel::overlaps(x, size_.dx, it->x, it->dx)) continue;
+      any = true;
+      most += rel::sharedLength(x, size_.dx, it->x, it->dx) * std::min(it->dy, size_.dy);
+    }
+    if (!any) {
+      layer.bareFrom = x;
+      layer.bareUntilStart = it == byX.end() ? kInfinity : it->x;
+    }
     return most >= need_;
+  }
+
+  // Whether depth x is known to hold no position of this layer.
+  bool knownEmpty(const Layer& layer, double x) const {
+    return (x >= layer.blockedFrom && x < layer.blockedUntil) ||
+           (x >= layer.bareFrom && x + size_.dx - kTolerance <= layer.bareUntilStart);
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
@@ -366,9 +510,9 @@ class OrientationWalk {
                           nearOther(b) + otherExtent(b) - kTolerance});
     }
     std::sort(blocked_.begin(), blocked_.end(),
-              [](const Interval& a, const Interval& b) { return a.lo < b.lo; });
+              [](const BlockedRange& a, const BlockedRange& b) { return a.lo < b.lo; });
     merged_.clear();
-    for (const Interval& r : blocked_) {
+    for (const BlockedRange& r : blocked_) {
       // Touching ranges leave their shared end free.
       if (!merged_.empty() && r.lo < merged_.back().hi) {
         merged_.back().hi = std::max(merged_.back().hi, r.hi);
@@ -387,8 +531,9 @@ class OrientationWalk {
     double until = kInfinity;
     std::size_t next = 0;  // blocked_ is sorted by lo
     covering_.clear();     // a heap by end, latest on top
-    const auto later = [](const Interval& a, const Interval& b) { return a.end < b.end; };
-    for (const double v : values) {
+    const auto later = [](const BlockedRange& a, const BlockedRange& b) { return a.end < b.end; };
+    for (auto it = values.begin(); it != values.end();) {
+      const double v = *it;
       while (next < blocked_.size() && blocked_[next].lo < v) {
         covering_.push_back(blocked_[next++]);
         std::push_heap(covering_.begin(), covering_.end(), later);
@@ -400,6 +545,11 @@ class OrientationWalk {
       }
       if (covering_.empty()) return -kInfinity;  // not blocked after all
       until = std::min(until, covering_.front().end);
+      // The values below the end of this range and the start of the next
+      // one have the same range on top: they add nothing.
+      double same = covering_.front().hi;
+      if (next < blocked_.size()) same = std::min(same, blocked_[next].lo);
+      it = std::lower_bound(it + 1, values.end(), same);
     }
     return until;
   }
@@ -457,10 +607,9 @@ class OrientationWalk {
 
   // Along y at depth x; true when a feasible position ended the walk.
   bool walkY(double x, Layer& layer) {
-    if (layer.boxes == nullptr) build(layer);
-    if (!layer.usable) return false;
+    if (!usable(layer)) return false;
     const bool carried = supported(layer);
-    if (x >= layer.blockedFrom && x < layer.blockedUntil) return false;
+    if (knownEmpty(layer, x)) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
         layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
@@ -480,17 +629,17 @@ class OrientationWalk {
     return feasible;
   }
 
-  // Along x at width y.
-  void walkX(double y, Layer& layer) {
-    if (layer.boxes == nullptr) build(layer);
-    if (!layer.usable) return;
+  // Along x at width y, the depths before `before`.
+  void walkX(double y, Layer& layer, double before) {
+    if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
     blockedRanges(
-        layer.boxes->byY, layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
+        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
         [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
         [](const Cuboid& b) { return b.dx; });
     walkFree(xs_, [&](double x) {
+      if (x >= before) return true;
       if (carried && !carriedAt(layer, x, y)) return false;
       return consider(Point3{x, y, layer.z}) != Seen::goOn;
     });
@@ -509,10 +658,18 @@ class OrientationWalk {
   bool byX_ = true;
   bool firstWins_ = true;
   double frontier_ = kInfinity;
-  std::vector<double> xs_, ys_;
+  std::vector<double>& xs_;
+  std::vector<double>& ys_;
   std::vector<Layer> heights_;
-  std::vector<Interval> blocked_, merged_;
-  std::vector<Interval> covering_;
+  bool pruned_ = false;  // heights_ holds only heights that can carry the box
+  std::vector<BlockedRange>& blocked_;
+  std::vector<BlockedRange>& merged_;
+  std::vector<BlockedRange>& covering_;
+  WalkBuffers& buffers_;
+  const std::vector<double>& faceX_;
+  const std::vector<double>& faceY_;
+  const std::vector<std::size_t>& faceXFirst_;  // the first box with each face
+  const std::vector<std::size_t>& faceYFirst_;
   bool visited_ = false;         // the last walk found a value free
 };
 
@@ -530,12 +687,22 @@ void GapFinder::refreshFaces(const ContainerPackState& state) {
     faceX_ = {0};
     faceY_ = {0};
     faceZ_ = {0};
+    faceXFirst_ = {0};
+    faceYFirst_ = {0};
     from = 0;
   }
+  // Each face once, with the first box that has it.
+  const auto insert = [](std::vector<double>& values, std::vector<std::size_t>& first, double v,
+                         std::size_t box) {
+    const auto at = std::lower_bound(values.begin(), values.end(), v);
+    if (at != values.end() && *at == v) return;
+    first.insert(first.begin() + (at - values.begin()), box);
+    values.insert(at, v);
+  };
   for (std::size_t i = from; i < boxes.size(); ++i) {
     const Cuboid& b = boxes[i].space;
-    insertSorted(faceX_, b.x + b.dx);
-    insertSorted(faceY_, b.y + b.dy);
+    insert(faceX_, faceXFirst_, b.x + b.dx, i);
+    insert(faceY_, faceYFirst_, b.y + b.dy, i);
     insertSorted(faceZ_, b.z + b.dz);
   }
   facesVersion_ = boxes.size();
@@ -561,11 +728,12 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
       return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
     });
     if (seen) continue;
-    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, *layers_, bestScore, best);
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
+                         *layers_, bestScore, best);
     if (!walk.possible()) continue;
     Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
     if (memo != nullptr && memo->known && memo->version <= version) {
-      walk.walkNew(memo->version);
+      walk.walkNew(memo->version, memo->frontier);
       walk.walkFrom(memo->frontier);
     } else {
       walk.walkFrom(-kInfinity);

@@ -11,6 +11,7 @@
 #include "engine/multi_container.h"
 #include "engine/plan_naming.h"
 #include "engine/plan_score.h"
+#include "engine/sure_placements.h"
 #include "engine/trial_reporter.h"
 
 namespace boxvane::engine {
@@ -71,6 +72,13 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
     itemLists.push_back(itemsFor(container));
     trials += containerTrialCount(itemLists.back(), options);
   }
+  // Refused before any packing when the fills are sure to go past the
+  // limit: the loads together could never be kept.
+  std::int64_t sure = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    sure += surePlacedBoxes(candidates[i], itemLists[i], options);
+  }
+  requireWithinPlacedLimit(sure);
   meter.planTrials(static_cast<int>(trials), static_cast<int>(candidates.size()));
   return mapOnPool(pool, candidates.size(), [&](std::size_t i) {
     return searchContainer(candidates[i], itemLists[i], options, Stopwatch(), observers[i],

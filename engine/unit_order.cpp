@@ -2,8 +2,32 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 namespace boxvane::engine {
+namespace {
+
+// strategyKey of every item, the totals of groupedVolume taken per box id in
+// one pass (item by item, as strategyKey adds them), so thousands of lines
+// do not each scan all the others.
+std::vector<double> strategyKeys(std::span<const PlanItem> items, SortStrategy strategy) {
+  std::vector<double> keys(items.size());
+  if (strategy != SortStrategy::groupedVolume) {
+    for (std::size_t i = 0; i < items.size(); ++i) keys[i] = strategyKey(items, i, strategy);
+    return keys;
+  }
+  std::unordered_map<std::string_view, double> totals;
+  totals.reserve(items.size());
+  for (const auto& item : items) {
+    double& total = totals[item.box().id()];
+    if (item.quantity() > 0) total += item.box().loadVolumeMm3() * item.quantity();
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) keys[i] = totals[items[i].box().id()];
+  return keys;
+}
+
+}  // namespace
 
 double strategyKey(std::span<const PlanItem> items, std::size_t item, SortStrategy strategy) {
   const BoxType& box = items[item].box();
@@ -59,8 +83,7 @@ UnitList expandUnits(std::span<const PlanItem> items, const PackOptions& options
   if (!itemOrder && priority != LoadPriority::inputOrder) {
     const SortStrategy strategy =
         priority == LoadPriority::heavyFirst ? SortStrategy::weightDesc : options.sortStrategy();
-    std::vector<double> keys(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) keys[i] = strategyKey(items, i, strategy);
+    const std::vector<double> keys = strategyKeys(items, strategy);
     const bool byPriority = priority == LoadPriority::custom;
     // Units of one item share every key but seq, and their seqs are
     // consecutive, so ordering the runs orders the units.

@@ -1,5 +1,7 @@
 #include "model/number_field.h"
 
+#include <algorithm>
+
 #include "model/number_text.h"
 
 namespace boxvane {
@@ -43,6 +45,8 @@ std::optional<double> parseTypedDecimal(std::string_view text) {
 
 std::string notANumberText(const std::string& field) { return quoted(field) + "请输入数字"; }
 
+std::string notAnIntegerText(const std::string& field) { return quoted(field) + "请输入整数"; }
+
 std::string negativeText(const std::string& field) { return quoted(field) + "不能为负数"; }
 
 std::string tooLargeText(const std::string& field, const std::string& maxText) {
@@ -62,6 +66,14 @@ FieldReading readNumberField(std::string_view text, const NumberFieldRule& rule)
     return FieldRefusal{tooLargeText(rule.field, rule.maxText)};
   }
   return value;
+}
+
+IntegerReading readIntegerField(std::string_view text, const IntegerFieldRule& rule) {
+  if (trimBlanks(text).empty()) return std::optional<long long>{};
+  const std::optional<long long> value = parseInteger(text);
+  if (!value) return FieldRefusal{notAnIntegerText(rule.field)};
+  if (*value < 0) return FieldRefusal{negativeText(rule.field)};
+  return std::optional<long long>{std::clamp(*value, rule.min, rule.max)};
 }
 
 }  // namespace boxvane

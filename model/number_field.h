@@ -39,8 +39,23 @@ struct FieldRefusal {
 using FieldReading = std::variant<std::optional<double>, FieldRefusal>;
 FieldReading readNumberField(std::string_view text, const NumberFieldRule& rule);
 
+// A field that counts (a volume ratio, a priority): whole numbers only.
+struct IntegerFieldRule {
+  std::string field;  // the field's label as shown, e.g. "体积比"
+  long long min = 0;
+  long long max = 0;
+};
+
+// An empty text reads as no value; an integer as that integer held to
+// min..max (an over-long entry reads as the maximum); a negative number and
+// anything that is no whole number ("abc", "2.5", "2,5") are refused with a
+// message that names the field.
+using IntegerReading = std::variant<std::optional<long long>, FieldRefusal>;
+IntegerReading readIntegerField(std::string_view text, const IntegerFieldRule& rule);
+
 // The refusal texts, for callers that check more than one field together.
 std::string notANumberText(const std::string& field);
+std::string notAnIntegerText(const std::string& field);
 std::string negativeText(const std::string& field);
 std::string tooLargeText(const std::string& field, const std::string& maxText);
 std::string netOverGrossText(const std::string& netField, const std::string& grossField);

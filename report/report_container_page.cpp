@@ -81,8 +81,9 @@ void paintContainer(ReportPage& page, const ReportInput& input, int index) {
   const auto& loads = input.plan.containers();
   const ContainerLoad& load = loads[static_cast<std::size_t>(index)];
   const ContainerSpec& c = load.container();
-  page.line(QStringLiteral("第 %1 / %2 柜 · ").arg(index + 1).arg(loads.size()) + q(c.name()), 15,
-            true);
+  page.line(q(containerTitle(index, static_cast<int>(loads.size()), c.name(),
+                            presentsAlternatives(input))),
+            15, true);
   page.advance(2);
 
   // The large picture: the full width, about 40 % of the page.

@@ -3,8 +3,34 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "views/plan_texts.h"
 
 namespace boxvane::report {
+
+bool presentsAlternatives(const std::optional<PackingMode>& mode) {
+  return mode && views::comparesContainerTypes(*mode);
+}
+
+bool presentsAlternatives(const ReportInput& input) {
+  return input.mode ? presentsAlternatives(input.mode) : views::looksLikeTypeComparison(input.plan);
+}
+
+std::string containerTitle(int index, int count, const std::string& name, bool alternatives) {
+  return views::containerPagerText(index, count, name, alternatives);
+}
+
+std::string containerNumberText(int number, bool alternatives) {
+  return alternatives ? "方案 " + std::to_string(number) : "第 " + std::to_string(number) + " 柜";
+}
+
+std::string typesText(const PackingPlan& plan) {
+  std::string text;
+  for (const FleetEntry& e : fleetOf(plan)) {
+    if (!text.empty()) text += "，";
+    text += e.containerName;
+  }
+  return text.empty() ? "无" : text;
+}
 
 std::vector<FleetEntry> fleetOf(const PackingPlan& plan) {
   std::vector<FleetEntry> fleet;
@@ -131,12 +157,18 @@ std::vector<StepPictures> stepPicturesOf(const PackingPlan& plan,
   return result;
 }
 
-std::string sameStepsText(int containerNumber) {
-  const std::string n = std::to_string(containerNumber);
-  return "装柜步骤与第 " + n + " 柜相同，见第 " + n + " 柜的步骤页";
+std::string sameStepsText(int containerNumber, bool alternatives) {
+  // A space between a number and the next word, as after "第 3 柜" none.
+  const std::string n =
+      containerNumberText(containerNumber, alternatives) + (alternatives ? " " : "");
+  return "装柜步骤与" + n + "相同，见" + n + "的步骤页";
 }
 
-std::string leftOutStepsText(int firstLeftOutNumber) {
+std::string leftOutStepsText(int firstLeftOutNumber, bool alternatives) {
+  if (alternatives) {
+    return "本方案的装柜步骤图从略：报告较长，从" +
+           containerNumberText(firstLeftOutNumber, true) + " 起不再画步骤图";
+  }
   return "本柜的装柜步骤图从略：方案较大，报告从第 " + std::to_string(firstLeftOutNumber) +
          " 柜起不再画步骤图";
 }
@@ -148,11 +180,15 @@ int firstLeftOut(const std::vector<StepPictures>& pictures) {
   return -1;
 }
 
-std::string stepPicturesNote(const std::vector<StepPictures>& pictures) {
+std::string stepPicturesNote(const std::vector<StepPictures>& pictures, bool alternatives) {
   const int first = firstLeftOut(pictures);
   if (first < 0) return {};
   int leftOut = 0;
   for (const StepPictures& p : pictures) leftOut += p.kind == StepPictures::Kind::leftOut;
+  if (alternatives) {
+    return "报告较长：从" + containerNumberText(first + 1, true) + " 起不再画装柜步骤图（" +
+           std::to_string(leftOut) + " 种从略）";
+  }
   return "方案较大：从第 " + std::to_string(first + 1) + " 柜起不再画装柜步骤图（" +
          std::to_string(leftOut) + " 柜从略）";
 }

@@ -29,6 +29,23 @@ struct ReportInput {
   bool finerSteps = false;
 };
 
+// The comparison modes (singleCargo, volumeRatio, maxLoad) give one
+// container of each candidate type: alternatives to choose from, not a fleet
+// to book. The report then names them as the result panel does ("可选柜型 3
+// 种", "方案 2 / 3 · 40'GP …") and adds nothing up across them.
+bool presentsAlternatives(const std::optional<PackingMode>& mode);
+// The same for the report's plan: without a mode (a plan opened from a
+// file), its containers are alternatives when each is of another type, as
+// the result panel shows them.
+bool presentsAlternatives(const ReportInput& input);
+// "第 2 / 3 柜 · name", or "方案 2 / 3 · name" (index from 0).
+std::string containerTitle(int index, int count, const std::string& name, bool alternatives);
+// "第 2 柜", or "方案 2" (number from 1).
+std::string containerNumberText(int number, bool alternatives);
+// "40'HQ 高柜，20'GP 标准干货箱" in the plan's order, each type once; "无"
+// for no container.
+std::string typesText(const PackingPlan& plan);
+
 struct FleetEntry {
   std::string containerName;
   int count = 0;
@@ -80,15 +97,16 @@ std::vector<StepPictures> stepPicturesOf(const PackingPlan& plan,
                                          const std::vector<int>& stepCounts,
                                          int maxPictures = kMaxStepPictures);
 // "装柜步骤与第 3 柜相同，见第 3 柜的步骤页" (container numbers from 1).
-std::string sameStepsText(int containerNumber);
+std::string sameStepsText(int containerNumber, bool alternatives = false);
 // "本柜的装柜步骤图从略：…" with the number (from 1) of the first container left out.
-std::string leftOutStepsText(int firstLeftOutNumber);
+std::string leftOutStepsText(int firstLeftOutNumber, bool alternatives = false);
 // The index of the first container whose steps are left out; -1 for none.
 int firstLeftOut(const std::vector<StepPictures>& pictures);
 // The line under those two that says where the steps left out are.
 inline constexpr std::string_view kAllStepsElsewhere =
     "全部步骤见程序中的步骤回放或导出的装柜步骤表";
 // The cover's line when some are left out; empty when none is.
-std::string stepPicturesNote(const std::vector<StepPictures>& pictures);
+std::string stepPicturesNote(const std::vector<StepPictures>& pictures,
+                             bool alternatives = false);
 
 }  // namespace boxvane::report

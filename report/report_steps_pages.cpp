@@ -68,13 +68,15 @@ void paintStepCell(ReportPage& page, const ContainerLoad& load, const views::Loa
 void paintSteps(ReportPage& page, const ReportInput& input, int index,
                 const std::vector<StepPictures>& pictures) {
   using Kind = StepPictures::Kind;
+  const bool alternatives = presentsAlternatives(input);
   const StepPictures shown =
       static_cast<std::size_t>(index) < pictures.size() ? pictures[static_cast<std::size_t>(index)]
                                                          : StepPictures{Kind::drawn};
   if (shown.kind == Kind::sameAs || shown.kind == Kind::leftOut) {
     page.advance(4);
-    page.line(q(shown.kind == Kind::sameAs ? sameStepsText(shown.sameAs + 1)
-                                           : leftOutStepsText(firstLeftOut(pictures) + 1)),
+    page.line(q(shown.kind == Kind::sameAs
+                    ? sameStepsText(shown.sameAs + 1, alternatives)
+                    : leftOutStepsText(firstLeftOut(pictures) + 1, alternatives)),
               9, false, page.colours().muted);
     if (shown.kind == Kind::leftOut) {
       page.line(q(std::string(kAllStepsElsewhere)), 9, false, page.colours().muted);
@@ -85,8 +87,8 @@ void paintSteps(ReportPage& page, const ReportInput& input, int index,
   const std::vector<views::LoadStep> steps = reportSteps(load, input.finerSteps);
   if (steps.empty()) return;
   const int perPage = kStepColumns * kStepRows;
-  const QString title = QStringLiteral("第 %1 柜 · ").arg(index + 1) +
-                        q(load.container().name()) + QStringLiteral(" · 装柜步骤");
+  const QString title = q(containerNumberText(index + 1, alternatives) + " · " +
+                          load.container().name() + " · 装柜步骤");
   for (const auto& [begin, end] : pageRanges(static_cast<int>(steps.size()), perPage, perPage)) {
     page.newPage();
     page.line(title + QStringLiteral("（%1–%2 / %3）").arg(begin + 1).arg(end).arg(steps.size()),

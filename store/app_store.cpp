@@ -252,11 +252,13 @@ bool AppStore::beginComputation() {
 void AppStore::takeOverPlan(PackingPlan plan, std::vector<PackingPlan> alternatives) {
   plan_ = std::move(plan);
   alternatives_ = std::move(alternatives);
+  openedPlanFile_.reset();
 }
 
 void AppStore::failComputation(std::string_view description) {
   error_ = std::string(kComputeFailedPrefix) + std::string(description);
   plan_.reset();
+  openedPlanFile_.reset();
   alternatives_.clear();
 }
 

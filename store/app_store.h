@@ -22,6 +22,7 @@
 #include "engine/search_progress.h"
 #include "model/box_type.h"
 #include "model/container_spec.h"
+#include "model/job_document.h"
 #include "model/kept_job.h"
 #include "model/pack_options.h"
 #include "model/packing_plan.h"
@@ -31,6 +32,7 @@
 #include "store/compute_runner.h"
 #include "store/executor.h"
 #include "store/file_notices.h"
+#include "store/job_opening.h"
 #include "store/listeners.h"
 #include "usage/usage_log.h"
 
@@ -181,6 +183,31 @@ class AppStore {
   // The job as job.json keeps it.
   KeptJob keptJob() const;
 
+  // --- Job files ("保存任务…", "打开任务…") ---------------------------------
+  // The job as a file carries it: the selected cargo types (the cargo
+  // lines) with their figures, the candidates, and the records of the
+  // candidates that are not unchanged built-in types.
+  JobDocument jobDocument() const;
+  // How the document's records meet the libraries now; asks nothing.
+  JobMatch matchJobDocument(const JobDocument& document) const;
+  // Replaces the job with the document's. With `addToLibraries`, cargo types
+  // and containers the libraries lack are added (those whose id the library
+  // holds with other content as copies with new ids); without, lines of
+  // cargo the library lacks are dropped, candidates likewise, and a library
+  // record with the same id stands for a changed one. A computed plan is
+  // dropped (an opened one stays). Writes the files that changed and
+  // notifies once they are written.
+  JobOpened openJob(const JobDocument& document, bool addToLibraries);
+
+  // --- An opened plan ("打开方案…") ---------------------------------------
+  // A plan read from a plan file, shown in place of a computed one. It is
+  // only looked at: no file is written for it, changes to the job or the
+  // libraries leave it on show, and it goes with "清除结果", a computation's
+  // outcome or another plan.
+  void showOpenedPlan(PackingPlan plan, std::string fileName);
+  // The file name of the plan on show when it was opened, else nothing.
+  const std::optional<std::string>& openedPlanFile() const { return openedPlanFile_; }
+
   // --- Usage log ----------------------------------------------------------
   // When the log is on: appends an event stamped now and saves the file (no
   // notification; the computation that records it notifies).
@@ -246,7 +273,10 @@ class AppStore {
 
   bool hasBox(std::string_view id) const;
   void notify();
-  void dropPlan() { plan_.reset(); }
+  // The computed plan only; an opened plan has nothing to do with the job.
+  void dropPlan() {
+    if (!openedPlanFile_) plan_.reset();
+  }
   FileWrite boxesWrite() const;
   FileWrite containersWrite() const;
   FileWrite optionsWrite() const;
@@ -279,6 +309,7 @@ class AppStore {
   std::vector<ContainerSpec> userContainers_;
   PackOptions options_ = PackOptions::initial();
   std::optional<PackingPlan> plan_;
+  std::optional<std::string> openedPlanFile_;
   std::vector<PackingPlan> alternatives_;
   std::optional<std::map<std::string, int>> savedQuantities_;
   std::vector<std::string> candidateIds_;

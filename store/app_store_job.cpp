@@ -76,7 +76,16 @@ void AppStore::toggleCandidateContainer(const std::string& id) {
 
 void AppStore::clearResult() {
   plan_.reset();
+  openedPlanFile_.reset();
   alternatives_.clear();
+  notify();
+}
+
+void AppStore::showOpenedPlan(PackingPlan plan, std::string fileName) {
+  plan_ = std::move(plan);
+  alternatives_.clear();
+  openedPlanFile_ = std::move(fileName);
+  error_.reset();
   notify();
 }
 

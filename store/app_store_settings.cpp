@@ -15,12 +15,12 @@ void AppStore::setMode(PackingMode mode) {
     // One cargo type at a time: the job's quantities wait until it is left.
     savedQuantities_ = quantities_;
     quantities_.clear();
-    plan_.reset();
+    dropPlan();
     alternatives_.clear();
   } else if (savedQuantities_) {
     quantities_ = std::move(*savedQuantities_);
     savedQuantities_.reset();
-    plan_.reset();
+    dropPlan();
     alternatives_.clear();
   }
   PackOptions::Changes changes;

@@ -1,12 +1,25 @@
 #include "views/plan_texts.h"
 
 #include <cmath>
+#include <set>
 
 #include "model/number_text.h"
 
 namespace boxvane::views {
 
 bool comparesContainerTypes(PackingMode mode) { return mode != PackingMode::multiCargo; }
+
+bool looksLikeTypeComparison(const PackingPlan& plan) {
+  const auto& loads = plan.containers();
+  if (loads.size() < 2) return false;
+  std::set<std::string> types;
+  for (const ContainerLoad& load : loads) {
+    if (!types.insert(load.container().id()).second) return false;
+  }
+  return true;
+}
+
+std::string openedPlanTitle(const std::string& fileName) { return "已打开方案：" + fileName; }
 
 std::string containerCountLabel(bool comparison) { return comparison ? "可选柜型" : "用柜"; }
 

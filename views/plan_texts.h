@@ -13,6 +13,14 @@ namespace boxvane::views {
 
 bool comparesContainerTypes(PackingMode mode);
 
+// For a plan read from a file, whose mode is not written: a fleet is always
+// of one container type, so two or more containers of different types each
+// are a comparison of alternatives.
+bool looksLikeTypeComparison(const PackingPlan& plan);
+
+// The title over a plan opened from a file: "已打开方案：装柜方案_20260307.json".
+std::string openedPlanTitle(const std::string& fileName);
+
 // The first summary card: "用柜" / "个", or "可选柜型" / "种" when comparing.
 std::string containerCountLabel(bool comparison);
 std::string containerCountUnit(bool comparison);

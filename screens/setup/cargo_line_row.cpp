@@ -10,12 +10,14 @@
 #include "screens/cargo/cargo_editor_dialog.h"
 #include "screens/cargo/colour_dot.h"
 #include "screens/widgets/elided_label.h"
+#include "screens/setup/count_field_line.h"
 #include "screens/setup/quantity_box.h"
 #include "screens/setup/quantity_dialog.h"
 #include "screens/setup/setup_texts.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/modal_seam.h"
+#include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "store/app_store.h"
 
@@ -97,48 +99,46 @@ CargoLineRow::CargoLineRow(store::AppStore& store, std::string boxId, QWidget* p
   }
   column->addLayout(first);
 
-  ratioLine_ = smallFieldLine(QStringLiteral("体积比"), QStringLiteral("按此比例分摊柜内容积"),
-                              "ratioLine", "ratioField", &ratioField_);
-  connect(ratioField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    store_.setVolumeRatio(boxId_, setup::typedVolumeRatio(text.toStdString()));
+  ratioLine_ = new CountFieldLine(QStringLiteral("体积比"), QStringLiteral("按此比例分摊柜内容积"),
+                                  setup::readVolumeRatio, this);
+  ratioLine_->setObjectName(QStringLiteral("ratioLine"));
+  ratioLine_->field()->setObjectName(QStringLiteral("ratioField"));
+  connect(ratioLine_, &CountFieldLine::typed, this, [this](std::optional<long long> ratio) {
+    // An emptied field waits for the new number.
+    if (ratio) store_.setVolumeRatio(boxId_, static_cast<int>(*ratio));
+  });
+  connect(ratioLine_, &CountFieldLine::left, this, [this](const QString& refusal) {
+    settle(ratioLine_, store_.volumeRatioOf(boxId_), refusal);
   });
   column->addWidget(ratioLine_);
 
-  priorityLine_ = smallFieldLine(QStringLiteral("优先级"), QStringLiteral("数值越大越先装入"),
-                                 "priorityLine", "priorityField", &priorityField_);
-  connect(priorityField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    store_.setPriority(boxId_, setup::typedPriority(text.toStdString()));
+  priorityLine_ = new CountFieldLine(QStringLiteral("优先级"), QStringLiteral("数值越大越先装入"),
+                                     setup::readPriority, this);
+  priorityLine_->setObjectName(QStringLiteral("priorityLine"));
+  priorityLine_->field()->setObjectName(QStringLiteral("priorityField"));
+  connect(priorityLine_, &CountFieldLine::typed, this, [this](std::optional<long long> priority) {
+    // An emptied field means no priority.
+    store_.setPriority(boxId_, static_cast<int>(priority.value_or(0)));
+  });
+  connect(priorityLine_, &CountFieldLine::left, this, [this](const QString& refusal) {
+    if (!refusal.isEmpty()) settle(priorityLine_, store_.priorityOf(boxId_), refusal);
   });
   // Kept while being typed in (see refresh); leaving the field settles it.
-  connect(priorityField_, &QLineEdit::editingFinished, this, &CargoLineRow::refresh);
+  connect(priorityLine_->field(), &QLineEdit::editingFinished, this, &CargoLineRow::refresh);
   column->addWidget(priorityLine_);
   ratioLine_->hide();
   priorityLine_->hide();
 }
 
-QWidget* CargoLineRow::smallFieldLine(const QString& label, const QString& hint,
-                                      const char* lineName, const char* fieldName,
-                                      QLineEdit** field) {
-  auto* line = new QWidget(this);
-  line->setObjectName(QString::fromLatin1(lineName));
-  auto* row = new QHBoxLayout(line);
-  row->setContentsMargins(16, 0, 0, 0);
-  row->setSpacing(8);
-  auto* caption = new QLabel(label, line);
-  setTextMeaning(caption, Meaning::muted);
-  *field = new QLineEdit(line);
-  (*field)->setObjectName(QString::fromLatin1(fieldName));
-  (*field)->setFixedSize(64, 30);
-  (*field)->setInputMethodHints(Qt::ImhDigitsOnly);
-  auto* note = new QLabel(hint, line);
-  QFont small = note->font();
-  small.setPixelSize(11);
-  note->setFont(small);
-  setTextMeaning(note, Meaning::muted);
-  row->addWidget(caption);
-  row->addWidget(*field);
-  row->addWidget(note, 1);
-  return line;
+QLineEdit* CargoLineRow::ratioField() const { return ratioLine_->field(); }
+QLineEdit* CargoLineRow::priorityField() const { return priorityLine_->field(); }
+
+void CargoLineRow::settle(CountFieldLine* line, int stored, const QString& refusal) {
+  line->setValue(stored);
+  if (!refusal.isEmpty()) {
+    SnackBarHost::of(this)->showReplacing(
+        {refusal + QStringLiteral("，已恢复为 %1").arg(stored), {}, {}, {}});
+  }
 }
 
 void CargoLineRow::setDividerAbove(bool divider) {
@@ -170,17 +170,15 @@ void CargoLineRow::refresh() {
 
   // A line that appears is filled from the store; one on show keeps its text.
   const bool showRatio = mode == PackingMode::volumeRatio;
-  if (showRatio && ratioLine_->isHidden()) {
-    ratioField_->setText(QString::number(store_.volumeRatioOf(boxId_)));
-  }
+  if (showRatio && ratioLine_->isHidden()) ratioLine_->setValue(store_.volumeRatioOf(boxId_));
   ratioLine_->setVisible(showRatio);
 
   // The priority line also stays while its field has the focus, so clearing
   // the field to type a new number does not take it away mid-entry.
   const bool showPriority = store_.options().loadPriority() == LoadPriority::custom ||
-                            store_.priorityOf(boxId_) > 0 || priorityField_->hasFocus();
+                            store_.priorityOf(boxId_) > 0 || priorityField()->hasFocus();
   if (showPriority && priorityLine_->isHidden()) {
-    priorityField_->setText(QString::number(store_.priorityOf(boxId_)));
+    priorityLine_->setValue(store_.priorityOf(boxId_));
   }
   priorityLine_->setVisible(showPriority);
 }

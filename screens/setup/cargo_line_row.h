@@ -4,8 +4,9 @@
 // options its volume ratio and priority.
 //
 // The ratio and priority fields are filled when their line appears and then
-// keep what the user types: every keystroke goes to the store, which the
-// fields do not echo back.
+// keep what the user types: every accepted keystroke goes to the store, which
+// the fields do not echo back; a refused entry goes nowhere and names the
+// field, and leaving the field puts the stored value back.
 
 #include <string>
 
@@ -22,6 +23,7 @@ class AppStore;
 namespace boxvane::screens {
 
 class ColourDot;
+class CountFieldLine;
 class ElidedLabel;
 class QuantityBox;
 
@@ -41,17 +43,18 @@ class CargoLineRow : public QWidget {
   // "removeLine"; "ratioLine" with "ratioField"; "priorityLine" with
   // "priorityField"; "lineName", "lineSize".
   QuantityBox* quantityBox() const { return quantity_; }
-  QLineEdit* ratioField() const { return ratioField_; }
-  QLineEdit* priorityField() const { return priorityField_; }
-  QWidget* ratioLine() const { return ratioLine_; }
-  QWidget* priorityLine() const { return priorityLine_; }
+  QLineEdit* ratioField() const;
+  QLineEdit* priorityField() const;
+  CountFieldLine* ratioLine() const { return ratioLine_; }
+  CountFieldLine* priorityLine() const { return priorityLine_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QWidget* smallFieldLine(const QString& label, const QString& hint, const char* lineName,
-                          const char* fieldName, QLineEdit** field);
+  // Puts the stored value back into a field left with a refused or empty
+  // entry, saying why when it was refused.
+  void settle(CountFieldLine* line, int stored, const QString& refusal);
   void editCargo();
   void askQuantity();
   int quantity() const;
@@ -63,10 +66,8 @@ class CargoLineRow : public QWidget {
   ElidedLabel* size_;
   QToolButton* decrease_;
   QuantityBox* quantity_;
-  QWidget* ratioLine_;
-  QLineEdit* ratioField_ = nullptr;
-  QWidget* priorityLine_;
-  QLineEdit* priorityField_ = nullptr;
+  CountFieldLine* ratioLine_;
+  CountFieldLine* priorityLine_;
   bool dividerAbove_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "screens/setup/candidate_section.h"
 #include "screens/setup/cargo_section.h"
 #include "screens/setup/compute_section.h"
+#include "screens/setup/job_file_bar.h"
 #include "screens/setup/mode_section.h"
 #include "store/app_store.h"
 
@@ -28,9 +29,11 @@ SetupPanel::SetupPanel(store::AppStore& store, QWidget* parent) : QWidget(parent
   auto* sections = new QVBoxLayout(sections_);
   sections->setContentsMargins(0, 0, 0, 0);
   sections->setSpacing(0);
+  jobFiles_ = new JobFileBar(store, sections_);
   mode_ = new ModeSection(store, sections_);
   candidates_ = new CandidateSection(store, sections_);
   cargo_ = new CargoSection(store, sections_);
+  sections->addWidget(jobFiles_);
   sections->addWidget(mode_);
   sections->addWidget(new ThinDivider(sections_));
   sections->addWidget(candidates_);

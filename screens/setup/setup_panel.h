@@ -1,8 +1,8 @@
 #pragma once
-// The job set-up card of the plan page: packing mode, candidate containers,
-// cargo lines and the compute button. It holds no job data: every control
-// calls one store operation and the sections refresh whenever the store
-// notifies.
+// The job set-up card of the plan page: the job file actions, packing mode,
+// candidate containers, cargo lines and the compute button. It holds no job
+// data: every control calls one store operation and the sections refresh
+// whenever the store notifies.
 //
 // The sections above the compute button scroll as one; the compute section
 // stays at the bottom. Where the page itself scrolls (the stacked layout of
@@ -29,6 +29,7 @@ namespace boxvane::screens {
 class CandidateSection;
 class CargoSection;
 class ComputeSection;
+class JobFileBar;
 class ModeSection;
 
 class SetupPanel : public QWidget {
@@ -37,6 +38,7 @@ class SetupPanel : public QWidget {
  public:
   explicit SetupPanel(store::AppStore& store, QWidget* parent = nullptr);
 
+  JobFileBar* jobFileBar() const { return jobFiles_; }
   ModeSection* modeSection() const { return mode_; }
   CandidateSection* candidateSection() const { return candidates_; }
   CargoSection* cargoSection() const { return cargo_; }
@@ -55,6 +57,7 @@ class SetupPanel : public QWidget {
   QScrollArea* scroll_;
   QWidget* sections_;
   bool scrolls_ = true;
+  JobFileBar* jobFiles_;
   ModeSection* mode_;
   CandidateSection* candidates_;
   CargoSection* cargo_;

@@ -95,12 +95,12 @@ int typedQuantity(std::string_view text) {
   return clampedInt(parseInteger(text).value_or(0), 0, kMaxTypedQuantity);
 }
 
-int typedVolumeRatio(std::string_view text) {
-  return clampedInt(parseInteger(text).value_or(1), 1, kMaxVolumeRatio);
+IntegerReading readVolumeRatio(std::string_view text) {
+  return readIntegerField(text, {kRatioFieldLabel, 1, kMaxVolumeRatio});
 }
 
-int typedPriority(std::string_view text) {
-  return clampedInt(parseInteger(text).value_or(0), 0, kMaxPriority);
+IntegerReading readPriority(std::string_view text) {
+  return readIntegerField(text, {kPriorityFieldLabel, 0, kMaxPriority});
 }
 
 std::string computeSummary(PackingMode mode, int totalQuantity, int candidateCount) {

@@ -11,6 +11,7 @@
 #include "model/box_type.h"
 #include "model/container_spec.h"
 #include "model/job_enums.h"
+#include "model/number_field.h"
 
 namespace boxvane::screens::setup {
 
@@ -46,10 +47,14 @@ int quantityAfterIncrease(int quantity);
 int quantityAfterDecrease(int quantity);
 // The quantity dialog's text: 0 when not an integer, clamped to 0..9999999.
 int typedQuantity(std::string_view text);
-// The ratio field: 1 when not an integer, clamped to 1..9999.
-int typedVolumeRatio(std::string_view text);
-// The priority field: 0 when not an integer, clamped to 0..999.
-int typedPriority(std::string_view text);
+// The ratio field: a whole number held to 1..9999; letters, fractions and
+// negative numbers are refused naming "体积比"; empty is no value.
+inline constexpr const char* kRatioFieldLabel = "体积比";
+IntegerReading readVolumeRatio(std::string_view text);
+// The priority field: a whole number held to 0..999, refused likewise
+// naming "优先级".
+inline constexpr const char* kPriorityFieldLabel = "优先级";
+IntegerReading readPriority(std::string_view text);
 
 // "自动算各柜可装量 · n 种柜型" or "待装 t 件 · n 种柜型".
 std::string computeSummary(PackingMode mode, int totalQuantity, int candidateCount);

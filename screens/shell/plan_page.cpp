@@ -3,10 +3,12 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QToolButton>
 
+#include "screens/cargo/glyph_icon.h"
 #include "screens/shell/panel_splitter.h"
 #include "screens/shell/panel_width.h"
 #include "screens/setup/setup_panel.h"
@@ -66,6 +68,14 @@ PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidg
   clear_->setObjectName(QStringLiteral("clearResultButton"));
   connect(clear_, &QToolButton::clicked, this, [this] { store_.clearResult(); });
   barRow->addWidget(clear_);
+  // Last, so it keeps its place when "清除结果" comes and goes.
+  openPlan_ = textButton(QStringLiteral("打开方案…"), appBar);
+  openPlan_->setObjectName(QStringLiteral("openPlanButton"));
+  setLeadingGlyph(openPlan_, Glyph::folder, GlyphOn::surface);
+  connect(openPlan_, &QPushButton::clicked, this, [this] {
+    if (resultArea_) resultArea_->openPlanFile();
+  });
+  barRow->addWidget(openPlan_);
   column->addWidget(appBar);
 
   body_ = new QWidget(this);
@@ -126,6 +136,7 @@ void PlanPage::rebuild() {
       setupCard_->layout()->addWidget(setupPanel_);
     }
     resultArea_ = new ResultArea(store_, resultCard_);
+    connect(resultArea_, &ResultArea::rebuilt, this, &PlanPage::arrange);
     resultCard_->layout()->addWidget(resultArea_);
     bodyPages_->setCurrentIndex(1);
     arrange();
@@ -161,7 +172,9 @@ void PlanPage::arrange() {
     setupCard_->setMinimumWidth(0);
     setupCard_->setMaximumWidth(QWIDGETSIZE_MAX);
     setupCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    const int least = store_.plan() ? kStackedResultMinHeight : kStackedHintMinHeight;
+    // The title over an opened plan comes on top of what the plan needs.
+    const int header = resultArea_ ? resultArea_->headerHeight() : 0;
+    const int least = store_.plan() ? kStackedResultMinHeight + header : kStackedHintMinHeight;
     resultCard_->setMinimumHeight(std::max(least, height - 2 * kBodyPadding));
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }

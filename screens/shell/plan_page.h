@@ -1,7 +1,8 @@
 #pragma once
-// The plan page "装柜方案": an app bar (with "清除结果" while a plan is held)
-// and a body that holds the setup panel and the result area, side by side
-// with a splitter from a body width of 1000 px, stacked below that.
+// The plan page "装柜方案": an app bar ("打开方案…", and "清除结果" while a
+// plan is held) and a body that holds the setup panel and the result area,
+// side by side with a splitter from a body width of 1000 px, stacked below
+// that.
 
 #include <functional>
 
@@ -11,6 +12,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QStackedLayout;
 class QToolButton;
@@ -39,6 +41,7 @@ class PlanPage : public QWidget {
   PanelSplitter* splitter() const { return splitter_; }
   ResultArea* resultArea() const { return resultArea_; }
   QToolButton* clearButton() const { return clear_; }
+  QPushButton* openPlanButton() const { return openPlan_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +61,7 @@ class PlanPage : public QWidget {
   bool built_ = false;
 
   QToolButton* clear_;
+  QPushButton* openPlan_;
   QWidget* body_;
   QStackedLayout* bodyPages_;
   QScrollArea* scroll_;

@@ -2,11 +2,16 @@
 // What the plan page shows beside the setup panel: a spinner while the first
 // plan is computed, a hint while there is none, else the result panel. A plan
 // that is still held stays on show while a new one is computed.
+//
+// "打开方案…" (on the hint, and in the page's app bar) reads a plan file
+// off the UI thread and shows it in place of a computed plan, titled
+// "已打开方案：<file>"; a file that is no plan is refused with its fault.
 
 #include <QWidget>
 
 #include "store/app_store.h"
 
+class QLabel;
 class QScrollArea;
 class QStackedLayout;
 
@@ -25,6 +30,16 @@ class ResultArea : public QWidget {
   State state() const { return state_; }
   // Null while no plan is held.
   ResultPanel* panel() const { return panel_; }
+  // The title over an opened plan; null while no plan is held.
+  QLabel* openedTitle() const { return openedTitle_; }
+
+  void openPlanFile();
+  // The height the title over an opened plan takes; 0 without one.
+  int headerHeight() const;
+
+ signals:
+  // After each rebuild, so the page can make room for what is shown.
+  void rebuilt();
 
  private:
   void rebuild();
@@ -34,6 +49,9 @@ class ResultArea : public QWidget {
   QStackedLayout* pages_;
   QWidget* busy_;
   QWidget* empty_;
+  QWidget* planPage_ = nullptr;
+  QWidget* openedBar_ = nullptr;
+  QLabel* openedTitle_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   ResultPanel* panel_ = nullptr;
   State state_ = State::empty;

@@ -139,13 +139,14 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
 }
 
 void ResultPanel::setInputs(const PackingPlan& plan, const std::vector<PackingPlan>& alternatives) {
-  if (!plans_.empty() && *plans_.front() == plan) return;
+  if (!plans_.empty() && *plans_.front() == plan && opened_ == pendingOpened_) return;
   plans_.clear();
   plans_.push_back(std::make_shared<const PackingPlan>(plan));
   for (const PackingPlan& other : alternatives) {
     plans_.push_back(std::make_shared<const PackingPlan>(other));
   }
-  planMode_ = pendingMode_;
+  opened_ = pendingOpened_;
+  planMode_ = opened_ ? std::nullopt : pendingMode_;
   planIndex_ = 0;
   containerIndex_ = 0;
   rebuildChips();
@@ -183,7 +184,9 @@ void ResultPanel::setModeNote(const QString& note) {
 }
 
 bool ResultPanel::comparing() const {
-  return planMode_ && views::comparesContainerTypes(*planMode_) && plans_.size() == 1;
+  if (plans_.size() != 1) return false;
+  if (opened_) return views::looksLikeTypeComparison(*plans_.front());
+  return planMode_ && views::comparesContainerTypes(*planMode_);
 }
 
 void ResultPanel::rebuildChips() {

@@ -55,6 +55,9 @@ class ResultPanel : public QWidget {
   // The mode of the job in force; a plan taken by setInputs keeps the mode
   // set before it, for its report.
   void setJobMode(PackingMode mode) { pendingMode_ = mode; }
+  // The next plan taken by setInputs was opened from a file: it has no mode
+  // (its report says so), and it compares types when its containers do.
+  void setOpenedPlan(bool opened) { pendingOpened_ = opened; }
   // What the mode did with the job, shown as the first summary card's note;
   // empty shows the container's name there instead.
   void setModeNote(const QString& note);
@@ -105,6 +108,8 @@ class ResultPanel : public QWidget {
   FileOpener open_;
   std::optional<PackingMode> pendingMode_;
   std::optional<PackingMode> planMode_;
+  bool pendingOpened_ = false;
+  bool opened_ = false;
   QString modeNote_;
 
   std::vector<std::shared_ptr<const PackingPlan>> plans_;

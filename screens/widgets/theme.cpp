@@ -170,6 +170,8 @@ QLineEdit, QAbstractSpinBox, QComboBox, QPlainTextEdit, QTextEdit {
 QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus {
   border: 2px solid @seed; padding: 5px 9px; }
 QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { color: @disabled; }
+QLineEdit[refused="true"], QLineEdit[refused="true"]:focus { border: 2px solid @error;
+  padding: 5px 9px; }
 QComboBox::drop-down { border: none; width: 24px; subcontrol-origin: padding;
   subcontrol-position: center right; }
 QComboBox::down-arrow { image: url(:/boxvane/arrow_down_@arrowTheme.png); width: 10px; height: 6px; }

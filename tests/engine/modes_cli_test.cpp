@@ -170,6 +170,13 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
   overflowBox.replace(overflowBox.rfind("\"grossWeightKg\":"), 16, "\"grossWeightKg\":-1e400,\"x\":");
   Json overCap = Json::parse(jobText());
   overCap["items"][0]["quantity"] = engine::kMaxPlacedBoxes;
+  // A billion 1 mm cubes offered to a 1 km hall: the count alone does not
+  // say how many fit, the hall does (refused before any box is placed).
+  const std::vector<ContainerSpec> hall = {
+      modes_test::container("千米库", 1e6, 1e6, 1e6)};
+  const std::vector<PlanItem> cubes = {PlanItem(box("mm", 1, 1, 1, 0.001), 1000000000)};
+  const std::string tinyCubes =
+      engine::buildJobMessage(hall, cubes, modes_test::options(PackingMode::maxLoad));
   const std::string missing = dir.file("missing.json");
   const std::string unwritable = dir.file("no/such/dir/answer.json");
   struct Case {
@@ -207,6 +214,11 @@ TEST(BoxvaneCommand, BadInputGivesOneErrorLineAndAFailingExit) {
       {"over the box cap",
        {"plan"},
        overCap.dump(),
+       1,
+       "error: <stdin>: items: the job would place more than 200000 boxes"},
+      {"more boxes fit than one computation may place",
+       {"plan"},
+       tinyCubes,
        1,
        "error: <stdin>: items: the job would place more than 200000 boxes"},
       {"unwritable answer",

@@ -67,6 +67,43 @@ TEST(NumberField, RefusesImplausibleValuesNamingTheField) {
   }
 }
 
+// Counting fields take whole numbers only; what is no number is refused
+// rather than read as 0 or 1, and a typed value out of range is held to it.
+TEST(IntegerField, RefusesWhatIsNoWholeNumberNamingTheField) {
+  const IntegerFieldRule ratio{"体积比", 1, 9999};
+  const IntegerFieldRule priority{"优先级", 0, 999};
+  const struct {
+    const char* text;
+    const IntegerFieldRule& rule;
+    std::optional<long long> value;
+    const char* refusal;  // null: accepted
+  } cases[] = {
+      {"", ratio, {}, nullptr},
+      {" 12 ", ratio, 12, nullptr},
+      {"0", ratio, 1, nullptr},
+      {"0", priority, 0, nullptr},
+      {"12000", ratio, 9999, nullptr},
+      {"123456789012345678901", priority, 999, nullptr},
+      {"abc", ratio, {}, "「体积比」请输入整数"},
+      {"3a", priority, {}, "「优先级」请输入整数"},
+      {"2.5", ratio, {}, "「体积比」请输入整数"},
+      {"2,5", priority, {}, "「优先级」请输入整数"},
+      {"-5", priority, {}, "「优先级」不能为负数"},
+  };
+  for (const auto& c : cases) {
+    const IntegerReading reading = readIntegerField(c.text, c.rule);
+    if (c.refusal) {
+      const auto* refused = std::get_if<FieldRefusal>(&reading);
+      ASSERT_NE(refused, nullptr) << c.text;
+      EXPECT_EQ(refused->message, c.refusal) << c.text;
+    } else {
+      const auto* value = std::get_if<std::optional<long long>>(&reading);
+      ASSERT_NE(value, nullptr) << c.text;
+      EXPECT_EQ(*value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(NumberField, NetOverGrossNamesBoth) {
   EXPECT_EQ(netOverGrossText("净重 (kg)", "毛重 (kg)"), "「净重 (kg)」不能大于「毛重 (kg)」");
 }

@@ -138,6 +138,32 @@ def check_big(pdf):
         fail("big plan: the twelfth container lost its steps")
 
 
+def check_compare(pdf):
+    # maxLoad's three containers are alternatives: named as the result panel
+    # names them, and never added up as a fleet.
+    cover = text_of(pdf, 1)
+    if not re.search(r"可选柜型\s+3\s*种", cover):
+        fail("comparison: cover lacks the count of types:\n" + cover)
+    for wanted_text in ["尽量装载", "40'HQ 高柜，40'GP 标准干货箱，20'GP 标准干货箱",
+                        "各方案概况", "4500", "4200", "未知", "空间不足"]:
+        if nfkc(wanted_text) not in cover:
+            fail("comparison: cover lacks %r:\n%s" % (wanted_text, cover))
+    for unwanted in ["用柜", "柜数", "运费合计", "各柜概况", "合计重量", "已装"]:
+        if nfkc(unwanted) in cover:
+            fail("comparison: cover says %r:\n%s" % (unwanted, cover))
+    # The alternative that leaves cargo out says so in its own row.
+    if not re.search(r"3\s+标准纸箱 60×40×40\s+375\s+空间不足", cover):
+        fail("comparison: cover lacks the third alternative's left-over row:\n" + cover)
+    whole = text_of(pdf)
+    for wanted_text in ["方案 1 / 3 · 40'HQ 高柜", "方案 2 / 3 · 40'GP 标准干货箱",
+                        "方案 3 / 3 · 20'GP 标准干货箱", "方案 1 · 40'HQ 高柜 · 装柜步骤"]:
+        if nfkc(wanted_text) not in whole:
+            fail("comparison: report lacks %r" % wanted_text)
+    for unwanted in ["/ 3 柜", "第 1 柜", "用柜"]:
+        if nfkc(unwanted) in whole:
+            fail("comparison: report says %r" % unwanted)
+
+
 def main():
     writer = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -151,6 +177,9 @@ def main():
         big = os.path.join(folder, "big.pdf")
         subprocess.run([writer, big, "a4", "big", "99"], check=True)
         check_big(big)
+        compare = os.path.join(folder, "compare.pdf")
+        subprocess.run([writer, compare, "a4", "compare"], check=True)
+        check_compare(compare)
     print("ok")
 
 

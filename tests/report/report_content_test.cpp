@@ -116,6 +116,45 @@ TEST(ReportContent, BigPlansDrawTheStepsOfTheirFirstContainersOnly) {
   EXPECT_EQ(stepPicturesOf(plan, counts, 24)[6].sameAs, 3);
   EXPECT_EQ(sameStepsText(1), "装柜步骤与第 1 柜相同，见第 1 柜的步骤页");
   EXPECT_EQ(leftOutStepsText(4), "本柜的装柜步骤图从略：方案较大，报告从第 4 柜起不再画步骤图");
+  // Alternatives are named as the result panel names them.
+  EXPECT_EQ(stepPicturesNote(few, true), "报告较长：从方案 4 起不再画装柜步骤图（4 种从略）");
+  EXPECT_EQ(sameStepsText(1, true), "装柜步骤与方案 1 相同，见方案 1 的步骤页");
+  EXPECT_EQ(leftOutStepsText(4, true), "本方案的装柜步骤图从略：报告较长，从方案 4 起不再画步骤图");
+}
+
+// The comparison modes show one container of each type to choose from; the
+// other modes (and an unknown one) a fleet.
+TEST(ReportContent, ComparisonModesNameAlternativesNotContainers) {
+  const struct {
+    std::optional<PackingMode> mode;
+    bool alternatives;
+    const char* title;
+    const char* number;
+  } cases[] = {
+      {PackingMode::multiCargo, false, "第 2 / 3 柜 · 40'GP", "第 2 柜"},
+      {std::nullopt, false, "第 2 / 3 柜 · 40'GP", "第 2 柜"},
+      {PackingMode::singleCargo, true, "方案 2 / 3 · 40'GP", "方案 2"},
+      {PackingMode::volumeRatio, true, "方案 2 / 3 · 40'GP", "方案 2"},
+      {PackingMode::maxLoad, true, "方案 2 / 3 · 40'GP", "方案 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const bool alternatives = presentsAlternatives(c.mode);
+    EXPECT_EQ(alternatives, c.alternatives);
+    EXPECT_EQ(containerTitle(1, 3, "40'GP", alternatives), c.title);
+    EXPECT_EQ(containerNumberText(2, alternatives), c.number);
+  }
+  // A plan opened from a file has no mode: its containers tell.
+  ReportInput opened;
+  opened.plan = planOf({empty("40HQ", 0), empty("20GP", 0)});
+  EXPECT_TRUE(presentsAlternatives(opened));
+  opened.plan = planOf({empty("40HQ", 0), empty("40HQ", 0)});
+  EXPECT_FALSE(presentsAlternatives(opened));
+  opened.mode = PackingMode::maxLoad;
+  EXPECT_TRUE(presentsAlternatives(opened));
+  EXPECT_EQ(typesText(planOf({empty("40HQ", 0), empty("20GP", 0), empty("40HQ", 0)})),
+            "40HQ，20GP");
+  EXPECT_EQ(typesText(planOf({})), "无");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: report_fixture_writer OUT.pdf [a4|letter] [finer | big N]\n";
+    std::cerr << "usage: report_fixture_writer OUT.pdf [a4|letter] [finer | big N | compare]\n";
     return 2;
   }
   QGuiApplication app(argc, argv);
@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
                                      .mode = boxvane::PackingMode::multiCargo};
   if (argc >= 3 && std::string(argv[2]) == "letter") input.paper = boxvane::report::PaperSize::letter;
   if (argc >= 4 && std::string(argv[3]) == "finer") input.finerSteps = true;
+  // "compare": one container of each of three types, as maxLoad gives them.
+  if (argc >= 4 && std::string(argv[3]) == "compare") {
+    input.plan = boxvane::report::testing::comparisonPlan();
+    input.mode = boxvane::PackingMode::maxLoad;
+  }
   // "big N": a plan of N containers.
   if (argc >= 5 && std::string(argv[3]) == "big") {
     input.plan = boxvane::report::testing::bigPlan(std::stoi(argv[4]));

@@ -83,4 +83,27 @@ inline PackingPlan bigPlan(int count, int repeatEvery = 0) {
                                          .containers = std::move(loads)});
 }
 
+// What maxLoad gives for three candidate types: one container of each, the
+// smallest leaving cargo out.
+inline PackingPlan comparisonPlan() {
+  std::vector<PlacedBox> hq;
+  block(hq, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 20, 5, 6, 600, 400, 400);
+  std::vector<PlacedBox> gp40;
+  block(gp40, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 19, 5, 5, 600, 400, 400);
+  std::vector<PlacedBox> gp20;
+  block(gp20, "box_a", "标准纸箱 60×40×40", 0xFFE53935, 18, 0, 9, 5, 5, 600, 400, 400);
+  return PackingPlan(PackingPlan::Fields{
+      .name = "尽量装载",
+      .createdAt = LocalDateTime{2026, 3, 7, 9, 15, 5, 0},
+      .computeMs = 80,
+      .containers = {
+          ContainerLoad(container("40'HQ 高柜", 12032, 2352, 2698, 26500, 4500), std::move(hq), {}),
+          ContainerLoad(container("40'GP 标准干货箱", 12032, 2352, 2393, 26700, 4200),
+                        std::move(gp40), {}),
+          ContainerLoad(container("20'GP 标准干货箱", 5898, 2352, 2393, 28000, 0), std::move(gp20),
+                        {UnplacedEntry("box_a", "标准纸箱 60×40×40", 600, 375,
+                                       std::string(kReasonNoRoom))}),
+      }});
+}
+
 }  // namespace boxvane::report::testing

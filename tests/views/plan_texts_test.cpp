@@ -19,6 +19,28 @@ TEST(PlanTexts, OnlyMultiCargoIsAFleet) {
   }
 }
 
+// A plan file does not say its mode; the container types it holds tell.
+TEST(PlanTexts, AnOpenedPlanOfDifferentTypesIsAComparison) {
+  const auto loadOf = [](const std::string& id) {
+    ContainerSpec::Fields f;
+    f.id = id;
+    f.innerLengthMm = f.innerWidthMm = f.innerHeightMm = 1000;
+    return ContainerLoad(ContainerSpec(f), {}, {});
+  };
+  const auto planOf = [&](std::vector<std::string> ids) {
+    PackingPlan::Fields f;
+    for (const auto& id : ids) f.containers.push_back(loadOf(id));
+    return PackingPlan(f);
+  };
+  EXPECT_FALSE(looksLikeTypeComparison(planOf({})));
+  EXPECT_FALSE(looksLikeTypeComparison(planOf({"iso_20gp"})));
+  EXPECT_FALSE(looksLikeTypeComparison(planOf({"iso_20gp", "iso_20gp", "iso_20gp"})));
+  EXPECT_TRUE(looksLikeTypeComparison(planOf({"iso_20gp", "iso_40gp", "iso_40hq"})));
+  // A fleet is of one type: a repeated type is no comparison.
+  EXPECT_FALSE(looksLikeTypeComparison(planOf({"iso_20gp", "iso_40gp", "iso_20gp"})));
+  EXPECT_EQ(openedPlanTitle("装柜方案_1.json"), "已打开方案：装柜方案_1.json");
+}
+
 TEST(PlanTexts, FleetAndComparisonAreNamedApart) {
   EXPECT_EQ(containerCountLabel(false), "用柜");
   EXPECT_EQ(containerCountUnit(false), "个");

@@ -59,30 +59,40 @@ class SetupLogicTest : public QObject {
     QCOMPARE(q(quantityCaption(mode, quantity)), caption);
   }
 
+  // Quantities are read leniently (the dialog clamps); ratios and priorities
+  // are whole numbers held to their range, and what is no whole number is
+  // refused naming the field. "" in a column: no value; "!" + message: refused.
   void typedEntries_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("quantity");
-    QTest::addColumn<int>("ratio");
-    QTest::addColumn<int>("priority");
-    QTest::newRow("too large") << "12345678" << 9999999 << 9999 << 999;
-    QTest::newRow("far too large") << "123456789012345678901" << 9999999 << 9999 << 999;
-    QTest::newRow("letters") << "abc" << 0 << 1 << 0;
-    QTest::newRow("empty") << "" << 0 << 1 << 0;
-    QTest::newRow("zero") << "0" << 0 << 1 << 0;
-    QTest::newRow("negative") << "-5" << 0 << 1 << 0;
-    QTest::newRow("fraction") << "2.5" << 0 << 1 << 0;
-    QTest::newRow("plain") << "42" << 42 << 42 << 42;
-    QTest::newRow("over a thousand") << "1500" << 1500 << 1500 << 999;
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("priority");
+    QTest::newRow("too large") << "12345678" << 9999999 << "9999" << "999";
+    QTest::newRow("far too large") << "123456789012345678901" << 9999999 << "9999" << "999";
+    QTest::newRow("letters") << "abc" << 0 << "!「体积比」请输入整数" << "!「优先级」请输入整数";
+    QTest::newRow("empty") << "" << 0 << "" << "";
+    QTest::newRow("zero") << "0" << 0 << "1" << "0";
+    QTest::newRow("negative") << "-5" << 0 << "!「体积比」不能为负数" << "!「优先级」不能为负数";
+    QTest::newRow("fraction") << "2.5" << 0 << "!「体积比」请输入整数" << "!「优先级」请输入整数";
+    QTest::newRow("plain") << "42" << 42 << "42" << "42";
+    QTest::newRow("over a thousand") << "1500" << 1500 << "1500" << "999";
   }
   void typedEntries() {
     QFETCH(QString, text);
     QFETCH(int, quantity);
-    QFETCH(int, ratio);
-    QFETCH(int, priority);
+    QFETCH(QString, ratio);
+    QFETCH(QString, priority);
     const std::string t = text.toStdString();
     QCOMPARE(typedQuantity(t), quantity);
-    QCOMPARE(typedVolumeRatio(t), ratio);
-    QCOMPARE(typedPriority(t), priority);
+    const auto shown = [](const IntegerReading& reading) {
+      if (const auto* refusal = std::get_if<FieldRefusal>(&reading)) {
+        return QStringLiteral("!") + QString::fromStdString(refusal->message);
+      }
+      const auto& value = std::get<std::optional<long long>>(reading);
+      return value ? QString::number(*value) : QString();
+    };
+    QCOMPARE(shown(readVolumeRatio(t)), ratio);
+    QCOMPARE(shown(readPriority(t)), priority);
   }
 
   void steppers_data() {

@@ -17,12 +17,14 @@
 #include "screens/setup/cargo_line_row.h"
 #include "screens/setup/cargo_section.h"
 #include "screens/setup/compute_section.h"
+#include "screens/setup/count_field_line.h"
 #include "screens/setup/mode_section.h"
 #include "screens/setup/quantity_box.h"
 #include "screens/setup/quantity_dialog.h"
 #include "screens/setup/setup_panel.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/modal_seam.h"
+#include "screens/widgets/snack_bar.h"
 #include "tests/ui/cargo/ui_store.h"
 #include "tests/ui/setup/panel_helpers.h"
 
@@ -195,6 +197,8 @@ class SetupPanelTest : public QObject {
     QTest::newRow("utilisation") << int(LoadPriority::maxUtilization) << false;
     QTest::newRow("custom") << int(LoadPriority::custom) << true;
   }
+  // Letters are refused, not read as no priority: the stored 5 stays, the
+  // field says why, and leaving it puts the 5 back.
   void lettersInAPriorityField() {
     QFETCH(int, loadPriority);
     QFETCH(bool, lineStays);
@@ -204,14 +208,78 @@ class SetupPanelTest : public QObject {
     job.store->setOptions(job.store->options().copyWith(changes));
     job.store->setPriority(job.id, 5);
     SetupPanel panel(*job.store);
+    panel.show();
     CargoLineRow* line = job.line(panel);
     QVERIFY(line->priorityLine()->isVisibleTo(&panel));
     QCOMPARE(line->priorityField()->text(), QStringLiteral("5"));
+    line->priorityField()->setFocus();
     line->priorityField()->selectAll();
     QTest::keyClicks(line->priorityField(), QStringLiteral("ab"));
+    QCOMPARE(job.store->priorityOf(job.id), 5);
+    QVERIFY(line->priorityLine()->refused());
+    QCOMPARE(line->priorityLine()->note(), QStringLiteral("「优先级」请输入整数"));
+    QCOMPARE(line->priorityField()->property("refused").toBool(), true);
+    QTest::keyClick(line->priorityField(), Qt::Key_Return);
+    QCOMPARE(line->priorityField()->text(), QStringLiteral("5"));
+    QVERIFY(!line->priorityLine()->refused());
+    QCOMPARE(line->priorityLine()->note(), QStringLiteral("数值越大越先装入"));
+    QCOMPARE(SnackBarHost::of(line)->currentText(), QStringLiteral("「优先级」请输入整数，已恢复为 5"));
+    QCOMPARE(job.store->priorityOf(job.id), 5);
+    // Clearing the field is no priority, as before.
+    line->priorityField()->selectAll();
+    QTest::keyClick(line->priorityField(), Qt::Key_Backspace);
     QCOMPARE(job.store->priorityOf(job.id), 0);
     QVERIFY(job.store->priorities().empty());
+    line->priorityField()->clearFocus();
+    QApplication::processEvents();
     QCOMPARE(line->priorityLine()->isVisibleTo(&panel), lineStays);
+  }
+
+  // The same for the volume ratio, where a fraction and a minus are refused
+  // too and an emptied field waits for the new number.
+  void refusedVolumeRatios_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("kept");  // each keystroke that makes a whole number counts
+    QTest::newRow("letters") << "abc" << "「体积比」请输入整数" << 3;
+    QTest::newRow("digits then a letter") << "8x" << "「体积比」请输入整数" << 8;
+    QTest::newRow("fraction") << "2,5" << "「体积比」请输入整数" << 2;
+    QTest::newRow("negative") << "-2" << "「体积比」不能为负数" << 3;
+    QTest::newRow("emptied") << "" << "" << 3;
+  }
+  void refusedVolumeRatios() {
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(int, kept);
+    OneLine job(PackingMode::volumeRatio);
+    job.store->setVolumeRatio(job.id, 3);
+    SetupPanel panel(*job.store);
+    panel.show();
+    CargoLineRow* line = job.line(panel);
+    QCOMPARE(line->ratioField()->text(), QStringLiteral("3"));
+    line->ratioField()->setFocus();
+    line->ratioField()->selectAll();
+    if (typed.isEmpty()) {
+      QTest::keyClick(line->ratioField(), Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(line->ratioField(), typed);
+    }
+    QCOMPARE(job.store->volumeRatioOf(job.id), kept);
+    QCOMPARE(line->ratioLine()->refused(), !refusal.isEmpty());
+    if (!refusal.isEmpty()) QCOMPARE(line->ratioLine()->note(), refusal);
+    QTest::keyClick(line->ratioField(), Qt::Key_Return);
+    QCOMPARE(line->ratioField()->text(), QString::number(kept));
+    QVERIFY(!line->ratioLine()->refused());
+    QCOMPARE(SnackBarHost::of(line)->current() != nullptr, !refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+      QCOMPARE(SnackBarHost::of(line)->currentText(),
+               refusal + QStringLiteral("，已恢复为 %1").arg(kept));
+    }
+    // A whole number after a refusal is taken at once.
+    line->ratioField()->selectAll();
+    QTest::keyClicks(line->ratioField(), QStringLiteral("7"));
+    QCOMPARE(job.store->volumeRatioOf(job.id), 7);
+    QCOMPARE(line->ratioLine()->note(), QStringLiteral("按此比例分摊柜内容积"));
   }
 
   void priorityFieldClampsAndAppearsWithCustom() {

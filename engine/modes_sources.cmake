@@ -1,6 +1,7 @@
 # Packing modes, the multi-container search and the worker hand-off.
 set(BOXVANE_ENGINE_MODES_SOURCES
   plan_score.cpp
+  balance.cpp
   multi_container.cpp
   search_meter.cpp
   trial_reporter.cpp

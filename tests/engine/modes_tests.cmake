@@ -5,6 +5,7 @@ boxvane_core_test(engine_modes_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_multi_cargo_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_trials_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_comparison_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/balance_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
 
 boxvane_core_test(engine_worker_tests

@@ -7,6 +7,8 @@ boxvane_core_test(engine_modes_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_comparison_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/balance_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
+target_compile_definitions(engine_modes_tests PRIVATE
+  BOXVANE_GOLDEN_JOBS_DIR="${PROJECT_SOURCE_DIR}/tests/golden/jobs")
 
 boxvane_core_test(engine_worker_tests
   SOURCES

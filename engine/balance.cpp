@@ -24,8 +24,6 @@ constexpr int kMaxChecks = 32;
 // the floor), so that rounding never takes a move that changes nothing.
 constexpr double kMinGain = 1e-12;
 
-Cuboid spaceOf(const PlacedBox& b) { return Cuboid{b.x(), b.y(), b.z(), b.dx(), b.dy(), b.dz()}; }
-
 // b lies in front of c (toward the door) across the way c comes in.
 bool inPathOf(const Cuboid& b, const Cuboid& c) {
   return b.x >= c.x + c.dx - kTolerance && rel::overlaps(c.y, c.dy, b.y, b.dy) &&

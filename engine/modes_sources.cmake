@@ -8,4 +8,5 @@ set(BOXVANE_ENGINE_MODES_SOURCES
   plan_naming.cpp
   packing_modes.cpp
   plan_job.cpp
+  answer_writer.cpp
   worker.cpp)

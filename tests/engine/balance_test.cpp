@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/balance.h"
 #include "engine/fill_run.h"
 #include "engine/plan_job.h"
+#include "engine/worker.h"
 #include "model/weight_distribution.h"
 #include "tests/engine/generated_jobs.h"
 #include "tests/engine/modes_test_support.h"
@@ -251,6 +255,32 @@ TEST(Balance, WholePlansWithTheOptionOnAreValid) {
     }
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+TEST(Balance, GoldenJobsWithTheOptionOnAreValid) {
+  int jobs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(BOXVANE_GOLDEN_JOBS_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const Job job = decodeJob(text.str());
+    const PackOptions on = job.options.copyWith({.balanceCentreOfGravity = true});
+    const PackingPlan plan = Plan(job.candidates, job.items, on);
+    const std::vector<BoxType> types = typesOf(job.items);
+    std::vector<const PackingPlan*> plans{&plan};
+    for (const PackingPlan& alternative : plan.alternatives()) plans.push_back(&alternative);
+    for (const PackingPlan* p : plans) {
+      for (const ContainerLoad& load : p->containers()) {
+        const auto problems = engine_test::validateLoad(load, on, types, {.exactCounters = false});
+        EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+        expectLoadableInOrder(load);
+      }
+    }
+    ++jobs;
+  }
+  EXPECT_GT(jobs, 20);
 }
 
 }  // namespace

@@ -117,11 +117,13 @@ void ItemList::setLoad(std::shared_ptr<const ContainerLoad> load) {
 }
 
 int ItemList::headerRoom(int column) const {
-  // Section labels are set in a semi-bold face with 4 px of padding each side.
-  QFont bold = table_->header()->font();
-  bold.setWeight(QFont::DemiBold);
-  const QString text = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-  return QFontMetrics(bold).horizontalAdvance(text) + 2 * 4 + 4;
+  // What the styled header itself asks for (its face and padding come from
+  // the style sheet, known only once the header is polished), and some room
+  // over: at exactly its hint the header still elides the semi-bold "姿态".
+  constexpr int kLabelRoom = 12;
+  QHeaderView* header = table_->header();
+  header->ensurePolished();
+  return header->sectionSizeHint(column) + kLabelRoom;
 }
 
 int ItemList::rowCount() const { return model_->rowCount(); }

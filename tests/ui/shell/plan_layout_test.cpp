@@ -339,7 +339,9 @@ class PlanLayoutTest : public QObject {
         for (int c = 0; c < listHeader->count(); ++c) {
           const QString text =
               listHeader->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-          const int needed = QFontMetrics(boldList).horizontalAdvance(text) + 8;
+          const int needed =
+              std::max(listHeader->sectionSizeHint(c),
+                       QFontMetrics(boldList).horizontalAdvance(text) + 8);
           QVERIFY2(listHeader->sectionSize(c) >= needed,
                    qPrintable(QStringLiteral("%1 list column %2 \"%3\": %4 < %5")
                                   .arg(what).arg(c).arg(text)

@@ -126,20 +126,36 @@ class GapLayers {
       const Cuboid& b = boxes[i].space;
       if (rel::near(b.z + b.dz, z)) {
         tops.exposed += b.dx * b.dy;
-        for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+        if (!fresh) {
+          for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+        }
         add(tops.carriersByX, b, nearXLess, fresh);
         add(tops.carriersByY, b, nearYLess, fresh);
         tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
         tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
       }
       if (rel::near(b.z, z)) {
-        for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+        if (!fresh) {
+          for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+        }
         tops.standing.push_back(b);
       }
     }
     if (fresh) {
       std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), nearXLess);
       std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
+      // Each carrier and each box standing on it, once: only the carriers
+      // that reach along x into the standing box's inner part cover any.
+      const std::vector<Cuboid>& byX = tops.carriersByX;
+      for (const Cuboid& standing : tops.standing) {
+        // A little more than the inner part either side: the carriers
+        // beyond cover nothing and take nothing off.
+        auto it = std::lower_bound(byX.begin(), byX.end(), standing.x - tops.carrierDeepest,
+                                   [](const Cuboid& b, double v) { return b.x < v; });
+        for (; it != byX.end() && it->x < standing.x + standing.dx; ++it) {
+          tops.exposed -= coveredBy(*it, standing);
+        }
+      }
     }
     tops.version = boxes.size();
     return tops;

@@ -27,4 +27,12 @@ void normalizeAnswerTimes(Json& answer) {
   }
 }
 
+PackingPlan withNormalTimes(const PackingPlan& plan) {
+  PackingPlan::Fields fields = plan.fields();
+  fields.createdAt = LocalDateTime::parseIso(kNormalCreatedAt);
+  fields.computeMs = 0;
+  for (auto& alternative : fields.alternatives) alternative = withNormalTimes(alternative);
+  return PackingPlan(std::move(fields));
+}
+
 }  // namespace boxvane::cli

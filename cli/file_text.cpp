@@ -50,4 +50,10 @@ void writeFileText(const std::string& path, const std::string& text) {
   }
 }
 
+void writeFileStreamed(const std::string& path, const std::function<void(std::ostream&)>& write) {
+  if (const auto failure = storage::replaceFileStreamed(utf8Path(path), write)) {
+    throw CliFailure("cannot write " + path + ": " + *failure);
+  }
+}
+
 }  // namespace boxvane::cli

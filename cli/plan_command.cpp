@@ -8,11 +8,11 @@
 #include "cli/file_text.h"
 #include "cli/plan_outputs.h"
 #include "cli/progress_line.h"
+#include "engine/answer_writer.h"
 #include "engine/engine_limits.h"
 #include "engine/engine_tuning.h"
 #include "engine/geometry_kind.h"
 #include "engine/worker.h"
-#include "model/json_text.h"
 
 namespace boxvane::cli {
 
@@ -40,6 +40,10 @@ const char* const kPlanHelp =
     "                         one per hardware thread, 1 runs the trials in turn\n"
     "                         (past the time budget the trials that count, and so\n"
     "                         the answer, can differ with timing)\n"
+    "\n"
+    "balance (\"balanceCentreOfGravity\": true in \"options\"; off when missing):\n"
+    "  among plans of equal score the one whose centres of gravity lie nearest the\n"
+    "  middle, each load then reordered toward the middle where every rule holds\n"
     "\n"
     "computing level 4 (\"computeLevel\": 4):\n"
     "  --effort N             a fixed amount of search instead of the time limit\n"
@@ -135,12 +139,12 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
 
 bool fromStdin(const PlanArgs& args) { return !args.job || *args.job == "-"; }
 
-std::string computeAnswer(const std::string& jobText, const std::string& source,
-                          const engine::EngineTuning& tuning, CliIo& io) {
+PackingPlan computePlan(const std::string& jobText, const std::string& source,
+                        const engine::EngineTuning& tuning, CliIo& io) {
   try {
-    if (!io.errIsTerminal) return engine::runWorkerJob(jobText, {.cancel = io.cancel}, tuning);
+    if (!io.errIsTerminal) return engine::planOfJob(jobText, {.cancel = io.cancel}, tuning);
     ProgressLine progress(io.err);
-    return engine::runWorkerJob(jobText, progress.hooks(io.cancel), tuning);
+    return engine::planOfJob(jobText, progress.hooks(io.cancel), tuning);
   } catch (const DecodeError& e) {
     throw CliFailure(source + ": " + e.what());
   } catch (const engine::CapacityError&) {
@@ -148,13 +152,6 @@ std::string computeAnswer(const std::string& jobText, const std::string& source,
                      std::to_string(engine::kMaxPlacedBoxes) +
                      " boxes, the most one computation may place");
   }
-}
-
-std::string formatAnswer(const std::string& answerText, const PlanArgs& args) {
-  if (!args.pretty && !args.normalizeTimes) return answerText + "\n";
-  Json answer = json::parseText(answerText, "answer");
-  if (args.normalizeTimes) normalizeAnswerTimes(answer);
-  return (args.pretty ? answer.dump(2) : answer.dump()) + "\n";
 }
 
 }  // namespace
@@ -170,14 +167,23 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  const std::string computed = computeAnswer(jobText, source, args.tuning, io);
+  PackingPlan plan = computePlan(jobText, source, args.tuning, io);
   // Stopped after the search had ended: still nothing is written.
   if (io.cancel.stopRequested()) throw engine::SearchStopped();
-  const std::string answer = formatAnswer(applyPlanOutputs(outputs, jobText, computed, io), args);
+  engine::AnswerLayout layout{.indent = args.pretty ? 2 : -1};
+  applyPlanOutputs(outputs, jobText, plan, io, layout);
+  if (args.normalizeTimes) plan = withNormalTimes(plan);
+  // Streamed: the answer can be far larger than the plan it is written from
+  // (every box carries its type's name).
+  const auto writeAnswer = [&](std::ostream& out) {
+    engine::writeAnswer(out, plan, layout);
+    out << '\n';
+  };
   if (args.output) {
-    writeFileText(*args.output, answer);
+    writeFileStreamed(*args.output, writeAnswer);
   } else {
-    io.out << answer << std::flush;
+    writeAnswer(io.out);
+    io.out << std::flush;
     if (!io.out) throw CliFailure("cannot write the answer to standard output");
   }
   return kExitOk;

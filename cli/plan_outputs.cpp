@@ -54,11 +54,13 @@ PlanOutputs takePlanOutputs(std::vector<std::string>& args) {
   return outputs;
 }
 
-std::string applyPlanOutputs(const PlanOutputs& outputs, const std::string& jobText,
-                             const std::string& answerText, CliIo& io) {
-  if (!outputs.any()) return answerText;
-  Json answer = Json::parse(answerText);
-  const PackingPlan plan = packingPlanFromJson(answer.at("plan"));
+void applyPlanOutputs(const PlanOutputs& outputs, const std::string& jobText,
+                      const PackingPlan& computed, CliIo& io, engine::AnswerLayout& answer) {
+  if (!outputs.any()) return;
+  // The plan as the answer carries it: its alternatives beside it, not in it.
+  PackingPlan::Fields fields = computed.fields();
+  fields.alternatives.clear();
+  const PackingPlan plan(std::move(fields));
   if (outputs.reportPath) {
     if (!io.writeReport) {
       throw CliFailure("plan: --report needs the report, which this build of boxvane lacks "
@@ -76,8 +78,7 @@ std::string applyPlanOutputs(const PlanOutputs& outputs, const std::string& jobT
     }
     io.writeReport(plan, request);
   }
-  if (outputs.withWeight) answer["weight"] = weightJson(plan);
-  return answer.dump();
+  if (outputs.withWeight) answer.extra.emplace_back("weight", weightJson(plan));
 }
 
 }  // namespace boxvane::cli

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/cli_io.h"
+#include "engine/answer_writer.h"
+#include "model/packing_plan.h"
 
 namespace boxvane::cli {
 
@@ -26,9 +28,9 @@ struct PlanOutputs {
 // Throws CliFailure for a missing or bad value.
 PlanOutputs takePlanOutputs(std::vector<std::string>& args);
 
-// The answer with the weight object added when asked (compact JSON), after
-// writing the report when asked. `jobText` gives the mode for the report.
-std::string applyPlanOutputs(const PlanOutputs& outputs, const std::string& jobText,
-                             const std::string& answerText, CliIo& io);
+// Writes the report when asked, and adds the weight object after the
+// answer's other members when asked. `jobText` gives the mode for the report.
+void applyPlanOutputs(const PlanOutputs& outputs, const std::string& jobText,
+                      const PackingPlan& plan, CliIo& io, engine::AnswerLayout& answer);
 
 }  // namespace boxvane::cli

@@ -126,20 +126,36 @@ class GapLayers {
       const Cuboid& b = boxes[i].space;
       if (rel::near(b.z + b.dz, z)) {
         tops.exposed += b.dx * b.dy;
-        for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+        if (!fresh) {
+          for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+        }
         add(tops.carriersByX, b, nearXLess, fresh);
         add(tops.carriersByY, b, nearYLess, fresh);
         tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
         tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
       }
       if (rel::near(b.z, z)) {
-        for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+        if (!fresh) {
+          for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+        }
         tops.standing.push_back(b);
       }
     }
     if (fresh) {
       std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), nearXLess);
       std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
+      // Each carrier and each box standing on it, once: only the carriers
+      // that reach along x into the standing box's inner part cover any.
+      const std::vector<Cuboid>& byX = tops.carriersByX;
+      for (const Cuboid& standing : tops.standing) {
+        // A little more than the inner part either side: the carriers
+        // beyond cover nothing and take nothing off.
+        auto it = std::lower_bound(byX.begin(), byX.end(), standing.x - tops.carrierDeepest,
+                                   [](const Cuboid& b, double v) { return b.x < v; });
+        for (; it != byX.end() && it->x < standing.x + standing.dx; ++it) {
+          tops.exposed -= coveredBy(*it, standing);
+        }
+      }
     }
     tops.version = boxes.size();
     return tops;
@@ -264,12 +280,15 @@ class OrientationWalk {
   OrientationWalk(const ContainerPackState& state, const BoxType& box,
                   const UsableOrientation& orientation, const std::vector<double>& faceX,
                   const std::vector<double>& faceY, const std::vector<double>& faceZ,
+                  const std::vector<std::size_t>& faceXFirst,
+                  const std::vector<std::size_t>& faceYFirst,
                   GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
       : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
         orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
         xs_(layers.buffers().xs), ys_(layers.buffers().ys), blocked_(layers.buffers().blocked),
         merged_(layers.buffers().merged), covering_(layers.buffers().covering),
-        buffers_(layers.buffers()) {
+        buffers_(layers.buffers()), faceX_(faceX), faceY_(faceY), faceXFirst_(faceXFirst),
+        faceYFirst_(faceYFirst) {
     WalkBuffers& buffers = buffers_;
     const ContainerSpec& c = state.container();
     const PackOptions& options = state.options();
@@ -340,11 +359,24 @@ class OrientationWalk {
     newX.clear();
     newY.clear();
     newTops.clear();
+    // A face some box stored before already had gave its positions then:
+    // only what stands on the new boxes can have come free there.
+    const auto isNew = [&](const std::vector<double>& faces, const std::vector<std::size_t>& first,
+                           double v) {
+      const auto at = std::lower_bound(faces.begin(), faces.end(), v);
+      return first[static_cast<std::size_t>(at - faces.begin())] >= since;
+    };
     for (std::size_t i = since; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
       const double x = b.x + b.dx, y = b.y + b.dy;
-      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance) newX.push_back(x);
-      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance) newY.push_back(y);
+      if (x >= -kTolerance && x + size_.dx <= c.innerLengthMm() + kTolerance &&
+          isNew(faceX_, faceXFirst_, x)) {
+        newX.push_back(x);
+      }
+      if (y >= -kTolerance && y + size_.dy <= c.innerWidthMm() + kTolerance &&
+          isNew(faceY_, faceYFirst_, y)) {
+        newY.push_back(y);
+      }
       newTops.push_back(b.z + b.dz);
     }
     for (auto* values : {&newX, &newY, &newTops}) {
@@ -366,9 +398,19 @@ class OrientationWalk {
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
       if (!onNew) continue;
+      // Where support counts, only a base over one of the new boxes there
+      // has more of it than before.
+      const bool anyDepth = !supported(layer);
       for (const double x : xs_) {
         if (x >= depthBefore) break;
-        walkY(x, layer);
+        const bool overNew =
+            anyDepth || std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(since), boxes.end(),
+                                    [&](const GeometryBox& g) {
+                                      const Cuboid& b = g.space;
+                                      return rel::near(b.z + b.dz, layer.z) && x < b.x + b.dx &&
+                                             x + size_.dx > b.x;
+                                    });
+        if (overNew) walkY(x, layer);
       }
     }
     for (const double y : newY) {
@@ -640,6 +682,10 @@ class OrientationWalk {
   std::vector<BlockedRange>& merged_;
   std::vector<BlockedRange>& covering_;
   WalkBuffers& buffers_;
+  const std::vector<double>& faceX_;
+  const std::vector<double>& faceY_;
+  const std::vector<std::size_t>& faceXFirst_;  // the first box with each face
+  const std::vector<std::size_t>& faceYFirst_;
   bool visited_ = false;         // the last walk found a value free
 };
 
@@ -657,12 +703,22 @@ void GapFinder::refreshFaces(const ContainerPackState& state) {
     faceX_ = {0};
     faceY_ = {0};
     faceZ_ = {0};
+    faceXFirst_ = {0};
+    faceYFirst_ = {0};
     from = 0;
   }
+  // Each face once, with the first box that has it.
+  const auto insert = [](std::vector<double>& values, std::vector<std::size_t>& first, double v,
+                         std::size_t box) {
+    const auto at = std::lower_bound(values.begin(), values.end(), v);
+    if (at != values.end() && *at == v) return;
+    first.insert(first.begin() + (at - values.begin()), box);
+    values.insert(at, v);
+  };
   for (std::size_t i = from; i < boxes.size(); ++i) {
     const Cuboid& b = boxes[i].space;
-    insertSorted(faceX_, b.x + b.dx);
-    insertSorted(faceY_, b.y + b.dy);
+    insert(faceX_, faceXFirst_, b.x + b.dx, i);
+    insert(faceY_, faceYFirst_, b.y + b.dy, i);
     insertSorted(faceZ_, b.z + b.dz);
   }
   facesVersion_ = boxes.size();
@@ -688,7 +744,8 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
       return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
     });
     if (seen) continue;
-    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, *layers_, bestScore, best);
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
+                         *layers_, bestScore, best);
     if (!walk.possible()) continue;
     Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
     if (memo != nullptr && memo->known && memo->version <= version) {

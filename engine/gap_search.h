@@ -64,6 +64,7 @@ class GapFinder {
   std::unique_ptr<GapLayers> layers_;
   std::size_t facesVersion_ = static_cast<std::size_t>(-1);
   std::vector<double> faceX_, faceY_, faceZ_;  // 0 and far faces, sorted, each once
+  std::vector<std::size_t> faceXFirst_, faceYFirst_;  // the first box with each face
 };
 
 }  // namespace boxvane::engine

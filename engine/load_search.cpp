@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/balance.h"
 #include "engine/load_score.h"
 #include "engine/trial_list.h"
 #include "engine/trial_schedule.h"
@@ -105,7 +106,8 @@ ContainerLoad searchContainer(const ContainerSpec& container, std::span<const Pl
             fillContainer(container, items, trial.options, trial.switches, geometry, meter);
         if (observer) observer(trial, load);
         const std::int64_t score = loadScore(load);
-        return ScoredResult<ContainerLoad>{std::move(load), score};
+        const double tieBreak = options.balanceCentreOfGravity() ? balanceOffset(load) : 0.0;
+        return ScoredResult<ContainerLoad>{std::move(load), score, tieBreak};
       },
       meter);
 }

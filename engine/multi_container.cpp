@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/balance.h"
 #include "engine/block_builder.h"
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
@@ -226,7 +227,9 @@ PackingPlan searchFleet(const ContainerSpec& container, std::span<const PlanItem
             fillFleet(container, items, trial.options, trial.switches, watch, geometry, meter);
         if (observer) observer(trial, plan);
         const std::int64_t score = planScore(plan.containers(), container);
-        return ScoredResult<PackingPlan>{std::move(plan), score};
+        const double tieBreak =
+            options.balanceCentreOfGravity() ? balanceOffset(plan.containers()) : 0.0;
+        return ScoredResult<PackingPlan>{std::move(plan), score, tieBreak};
       },
       meter);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/balance.h"
 #include "engine/deep/deep_modes.h"
 #include "engine/engine_limits.h"
 #include "engine/packing_modes.h"
@@ -20,15 +21,9 @@ void requireFleetWithinLimit(std::span<const PlanItem> items) {
   requireWithinPlacedLimit(boxes);
 }
 
-}  // namespace
-
-PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                 const PackOptions& options, const SearchHooks& hooks, const EngineTuning& tuning) {
-  if (candidates.empty() || items.empty()) {
-    PackingPlan::Fields fields;
-    fields.name = std::string(info(options.mode()).label);
-    return PackingPlan(std::move(fields));
-  }
+PackingPlan planByMode(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                       const PackOptions& options, const SearchHooks& hooks,
+                       const EngineTuning& tuning) {
   if (options.mode() == PackingMode::multiCargo) requireFleetWithinLimit(items);
   // One pool and one meter for the whole computation, gone when it returns.
   WorkPool pool(threadCount(tuning));
@@ -54,6 +49,20 @@ PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const Plan
       break;
   }
   return planMultiCargo(candidates, items, options, hooks, meter, geometry, pool);
+}
+
+}  // namespace
+
+PackingPlan Plan(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                 const PackOptions& options, const SearchHooks& hooks, const EngineTuning& tuning) {
+  if (candidates.empty() || items.empty()) {
+    PackingPlan::Fields fields;
+    fields.name = std::string(info(options.mode()).label);
+    return PackingPlan(std::move(fields));
+  }
+  PackingPlan plan = planByMode(candidates, items, options, hooks, tuning);
+  if (options.balanceCentreOfGravity()) return balancePlan(plan, items);
+  return plan;
 }
 
 }  // namespace boxvane::engine

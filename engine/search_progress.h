@@ -16,8 +16,9 @@
 //   stopped gives the same plan with or without them.
 //
 // Threads: the engine calls the sink and the trial hook on its own threads,
-// one call at a time. The token may be set from any thread, and from a
-// signal handler (it is one lock-free atomic flag).
+// one call at a time. The token's StopFlag or stop_source may be set from
+// any thread, and a StopFlag from a signal handler (it is one lock-free
+// atomic flag).
 
 #include <atomic>
 #include <chrono>
@@ -25,7 +26,9 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string_view>
+#include <utility>
 
 #include "model/packing_plan.h"
 
@@ -69,15 +72,27 @@ class StopFlag {
   static_assert(std::atomic<bool>::is_always_lock_free);
 };
 
-// The engine's view of a StopFlag; empty means the run cannot be stopped.
+// The engine's view of a StopFlag or of a std::stop_token; empty means the
+// run cannot be stopped.
+//
+// A stop_token is read here, never forwarded to a flag by a
+// std::stop_callback: with libstdc++ 12 on Windows (no futex) the callback's
+// destructor, run by the worker as it ends while the stopping thread is still
+// inside the callback, waits on a semaphore that can miss its wake-up, and
+// the worker then never ends. The same holds for the stop_token waits of
+// std::condition_variable_any, which register such a callback.
 class CancelToken {
  public:
   CancelToken() = default;
   explicit CancelToken(const StopFlag& flag) : flag_(&flag) {}
-  bool stopRequested() const noexcept { return flag_ != nullptr && flag_->requested(); }
+  explicit CancelToken(std::stop_token token) : token_(std::move(token)) {}
+  bool stopRequested() const noexcept {
+    return (flag_ != nullptr && flag_->requested()) || token_.stop_requested();
+  }
 
  private:
   const StopFlag* flag_ = nullptr;
+  std::stop_token token_;
 };
 
 // The computation ended at a check after a stop was requested.

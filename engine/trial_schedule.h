@@ -65,6 +65,9 @@ template <class Result>
 struct ScoredResult {
   Result result;
   std::int64_t score = 0;
+  // Decides between equal scores, lower first; 0 unless the job asks for
+  // balanced loads.
+  double tieBreak = 0;
 };
 
 // The counted trial with the lowest score, the earliest on equal scores:
@@ -79,7 +82,10 @@ Result bestTrial(WorkPool& pool, std::span<const TrialGate> gates, const TrialBu
       .run = [&](std::size_t i) { slots[i].emplace(run(i)); },
       .keep =
           [&](std::size_t i) {
-            if (!best || slots[i]->score < best->score) best = std::move(slots[i]);
+            if (!best || slots[i]->score < best->score ||
+                (slots[i]->score == best->score && slots[i]->tieBreak < best->tieBreak)) {
+              best = std::move(slots[i]);
+            }
             slots[i].reset();
           },
       .drop = [&](std::size_t i) { slots[i].reset(); },

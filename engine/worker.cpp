@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/answer_writer.h"
 #include "engine/plan_job.h"
 #include "model/json_text.h"
 
@@ -50,17 +51,21 @@ Json answerJson(const PackingPlan& plan) {
   return answer;
 }
 
+PackingPlan planOfJob(std::string_view jobText, const SearchHooks& hooks,
+                      const EngineTuning& tuning) {
+  const Job job = decodeJob(jobText);
+  return Plan(job.candidates, job.items, job.options, hooks, tuning);
+}
+
 std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks,
                          const EngineTuning& tuning) {
-  const Job job = decodeJob(jobText);
-  const PackingPlan plan = Plan(job.candidates, job.items, job.options, hooks, tuning);
-  // toJson leaves the alternatives out of the plan object; they travel beside it.
-  return answerJson(plan).dump();
+  // The plan object leaves the alternatives out; they travel beside it.
+  return answerText(planOfJob(jobText, hooks, tuning));
 }
 
 std::optional<std::string> stoppedAnswer(const SearchStopped& stop) {
   if (!stop.best()) return std::nullopt;
-  return answerJson(*stop.best()).dump();
+  return answerText(*stop.best());
 }
 
 PlanAnswer readAnswer(std::string_view answerText) {

@@ -38,6 +38,11 @@ Job decodeJob(std::string_view jobText);
 // The answer object {"plan", "alternatives"}; the plan keeps no alternatives.
 Json answerJson(const PackingPlan& plan);
 
+// The plan the worker's entry answers with (alternatives included), for a
+// caller that writes the answer itself. Throws as runWorkerJob.
+PackingPlan planOfJob(std::string_view jobText, const SearchHooks& hooks = {},
+                      const EngineTuning& tuning = {});
+
 // The worker's entry: job text in, compact answer text out. Throws
 // DecodeError or CapacityError, and SearchStopped when the hooks' token
 // stopped the run.

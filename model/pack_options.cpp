@@ -22,6 +22,7 @@ PackOptions PackOptions::copyWith(const Changes& c) const {
   f.enableDoorCheck = c.enableDoorCheck.value_or(f.enableDoorCheck);
   f.marginMm = c.marginMm.value_or(f.marginMm);
   f.computeLevel = c.computeLevel.value_or(f.computeLevel);
+  f.balanceCentreOfGravity = c.balanceCentreOfGravity.value_or(f.balanceCentreOfGravity);
   return PackOptions(f);
 }
 
@@ -46,6 +47,7 @@ Json toJson(const PackOptions& o) {
   j["maxContainers"] = o.maxContainers();
   j["computeLevel"] = o.computeLevel();
   j["timeBudgetMs"] = o.timeBudgetMs();
+  if (o.balanceCentreOfGravity()) j["balanceCentreOfGravity"] = true;
   return j;
 }
 
@@ -70,6 +72,8 @@ PackOptions packOptionsFromJson(const Json& value) {
   f.maxContainers = json::readInt(obj, "maxContainers", d.maxContainers);
   f.computeLevel = json::readInt(obj, "computeLevel", d.computeLevel);
   f.timeBudgetMs = json::readInt(obj, "timeBudgetMs", d.timeBudgetMs);
+  f.balanceCentreOfGravity =
+      json::readBool(obj, "balanceCentreOfGravity", d.balanceCentreOfGravity);
   return PackOptions(f);
 }
 

@@ -25,6 +25,11 @@ class PackOptions {
     int maxContainers = 99;
     int computeLevel = 1;  // 1 fast, 2 standard, 3 fine, 4 deep (a search under a hard time limit)
     int timeBudgetMs = 20000;
+    // "重心均衡": among plans of equal score the one whose centres of gravity
+    // lie nearest the middle, and loads reordered toward the middle where
+    // every rule still holds. Written only when on, so that options without
+    // it keep their exact form.
+    bool balanceCentreOfGravity = false;
 
     bool operator==(const Fields&) const = default;
   };
@@ -42,6 +47,7 @@ class PackOptions {
     std::optional<bool> enableDoorCheck{};
     std::optional<double> marginMm{};
     std::optional<int> computeLevel{};
+    std::optional<bool> balanceCentreOfGravity{};
   };
 
   PackOptions() = default;  // per-key defaults
@@ -69,6 +75,7 @@ class PackOptions {
   int maxContainers() const { return f_.maxContainers; }
   int computeLevel() const { return f_.computeLevel; }
   int timeBudgetMs() const { return f_.timeBudgetMs; }
+  bool balanceCentreOfGravity() const { return f_.balanceCentreOfGravity; }
 
   bool operator==(const PackOptions&) const = default;
 

@@ -4,6 +4,8 @@
 // the temporary file is then renamed over the target.
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,14 @@ namespace boxvane::storage {
 // the new content keeps the permission bits of the file it replaces.
 std::optional<std::string> replaceFile(const std::filesystem::path& target, std::string_view bytes,
                                        const DiskFaults* faults = nullptr);
+
+// The same for content made while it is written (too large to hold whole):
+// `write` puts it on the stream it is given. A failure of the disk, or an
+// exception from `write` (which goes on to the caller), leaves the target
+// as it was and removes the temporary file.
+std::optional<std::string> replaceFileStreamed(const std::filesystem::path& target,
+                                               const std::function<void(std::ostream&)>& write,
+                                               const DiskFaults* faults = nullptr);
 
 // Writes a file that does not exist yet, the same way (temporary file, then
 // rename), so that no half-written file ever carries the name.

@@ -29,26 +29,6 @@ std::string describe(DWORD error, const fs::path& path) {
   return utf8FromPath(fs::path(text)) + " (" + utf8FromPath(path) + ")";
 }
 
-std::optional<std::string> fill(HANDLE file, const fs::path& path, std::string_view bytes,
-                                const DiskFaults* faults) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    std::size_t taken = faults != nullptr ? faults->acceptWrite(left) : left;
-    if (taken > 0x40000000u) taken = 0x40000000u;
-    if (taken == 0) return describe(ERROR_DISK_FULL, path);
-    DWORD written = 0;
-    if (!WriteFile(file, data, static_cast<DWORD>(taken), &written, nullptr)) {
-      return describe(GetLastError(), path);
-    }
-    if (written == 0) return describe(ERROR_WRITE_FAULT, path);
-    data += written;
-    left -= written;
-  }
-  if (!FlushFileBuffers(file)) return describe(GetLastError(), path);
-  return std::nullopt;
-}
-
 bool heldByAnother(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
          error == ERROR_LOCK_VIOLATION;
@@ -59,15 +39,78 @@ constexpr DWORD kReplacePauseMs = 100;
 
 }  // namespace
 
-std::optional<std::string> writeNewFile(const fs::path& path, std::string_view bytes,
-                                        const DiskFaults* faults, const fs::path& shown) {
+NewFile::NewFile(const fs::path& path, const DiskFaults* faults, const fs::path& shown)
+    : path_(path), shown_(shown), faults_(faults), handle_(-1) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return describe(GetLastError(), shown);
-  auto failure = fill(file, shown, bytes, faults);
-  if (!CloseHandle(file) && !failure) failure = describe(GetLastError(), shown);
-  if (failure) DeleteFileW(path.c_str());
-  return failure;
+  if (file == INVALID_HANDLE_VALUE) {
+    failure_ = describe(GetLastError(), shown_);
+    return;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  open_ = true;
+}
+
+NewFile::~NewFile() {
+  if (!finished_) abandon();
+}
+
+void NewFile::abandon() {
+  if (!open_) return;
+  CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  DeleteFileW(path_.c_str());
+  open_ = false;
+}
+
+std::optional<std::string> NewFile::append(std::string_view bytes) {
+  if (failure_) return failure_;
+  const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    std::size_t taken = faults_ != nullptr ? faults_->acceptWrite(left) : left;
+    if (taken > 0x40000000u) taken = 0x40000000u;
+    DWORD written = 0;
+    if (taken == 0) {
+      failure_ = describe(ERROR_DISK_FULL, shown_);
+    } else if (!WriteFile(file, data, static_cast<DWORD>(taken), &written, nullptr)) {
+      failure_ = describe(GetLastError(), shown_);
+    } else if (written == 0) {
+      failure_ = describe(ERROR_WRITE_FAULT, shown_);
+    }
+    if (failure_) {
+      abandon();
+      return failure_;
+    }
+    data += written;
+    left -= written;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> NewFile::finish() {
+  if (failure_) return failure_;
+  const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+  if (!FlushFileBuffers(file)) {
+    failure_ = describe(GetLastError(), shown_);
+    abandon();
+    return failure_;
+  }
+  open_ = false;
+  if (!CloseHandle(file)) {
+    failure_ = describe(GetLastError(), shown_);
+    DeleteFileW(path_.c_str());
+    return failure_;
+  }
+  finished_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> writeNewFile(const fs::path& path, std::string_view bytes,
+                                        const DiskFaults* faults, const fs::path& shown) {
+  NewFile file(path, faults, shown);
+  if (auto failure = file.append(bytes)) return failure;
+  return file.finish();
 }
 
 std::optional<std::string> replaceWith(const fs::path& from, const fs::path& to) {

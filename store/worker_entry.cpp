@@ -1,5 +1,7 @@
 #include "store/worker_entry.h"
 
+#include <utility>
+
 #include "engine/worker.h"
 
 namespace boxvane::store {
@@ -14,10 +16,10 @@ class IgnoredProgress final : public engine::ProgressSink {
 
 std::string runEngineJob(const std::string& jobText, std::stop_token stop,
                          engine::ProgressSink& progress) {
-  engine::StopFlag flag;
-  // Runs at once when the stop came first, else on the thread that asks.
-  const std::stop_callback forward(stop, [&flag] { flag.request(); });
-  const engine::SearchHooks hooks{.progress = &progress, .cancel = engine::CancelToken(flag)};
+  // The engine reads the token itself (see CancelToken for why no
+  // std::stop_callback forwards it).
+  const engine::SearchHooks hooks{.progress = &progress,
+                                  .cancel = engine::CancelToken(std::move(stop))};
   return engine::runWorkerJob(jobText, hooks, {.threads = 0});
 }
 

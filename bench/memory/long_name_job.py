@@ -2,7 +2,10 @@
 """Writes the job of the long-name memory figure: one cargo line of QUANTITY
 boxes whose name is NAME_KB kilobytes, into one 40'HQ (multiCargo, level 1).
 
-    python3 bench/memory/long_name_job.py /tmp/long_name_job.json [QUANTITY] [NAME_KB]
+    python3 bench/memory/long_name_job.py /tmp/long_name_job.json [QUANTITY] [NAME_KB] [quoted]
+
+With "quoted" the name is all quotes and backslashes, each written as two
+bytes in the answer: the largest answer a name of that length gives.
 """
 import json
 import sys
@@ -13,7 +16,8 @@ def main():
     quantity = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     name_kb = int(sys.argv[3]) if len(sys.argv) > 3 else 100
     # Chinese text with a quote and a backslash in it, as pasted names are.
-    piece = '纸箱"型号"\\A-'
+    quoted = len(sys.argv) > 4 and sys.argv[4] == "quoted"
+    piece = '"\\' if quoted else '纸箱"型号"\\A-'
     name = (piece * (name_kb * 1024 // len(piece.encode()) + 1)).encode()[: name_kb * 1024]
     name = name.decode(errors="ignore")
     job = {

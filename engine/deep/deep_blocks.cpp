@@ -177,12 +177,14 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   blocks_ = simple_;
   blocks_.insert(blocks_.end(), general.begin(), general.end());
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
+  extents_.reserve(blocks_.size());
   shapes_.reserve(blocks_.size());
   for (const Block& b : blocks_) {
-    // Rounded up, so that the compact size never lets a block into a space
-    // its exact size does not fit.
+    // Rounded up, so that the compact size never keeps out of a space a
+    // block its exact size fits.
     auto up = [](double v) { return std::nextafter(static_cast<float>(v), HUGE_VALF); };
-    shapes_.push_back(Shape{up(b.dx), up(b.dy), up(b.dz), static_cast<std::uint32_t>(b.itemA),
+    extents_.push_back(Extent{up(b.dx), up(b.dy), up(b.dz), 0});
+    shapes_.push_back(Shape{static_cast<std::uint32_t>(b.itemA),
                             static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
   }
 }

@@ -65,12 +65,17 @@ class BlockSet {
   // inside a simple block; the first part before the second in a general one.
   void boxesOf(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
   // The blocks' sizes and counts in a compact form, parallel to blocks(),
-  // for the scan that looks for blocks fitting a space.
+  // for the scan that looks for blocks fitting a space: the sizes rounded up
+  // to floats, kept apart from the counts so that the scan, which rejects
+  // most blocks by their size, reads little memory.
+  struct alignas(16) Extent {
+    float dx, dy, dz, unused;
+  };
   struct Shape {
-    float dx, dy, dz;
     std::uint32_t itemA, itemB;
     std::int64_t countA, countB;
   };
+  const std::vector<Extent>& extents() const { return extents_; }
   const std::vector<Shape>& shapes() const { return shapes_; }
   // The first block not larger in box volume than `volume`.
   std::size_t firstNotAbove(double volume) const;
@@ -82,6 +87,7 @@ class BlockSet {
                          std::vector<BlockBox>& out) const;
   std::vector<Block> simple_;  // the parts of general blocks
   std::vector<Block> blocks_;
+  std::vector<Extent> extents_;
   std::vector<Shape> shapes_;
 };
 

@@ -13,6 +13,15 @@ namespace {
 
 constexpr double kRatioSlack = 1e-6;
 
+// The largest float not above v: a float f exceeds v exactly when it
+// exceeds this.
+float floatAtMost(double v) {
+  if (!(v < std::numeric_limits<float>::max())) return std::numeric_limits<float>::max();
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
+  return f;
+}
+
 Cuboid containerBox(const ContainerSpec& c) {
   return Cuboid{0, 0, 0, c.innerLengthMm(), c.innerWidthMm(), c.innerHeightMm()};
 }
@@ -208,17 +217,22 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const std::vector<Block>& blocks = context_->blocks().blocks();
-  const std::vector<BlockSet::Shape>& shapes = context_->blocks().shapes();
+  const BlockSet::Extent* extents = context_->blocks().extents().data();
+  const BlockSet::Shape* shapes = context_->blocks().shapes().data();
+  const std::size_t count = blocks.size();
+  const std::size_t batchSize = context_->weights().batch;
   std::vector<std::pair<double, std::size_t>> batch;
   // Blocks of more box volume than the space cannot fit it.
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
-  const double sx = space.dx + kTolerance, sy = space.dy + kTolerance, sz = space.dz + kTolerance;
-  while (found.size() < wanted && next < blocks.size()) {
+  const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
+              sz = floatAtMost(space.dz + kTolerance);
+  while (found.size() < wanted && next < count) {
     batch.clear();
-    for (; next < blocks.size() && batch.size() < context_->weights().batch; ++next) {
+    for (; next < count && batch.size() < batchSize; ++next) {
       // The cheap tests first, on the compact sizes; fits() decides.
+      const BlockSet::Extent& e = extents[next];
+      if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
       const BlockSet::Shape& q = shapes[next];
-      if (q.dx > sx || q.dy > sy || q.dz > sz) continue;
       if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
         continue;
       }

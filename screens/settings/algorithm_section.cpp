@@ -95,6 +95,9 @@ AlgorithmSection::AlgorithmSection(store::AppStore& store, QWidget* parent)
                            &PackOptions::Changes::enableWeightCheck);
   doorCheck_ = addSwitch("doorCheck", "箱门尺寸检查", "大件货物需能通过箱门才能装入",
                          &PackOptions::Changes::enableDoorCheck);
+  balance_ = addSwitch("balanceCentreOfGravity", "重心均衡",
+                       "同分方案优先重心居中者，并在不违反规则时调换或镜像货物使重心靠近中央",
+                       &PackOptions::Changes::balanceCentreOfGravity);
 
   gapText_ = new QLabel(this);
   gapText_->setObjectName("gapText");
@@ -150,6 +153,7 @@ void AlgorithmSection::refresh() {
   stackClassCheck_->setValue(o.enableStackClassCheck());
   weightCheck_->setValue(o.enableWeightCheck());
   doorCheck_->setValue(o.enableDoorCheck());
+  balance_->setValue(o.balanceCentreOfGravity());
 
   gapText_->setText(qs(gapText(o.marginMm())));
   const QSignalBlocker quiet(gap_);

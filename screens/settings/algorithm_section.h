@@ -41,6 +41,7 @@ class AlgorithmSection : public SectionCard {
   SwitchRow* stackClassCheck_;
   SwitchRow* weightCheck_;
   SwitchRow* doorCheck_;
+  SwitchRow* balance_;
   QLabel* gapText_;
   QSlider* gap_;
 };

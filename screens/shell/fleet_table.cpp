@@ -22,6 +22,10 @@ FleetTable::FleetTable(QWidget* parent)
   view_->setObjectName(QStringLiteral("fleetTableView"));
   // The shown container's row is tinted like a chosen chip.
   view_->setProperty("rowChoice", true);
+  // The header leaves room for the sort arrow on every column, and rounds
+  // its top corners along the card it sits in.
+  view_->setProperty("sortable", true);
+  view_->setProperty("inCard", true);
   view_->setModel(sorted_);
   view_->setRootIsDecorated(false);
   view_->setUniformRowHeights(true);

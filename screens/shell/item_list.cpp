@@ -56,6 +56,8 @@ ItemList::ItemList(QWidget* parent) : QWidget(parent), model_(new ItemListModel(
   column->setSpacing(0);
   table_ = new QTreeView(listPage);
   table_->setObjectName(QStringLiteral("itemListTable"));
+  // The header rounds its top corners along the card it sits in.
+  table_->setProperty("inCard", true);
   table_->setModel(model_);
   table_->setRootIsDecorated(false);
   table_->setUniformRowHeights(true);

@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kBodyPadding = 12;
 // In the stacked layout the page scrolls; the result card keeps at least this
-// height, so the 3D view under the summary stays a usable 300 px and more.
-constexpr int kStackedResultMinHeight = 720;
+// height, so the 3D view under the summary stays a usable 300 px and more
+// inside the view card's inset.
+constexpr int kStackedResultMinHeight = 728;
 // Without a plan the result card only holds the hint; it keeps this much.
 constexpr int kStackedHintMinHeight = 260;
 

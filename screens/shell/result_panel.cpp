@@ -93,10 +93,13 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
 
   auto* viewCard = new Card(this);
   viewCard->setObjectName(QStringLiteral("resultViewCard"));
-  views_ = new QStackedLayout(viewCard);
   // A few pixels inside the outline keep the rounded corners visible around
-  // the square-cornered views.
-  views_->setContentsMargins(4, 4, 4, 4);
+  // the square-cornered views. A stacked layout gives its page the whole
+  // rectangle whatever its margins, so the inset comes from a box around it.
+  auto* inset = new QVBoxLayout(viewCard);
+  inset->setContentsMargins(kViewInset, kViewInset, kViewInset, kViewInset);
+  views_ = new QStackedLayout;
+  inset->addLayout(views_);
   view3d_ = new views::LoadView3D(viewCard);
   view3d_->setObjectName(QStringLiteral("resultLoadView"));
   itemList_ = new ItemList(viewCard);
@@ -269,6 +272,7 @@ void ResultPanel::refresh() {
   for (std::size_t i = 0; i < chips_.size(); ++i) {
     chips_[i]->setChecked(static_cast<int>(i) == chosen);
   }
+  chipRow_->setSelected(planChip(chosen));
   const auto load = shownLoad();
   const int count = static_cast<int>(plan->containers().size());
   const LoadFigures figures = load ? loadFigures(*load) : LoadFigures{};

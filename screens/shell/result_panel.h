@@ -79,6 +79,9 @@ class ResultPanel : public QWidget {
   void showOverview(bool shown);
   bool overviewShown() const;
 
+  // Room between the view card's outline and the view it holds.
+  static constexpr int kViewInset = 4;
+
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;
   ChipStrip* chipRow() const { return chipRow_; }

@@ -216,6 +216,15 @@ QFrame[noticeBanner="true"] QPushButton { color: @onErrorContainer; background: 
 QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; padding: 4px 8px; }
 QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
   font-weight: 600; }
+QTreeView[sortable="true"] QHeaderView::section { padding-right: 20px; }
+QHeaderView::down-arrow, QHeaderView::up-arrow { subcontrol-origin: padding;
+  subcontrol-position: center right; right: 6px; width: 10px; height: 6px; }
+QHeaderView::down-arrow { image: url(:/boxvane/arrow_down_@arrowTheme.png); }
+QHeaderView::up-arrow { image: url(:/boxvane/arrow_up_@arrowTheme.png); }
+QTreeView[inCard="true"] QHeaderView::section:first { border-top-left-radius: 10px; }
+QTreeView[inCard="true"] QHeaderView::section:last { border-top-right-radius: 10px; }
+QTreeView[inCard="true"] QHeaderView::section:only-one { border-top-left-radius: 10px;
+  border-top-right-radius: 10px; }
 QTreeView, QListView, QTableView { background: transparent; border: none; color: @text; }
 QTreeView[rowChoice="true"]::item:selected { background: @primaryContainer;
   color: @onPrimaryContainer; }

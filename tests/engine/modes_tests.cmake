@@ -5,12 +5,16 @@ boxvane_core_test(engine_modes_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_multi_cargo_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_trials_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_comparison_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/balance_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
+target_compile_definitions(engine_modes_tests PRIVATE
+  BOXVANE_GOLDEN_JOBS_DIR="${PROJECT_SOURCE_DIR}/tests/golden/jobs")
 
 boxvane_core_test(engine_worker_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/worker_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/shared_names_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/answer_writer_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/search_progress_test.cpp
   DEPS boxvane_engine)
 target_compile_definitions(engine_worker_tests PRIVATE

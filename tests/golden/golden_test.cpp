@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "cli/answer_times.h"
+#include "engine/answer_writer.h"
 #include "engine/worker.h"
+#include "export/plan_file.h"
 #include "tests/engine/plan_validator.h"
 
 namespace boxvane::golden {
@@ -82,6 +84,22 @@ TEST_P(GoldenPlan, AnswerMatchesByteForByte) {
     std::ofstream(kActualDir / (name + ".json"), std::ios::binary) << actual;
     ADD_FAILURE() << name << ": " << firstDifference(expected, actual) << "\n(answer written to "
                   << (kActualDir / (name + ".json")).string() << ")";
+  }
+}
+
+// The answer and the plan file are streamed, not dumped from a tree: the
+// bytes must be those of the dump, plan by plan.
+TEST_P(GoldenPlan, StreamedAnswerAndPlanFileAreTheDumpedBytes) {
+  const std::string name = GetParam();
+  const PackingPlan plan = engine::planOfJob(readFile(kGoldenDir / "jobs" / (name + ".json")));
+  EXPECT_EQ(engine::answerText(plan), engine::answerJson(plan).dump()) << name;
+  EXPECT_EQ(exports::planFileText(plan),
+            toJson(plan).dump(2, ' ', false, Json::error_handler_t::replace))
+      << name;
+  for (const auto& alternative : plan.alternatives()) {
+    EXPECT_EQ(exports::planFileText(alternative),
+              toJson(alternative).dump(2, ' ', false, Json::error_handler_t::replace))
+        << name << ", " << alternative.name();
   }
 }
 

@@ -96,5 +96,21 @@ TEST(PackOptions, RoundTripKeepsEveryField) {
             R"("marginMm":15.0,"maxContainers":3,"computeLevel":2,"timeBudgetMs":500})");
 }
 
+TEST(PackOptions, BalanceIsOffUnlessStoredAndWrittenOnlyWhenOn) {
+  // Options and job files from before the switch read as off.
+  const PackOptions old = packOptionsFromJson(Json::parse(R"({"computeLevel": 2})"));
+  EXPECT_FALSE(old.balanceCentreOfGravity());
+  EXPECT_EQ(toJson(old).dump().find("balance"), std::string::npos);
+  const PackOptions on = old.copyWith({.balanceCentreOfGravity = true});
+  EXPECT_TRUE(on.balanceCentreOfGravity());
+  const std::string text = toJson(on).dump();
+  EXPECT_NE(text.find(R"("timeBudgetMs":20000,"balanceCentreOfGravity":true})"), std::string::npos)
+      << text;
+  EXPECT_EQ(packOptionsFromJson(Json::parse(text)), on);
+  // Carried over by changes of other fields and by the time limit.
+  EXPECT_TRUE(on.copyWith({.computeLevel = 3}).withTimeBudgetMs(900).balanceCentreOfGravity());
+  EXPECT_FALSE(on.copyWith({.balanceCentreOfGravity = false}).balanceCentreOfGravity());
+}
+
 }  // namespace
 }  // namespace boxvane

@@ -72,6 +72,21 @@ class PumpedExecutor final : public Executor {
   std::deque<std::function<void()>> tasks_;
 };
 
+// Waits, holding `lock` between looks, until `done` holds or `stop` is
+// requested; false when neither comes within kPatience. It looks every
+// millisecond instead of using the stop_token waits of
+// condition_variable_any, which can sleep forever on Windows (see
+// engine::CancelToken).
+bool waitUntilDoneOrStopped(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+                            const std::stop_token& stop, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!done() && !stop.stop_requested()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    changed.wait_for(lock, 1ms);
+  }
+  return true;
+}
+
 // A worker entry that holds the job until the test releases it or a stop is
 // requested, then answers with the engine's own answer.
 class HeldEntry {
@@ -82,7 +97,7 @@ class HeldEntry {
         std::unique_lock lock(mutex_);
         ++calls_;
         changed_.notify_all();
-        changed_.wait_for(lock, stop, kPatience, [this] { return released_; });
+        waitUntilDoneOrStopped(changed_, lock, stop, [this] { return released_; });
         sawStop_ = stop.stop_requested();
       }
       if (sawStop_) throw ComputationStopped();
@@ -109,7 +124,7 @@ class HeldEntry {
 
  private:
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   int calls_ = 0;
   bool released_ = false;
   bool sawStop_ = false;
@@ -427,7 +442,7 @@ class ReportingEntry {
       std::unique_lock lock(mutex_);
       ++calls_;
       changed_.notify_all();
-      changed_.wait_for(lock, stop, kPatience, [this] { return released_; });
+      waitUntilDoneOrStopped(changed_, lock, stop, [this] { return released_; });
       lock.unlock();
       return onStop_(stop);
     };
@@ -445,7 +460,7 @@ class ReportingEntry {
  private:
   std::function<std::string(std::stop_token)> onStop_;
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   int calls_ = 0;
   bool released_ = false;
 };
@@ -502,6 +517,68 @@ TEST(Compute, StopEndsTheRunAtOnceAndKeepsThePreviousPlan) {
 
   f.store->stopComputation();  // nothing runs: nothing happens
   EXPECT_EQ(f.computingAtNotify.size(), 2u);
+}
+
+// The engine's own entry, telling the test how far it has got: the reports
+// it has made and whether it has returned.
+struct WatchedEngineEntry {
+  std::atomic<int> reports{0};
+  std::atomic<bool> returned{false};
+
+  WorkerEntry entry() {
+    return [this](const std::string& job, std::stop_token stop, engine::ProgressSink& progress) {
+      Counting counting(*this, progress);
+      std::string answer = runEngineJob(job, std::move(stop), counting);
+      returned = true;
+      return answer;
+    };
+  }
+
+ private:
+  class Counting final : public engine::ProgressSink {
+   public:
+    Counting(WatchedEngineEntry& owner, engine::ProgressSink& next) : owner_(owner), next_(next) {}
+    void onProgress(const engine::SearchProgress& progress) override {
+      next_.onProgress(progress);
+      ++owner_.reports;
+    }
+
+   private:
+    WatchedEngineEntry& owner_;
+    engine::ProgressSink& next_;
+  };
+};
+
+// A stop may meet the run at any moment: before its thread has begun, while
+// the engine places boxes, as it ends, or after it has answered. Whichever,
+// the store is free at once, the earlier plan stays, and the thread ends.
+TEST(Compute, AStopAtAnyMomentOfARealRunLetsItsThreadEnd) {
+  ComputeFixture f;
+  f.start();
+  f.store->toggleBoxSelection(f.firstBox().id());
+  f.store->takeOverPlan(testing::makePlan("Earlier"), {});
+  for (int round = 0; round < 25; ++round) {
+    // 0: at once; 1 to 3: after that many reports; 4: once it has returned.
+    const int moment = round % 5;
+    SCOPED_TRACE("round " + std::to_string(round));
+    WatchedEngineEntry worker;
+    auto runner = std::make_shared<WorkerComputeRunner>(worker.entry());
+    f.store->setComputeRunner(runner);
+    f.store->compute();
+    ASSERT_TRUE(f.store->computing());
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto reached = [&] {
+      return moment == 4 ? worker.returned.load() : worker.reports >= moment || worker.returned;
+    };
+    while (!reached() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    f.store->stopComputation();
+    EXPECT_FALSE(f.store->computing());
+    ASSERT_TRUE(waitForThreads(*runner, 0));
+    f.ui.runPending();
+    EXPECT_FALSE(f.store->computing());
+    EXPECT_EQ(f.store->plan()->name(), "Earlier");
+    EXPECT_FALSE(f.store->error().has_value());
+  }
 }
 
 TEST(Compute, ProgressReachesOnlyTheProgressListeners) {

@@ -127,6 +127,8 @@ class SettingsPageTest : public QObject {
     for (const char* name : {"supportCheck", "stackClassCheck", "weightCheck", "doorCheck"}) {
       QVERIFY2(switchRow(name)->value(), name);
     }
+    // Balance is the one switch that starts off.
+    QVERIFY(!switchRow("balanceCentreOfGravity")->value());
     QCOMPARE(text("gapText"), QString("货物间隙：0 mm"));
     QCOMPARE(slider("gap")->value(), 0);
   }
@@ -196,6 +198,9 @@ class SettingsPageTest : public QObject {
          [](Fields& f) { f.enableDoorCheck = false; }},
         {"gap", [](auto& t) { t.slider("gap")->setValue(25); },
          [](Fields& f) { f.marginMm = 25; }},
+        {"balance",
+         [](auto& t) { t.switchRow("balanceCentreOfGravity")->toggle()->click(); },
+         [](Fields& f) { f.balanceCentreOfGravity = true; }},
     };
     for (const auto& c : cases) {
       (*store_)->setOptions(PackOptions(start));

@@ -16,9 +16,11 @@
 #include "screens/setup/cargo_section.h"
 #include "screens/setup/setup_panel.h"
 #include "screens/shell/app_pages.h"
+#include "screens/shell/chip_strip.h"
 #include "screens/shell/container_pager.h"
 #include "screens/shell/fleet_model.h"
 #include "screens/shell/fleet_table.h"
+#include "screens/shell/item_list.h"
 #include "screens/shell/main_shell.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/plan_page.h"
@@ -213,6 +215,148 @@ class PlanLayoutTest : public QObject {
         scroll->ensureWidgetVisible(button);
         QApplication::processEvents();
         QVERIFY2(visibleFrame(job, button).contains(job.inWindow(button)), name);
+      }
+    }
+  }
+
+  // The comparison chips of ten container types are wider than the row: at
+  // both sizes and in both themes the chosen chip is always wholly in the
+  // row's viewport, and the first one keeps the row at its start, also when
+  // a new result arrives while the row was scrolled sideways.
+  void selectedComparisonChipIsAlwaysInSight() {
+    const struct {
+      int width, height;
+    } sizes[] = {{1280, 720}, {900, 600}};
+    const auto tenTypes = [](const std::string& tag) {
+      std::vector<ContainerLoad> types;
+      for (int i = 0; i < 10; ++i) {
+        types.push_back(screens::testing::simpleLoad(
+            tag + std::to_string(i) + " 号 40 尺高柜冷藏箱", 1 + i));
+      }
+      return screens::testing::plan("比较", types);
+    };
+    for (const auto& size : sizes) {
+      for (const bool dark : {false, true}) {
+        const QString what = QStringLiteral("%1x%2 %3")
+                                 .arg(size.width).arg(size.height)
+                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        Job job(dark);
+        job.s.store->setMode(PackingMode::maxLoad);
+        job.s.givePlan(tenTypes("甲"));
+        job.showAt(size.width, size.height);
+        QApplication::processEvents();
+        ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
+        QVERIFY(panel->comparing());
+        ChipStrip* row = panel->chipRow();
+        QVERIFY2(row->isVisible() && row->overflows(), qPrintable(what));
+        const auto inSight = [&](int index) {
+          const ChoiceChip* chip = panel->planChip(index);
+          const QRect r(chip->mapTo(row->viewport(), QPoint(0, 0)), chip->size());
+          return row->viewport()->rect().contains(r);
+        };
+        QVERIFY2(inSight(0), qPrintable(what));
+        QCOMPARE(row->horizontalScrollBar()->value(), 0);
+
+        // Paging on through the alternatives keeps each chosen chip in sight.
+        auto* forward = job.find<QToolButton>("pagerForward");
+        for (int i = 1; i < 10; ++i) {
+          QTest::mouseClick(forward, Qt::LeftButton);
+          QApplication::processEvents();
+          QCOMPARE(panel->containerIndex(), i);
+          QVERIFY2(inSight(i), qPrintable(QStringLiteral("%1 chip %2").arg(what).arg(i)));
+        }
+        QVERIFY(row->horizontalScrollBar()->value() > 0);
+        // A chip half out of sight comes whole into sight when clicked.
+        row->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        int half = 9;
+        while (half > 0 && !row->viewport()->rect().intersects(QRect(
+                               panel->planChip(half)->mapTo(row->viewport(), QPoint(0, 0)),
+                               panel->planChip(half)->size()))) {
+          --half;
+        }
+        QVERIFY(!inSight(half));
+        QTest::mouseClick(panel->planChip(half), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY2(inSight(half), qPrintable(what));
+
+        // A new result while the row is scrolled opens at the first chip.
+        row->horizontalScrollBar()->setValue(row->horizontalScrollBar()->maximum());
+        job.s.givePlan(tenTypes("乙"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(panel->containerIndex(), 0);
+        QVERIFY2(inSight(0), qPrintable(what));
+        QCOMPARE(row->horizontalScrollBar()->value(), 0);
+
+        // So does a narrower window, where the chips are laid out anew.
+        job.shell->resize(size.width - 120, size.height);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QVERIFY2(inSight(0), qPrintable(what));
+      }
+    }
+  }
+
+  // The item list and the fleet overview sit inside the view card's rounded
+  // outline, the inset all round, at both sizes and in both themes; and the
+  // fleet header shows the sort arrow on whichever column sorts.
+  void tablesSitInsideTheCardAndShowTheSortArrow() {
+    const struct {
+      int width, height;
+    } sizes[] = {{1280, 720}, {900, 600}};
+    for (const auto& size : sizes) {
+      for (const bool dark : {false, true}) {
+        const QString what = QStringLiteral("%1x%2 %3")
+                                 .arg(size.width).arg(size.height)
+                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        Job job(dark);
+        job.showAt(size.width, size.height);
+        ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
+        auto* card = job.find<QWidget>("resultViewCard");
+        const int inset = ResultPanel::kViewInset;
+        const QRect inside = job.inWindow(card).adjusted(inset, inset, -inset, -inset);
+        const auto checkInside = [&](const QWidget* w, const char* name) {
+          QVERIFY2(w->isVisible(), name);
+          QVERIFY2(inside.contains(job.inWindow(w)),
+                   qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 outside %7,%8 %9x%10")
+                                  .arg(what, QLatin1String(name))
+                                  .arg(job.inWindow(w).x()).arg(job.inWindow(w).y())
+                                  .arg(w->width()).arg(w->height())
+                                  .arg(inside.x()).arg(inside.y())
+                                  .arg(inside.width()).arg(inside.height())));
+        };
+        panel->setViewMode(ViewMode::list);
+        QApplication::processEvents();
+        checkInside(panel->itemList()->table(), "item list");
+        checkInside(panel->itemList()->table()->header(), "item list header");
+
+        panel->showOverview(true);
+        QApplication::processEvents();
+        QTreeView* view = panel->fleetTable()->view();
+        checkInside(view, "fleet table");
+        QHeaderView* header = view->header();
+        checkInside(header, "fleet header");
+
+        // The arrow is painted in the right end of the sorted section: that
+        // strip differs between sorted and not sorted on every column.
+        const auto sectionEnd = [&](int column) {
+          const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+          return header->grab(QRect(right - 20, 0, 20, header->height())).toImage();
+        };
+        for (int c = 0; c < FleetModel::columnCount_; ++c) {
+          const int other = c == 0 ? 1 : 0;
+          header->setSortIndicator(other, Qt::AscendingOrder);
+          QApplication::processEvents();
+          const QImage plain = sectionEnd(c);
+          for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            header->setSortIndicator(c, order);
+            QApplication::processEvents();
+            QCOMPARE(header->sortIndicatorSection(), c);
+            QVERIFY2(sectionEnd(c) != plain,
+                     qPrintable(QStringLiteral("%1: no sort arrow on column %2").arg(what).arg(c)));
+          }
+        }
       }
     }
   }

@@ -154,6 +154,38 @@ class CargoImportTest : public QObject {
     QCOMPARE(afterUnit, QStringLiteral("导入 4 种货物，跳过 2 行"));
   }
 
+  // One "尺寸" column gives length, width and height: their labels lose the
+  // required mark, and get it back once the size column is unmapped.
+  void aSizeColumnCoversTheThreeSizes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sizes.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("名称,尺寸,毛重\n纸箱,60×40×40 cm,12\n");
+    file.close();
+    UiStore store;
+    QWidget frame;
+    CargoImportDialog dialog(*store, path.toStdString(), &frame);
+    QVERIFY(waitForReading(dialog));
+    ImportMappingForm* form = dialog.mappingForm();
+    const auto labelOf = [form](import::ImportField field) {
+      for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->buddy() == form->box(field)) return l->text();
+      }
+      return QString();
+    };
+    using F = import::ImportField;
+    QVERIFY(form->box(F::size)->currentData().toInt() == 1);
+    QCOMPARE(labelOf(F::name), QStringLiteral("名称 *"));
+    for (F f : {F::length, F::width, F::height}) QVERIFY(!labelOf(f).contains(u'*'));
+    QVERIFY(child<QPushButton>(dialog, "importConfirm")->isEnabled());
+    form->box(F::size)->setCurrentIndex(0);  // "（不导入）"
+    QCOMPARE(labelOf(F::length), QStringLiteral("长度 *"));
+    QCOMPARE(labelOf(F::width), QStringLiteral("宽度 *"));
+    QCOMPARE(labelOf(F::height), QStringLiteral("高度 *"));
+    QVERIFY(!child<QPushButton>(dialog, "importConfirm")->isEnabled());
+  }
+
   void anotherSheetIsReadOnRequest() {
     UiStore store;
     CargoLibraryPage page(*store);

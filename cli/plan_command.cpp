@@ -1,14 +1,16 @@
 #include "cli/plan_command.h"
 
 #include <optional>
-#include <vector>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "cli/answer_times.h"
 #include "cli/file_text.h"
 #include "cli/plan_outputs.h"
 #include "cli/progress_line.h"
 #include "engine/answer_writer.h"
+#include "engine/deep/deep_modes.h"
 #include "engine/engine_limits.h"
 #include "engine/engine_tuning.h"
 #include "engine/geometry_kind.h"
@@ -31,7 +33,9 @@ const char* const kPlanHelp =
     "  -h, --help        show this help\n"
     "\n"
     "On a terminal the search's progress is drawn on standard error. Ctrl-C stops\n"
-    "it at its next check; nothing is written and the exit status is 130.\n"
+    "it at its next check; nothing is written and the exit status is 130. At\n"
+    "computing level 4 the best plan found so far is written instead, with a line\n"
+    "saying the search stopped early (the exit status is 130 still).\n"
     "\n"
     "tuning options (the answer is the same; only the time to it changes):\n"
     "  --geometry scan|index  how placed boxes are looked up: 'index' (the default)\n"
@@ -139,12 +143,36 @@ PlanArgs parsePlanArgs(std::span<const std::string> args) {
 
 bool fromStdin(const PlanArgs& args) { return !args.job || *args.job == "-"; }
 
-PackingPlan computePlan(const std::string& jobText, const std::string& source,
-                        const engine::EngineTuning& tuning, CliIo& io) {
+struct Computed {
+  PackingPlan plan;
+  // Stopped by Ctrl-C: the plan is the best one found so far.
+  bool stoppedEarly = false;
+};
+
+bool keepsBestThroughAStop(const std::string& jobText) {
+  return engine::decodeJob(jobText).options.computeLevel() == engine::deep::kDeepLevel;
+}
+
+Computed computePlan(const std::string& jobText, const std::string& source,
+                     const engine::EngineTuning& tuning, CliIo& io) {
   try {
-    if (!io.errIsTerminal) return engine::planOfJob(jobText, {.cancel = io.cancel}, tuning);
-    ProgressLine progress(io.err);
-    return engine::planOfJob(jobText, progress.hooks(io.cancel), tuning);
+    const auto run = [&] {
+      if (!io.errIsTerminal) return engine::planOfJob(jobText, {.cancel = io.cancel}, tuning);
+      ProgressLine progress(io.err);
+      return engine::planOfJob(jobText, progress.hooks(io.cancel), tuning);
+    };
+    PackingPlan plan = run();
+    // Stopped after the search had ended: level 4 writes its plan, as it
+    // would have been stopped with it; the other levels write nothing.
+    if (io.cancel.stopRequested()) {
+      if (!keepsBestThroughAStop(jobText)) throw engine::SearchStopped();
+      return {.plan = std::move(plan), .stoppedEarly = true};
+    }
+    return {.plan = std::move(plan)};
+  } catch (const engine::SearchStopped& stopped) {
+    // Level 4 keeps the best plan found so far; the other levels have none.
+    if (stopped.best()) return {.plan = *stopped.best(), .stoppedEarly = true};
+    throw;
   } catch (const DecodeError& e) {
     throw CliFailure(source + ": " + e.what());
   } catch (const engine::CapacityError&) {
@@ -167,9 +195,8 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
   const std::string source = fromStdin(args) ? "<stdin>" : *args.job;
   const std::string jobText =
       fromStdin(args) ? readStreamText(io.in, source) : readFileText(*args.job);
-  PackingPlan plan = computePlan(jobText, source, args.tuning, io);
-  // Stopped after the search had ended: still nothing is written.
-  if (io.cancel.stopRequested()) throw engine::SearchStopped();
+  Computed computed = computePlan(jobText, source, args.tuning, io);
+  PackingPlan& plan = computed.plan;
   engine::AnswerLayout layout{.indent = args.pretty ? 2 : -1};
   applyPlanOutputs(outputs, jobText, plan, io, layout);
   if (args.normalizeTimes) plan = withNormalTimes(plan);
@@ -185,6 +212,10 @@ int runPlanCommand(std::span<const std::string> rawArgs, CliIo& io) {
     writeAnswer(io.out);
     io.out << std::flush;
     if (!io.out) throw CliFailure("cannot write the answer to standard output");
+  }
+  if (computed.stoppedEarly) {
+    io.err << kStoppedEarly << std::flush;
+    return kExitStopped;
   }
   return kExitOk;
 }

@@ -12,6 +12,10 @@ namespace boxvane::cli {
 
 extern const char* const kPlanHelp;
 
+// The line on standard error after a level-4 search that Ctrl-C stopped
+// has written the best plan it had found.
+inline constexpr const char* kStoppedEarly = "stopped early: the best plan found so far was written\n";
+
 // Throws CliFailure.
 int runPlanCommand(std::span<const std::string> args, CliIo& io);
 

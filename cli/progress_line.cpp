@@ -1,8 +1,8 @@
 #include "cli/progress_line.h"
 
-#include <cmath>
-#include <cstdio>
 #include <ostream>
+
+#include "model/number_text.h"
 
 namespace boxvane::cli {
 namespace {
@@ -10,29 +10,38 @@ namespace {
 // Carriage return, then erase to the end of the line.
 constexpr const char* kRedraw = "\r\x1b[K";
 
-std::string oneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10);
-  return text;
-}
-
 }  // namespace
 
 std::string progressText(const engine::SearchProgress& progress,
                          const std::optional<engine::TrialReport>& best) {
+  // A search that keeps a best plan (level 4) counts no trials: its figures
+  // are the fullest load so far and the time left, as the compute button
+  // shows them.
+  if (progress.bestUtilisation || progress.msLeft) {
+    std::string text = "searching";
+    const char* separator = ": ";
+    if (progress.bestUtilisation) {
+      text += separator + std::string("best ") + fixedText(*progress.bestUtilisation, 1) + "%";
+      separator = "; ";
+    }
+    if (progress.msLeft) {
+      text += separator + std::to_string((*progress.msLeft + 999) / 1000) + " s left";
+    }
+    return text;
+  }
   std::string text;
   if (progress.measure == engine::SearchProgress::Measure::boxes) {
     text = "placing: " + std::to_string(progress.boxesPlaced) + " boxes placed";
-  } else {
+  } else if (progress.trialsPlanned > 0) {
     text = "searching: " + std::to_string(progress.trialsDone) + "/" +
            std::to_string(progress.trialsPlanned) + " trials";
+  } else {
+    text = "searching";
   }
   if (best) {
     text += "; " + std::string(best->container) + ": best " + std::to_string(best->bestContainers) +
             " container(s), " + std::to_string(best->bestUnplaced) + " left over";
   }
-  if (progress.bestUtilisation) text += "; best " + oneDecimal(*progress.bestUtilisation) + "%";
-  if (progress.msLeft) text += "; " + std::to_string((*progress.msLeft + 999) / 1000) + " s left";
   return text;
 }
 

@@ -230,10 +230,7 @@ class RowReader {
 std::string missingColumns(const ColumnMapping& mapping) {
   std::string missing;
   for (const auto& field : kImportFields) {
-    if (!field.required || mapping.column(field.field) != kNoColumn) continue;
-    const bool aSize = field.field == ImportField::length || field.field == ImportField::width ||
-                       field.field == ImportField::height;
-    if (aSize && mapping.column(ImportField::size) != kNoColumn) continue;
+    if (!needsColumn(mapping, field.field) || mapping.column(field.field) != kNoColumn) continue;
     if (!missing.empty()) missing += "、";
     missing += field.label;
   }

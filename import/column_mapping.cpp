@@ -83,6 +83,13 @@ std::optional<Unit> headerUnit(const SourceTable& table, const ColumnMapping& ma
 
 }  // namespace
 
+bool needsColumn(const ColumnMapping& mapping, ImportField field) {
+  if (!info(field).required) return false;
+  const bool aSize =
+      field == ImportField::length || field == ImportField::width || field == ImportField::height;
+  return !aSize || mapping.column(ImportField::size) == kNoColumn;
+}
+
 void refreshHeaderUnits(ColumnMapping& mapping, const SourceTable& table) {
   mapping.headerLengthUnit.reset();
   mapping.headerWeightUnit.reset();

@@ -39,6 +39,10 @@ struct ColumnMapping {
 // first. A header without a unit takes one from the cell above it.
 ColumnMapping detectMapping(const SourceTable& table);
 
+// Whether the field still needs a column: a required field, except that a
+// mapped size column gives length, width and height.
+bool needsColumn(const ColumnMapping& mapping, ImportField field);
+
 // Recomputes the header units after a column changed.
 void refreshHeaderUnits(ColumnMapping& mapping, const SourceTable& table);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "model/rounding.h"
 #include "views/load_scene.h"
 
 namespace boxvane::views {
@@ -16,7 +17,7 @@ constexpr double kSpanSlackMm = 1e-3;
 
 using PlaneIndex = std::unordered_map<std::int64_t, std::vector<int>>;
 
-std::int64_t planeKey(double mm) { return std::llround(mm * kPlaneUnitsPerMm); }
+std::int64_t planeKey(double mm) { return nearestWhole(mm * kPlaneUnitsPerMm); }
 
 struct Span {
   double low, high;

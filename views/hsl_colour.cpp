@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/rounding.h"
+
 namespace boxvane::views {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr double kGoldenFraction = 0.6180339887498949;
 double channel(Argb colour, int shift) { return ((colour >> shift) & 0xFF) / 255.0; }
 
 std::uint32_t toByte(double unit) {
-  return static_cast<std::uint32_t>(std::round(std::clamp(unit, 0.0, 1.0) * 255.0));
+  return static_cast<std::uint32_t>(nearestWhole(std::clamp(unit, 0.0, 1.0) * 255.0));
 }
 
 }  // namespace

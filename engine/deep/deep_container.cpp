@@ -16,6 +16,7 @@
 #include "engine/fill_steps.h"
 #include "engine/load_search.h"
 #include "engine/orientations.h"
+#include "engine/search_progress.h"
 #include "engine/unit_list.h"
 
 namespace boxvane::engine::deep {
@@ -211,8 +212,16 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
   if (startFromLevel3) {
     const Stopwatch ownWatch;
     const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
+    // After a stop the start ends at its next trial, without a result.
     TrialObserver observer;
-    if (budget.onStep) observer = [&](const FillTrial&, const ContainerLoad&) { budget.onStep(); };
+    if (budget.onStep || budget.stop != nullptr) {
+      observer = [&](const FillTrial&, const ContainerLoad&) {
+        if (budget.onStep) budget.onStep();
+        if (budget.stop != nullptr && budget.stop->load(std::memory_order_relaxed)) {
+          throw SearchStopped();
+        }
+      };
+    }
     incumbent =
         searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
     if (budget.onBetter) budget.onBetter(incumbent->utilization());

@@ -27,6 +27,8 @@ struct DeepBudget {
   const Stopwatch* watch = nullptr;
   std::int64_t deadlineMs = 0;
   int effort = 0;
+  // Once set, the deep search ends with its best load, and the level-3
+  // start at its next trial by throwing SearchStopped.
   const std::atomic<bool>* stop = nullptr;
   // Told of each fuller load found, with its utilisation in percent.
   std::function<void(double)> onBetter{};

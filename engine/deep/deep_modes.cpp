@@ -1,6 +1,7 @@
 #include "engine/deep/deep_modes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -30,6 +31,12 @@ constexpr double kLevel3FleetShare = 0.2;
 // level-3 trial, for the container type being searched (the types are
 // searched one after another). Reports come from the pool's threads and are
 // passed on one at a time.
+//
+// A stop is noticed here, at a step, and kept: the deep searches then end
+// with their best load (their budget's `stop`), a level-3 part ends at its
+// next trial by throwing SearchStopped (it has no result then), the pieces
+// not begun are left out, and planDeep throws SearchStopped with the plan of
+// what was found.
 class StepReporter {
  public:
   // `msLeft` reads the time left of the computation.
@@ -57,24 +64,39 @@ class StepReporter {
     best_ = percent;
     meter_.setBestUtilisation(percent);
   }
+  // For the deep searches: never throws for a stop, which it keeps.
   std::function<void()> step() {
     return [this] {
       const std::lock_guard lock(mutex_);
       meter_.setMsLeft(std::max<std::int64_t>(msLeft_(), 0));
-      meter_.placed(0);
-      if (!hooks_.onTrial) return;
-      hooks_.onTrial(TrialReport{.container = name_,
-                                 .trial = ++trials_,
-                                 .bestContainers = containers_,
-                                 .bestUnplaced = 0});
+      try {
+        meter_.placed(0);
+        if (!hooks_.onTrial) return;
+        hooks_.onTrial(TrialReport{.container = name_,
+                                   .trial = ++trials_,
+                                   .bestContainers = containers_,
+                                   .bestUnplaced = 0});
+      } catch (const SearchStopped&) {
+        stopped_.store(true, std::memory_order_relaxed);
+      }
     };
   }
+  // For a level-3 part: a step that ends it once a stop has been noticed.
+  std::function<void()> trialStep() {
+    return [this, step = step()] {
+      step();
+      if (stopped()) throw SearchStopped();
+    };
+  }
+  const std::atomic<bool>* stopFlag() const { return &stopped_; }
+  bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
  private:
   const SearchHooks& hooks_;
   SearchMeter& meter_;
   std::function<std::int64_t()> msLeft_;
   std::mutex mutex_;
+  std::atomic<bool> stopped_{false};
   std::string name_;
   int trials_ = 0;
   int containers_ = 0;
@@ -105,7 +127,7 @@ class TimeShare {
     return DeepBudget{.watch = &watch_,
                       .deadlineMs = deadlineMs,
                       .effort = effort_,
-                      .stop = nullptr,
+                      .stop = reporter.stopFlag(),
                       .onBetter = [&reporter](double percent) { reporter.better(percent); },
                       .onStep = reporter.step()};
   }
@@ -143,16 +165,23 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
                                       StepReporter& reporter, GeometryKind geometry,
                                       WorkPool& pool, ItemsFor itemsFor) {
   std::vector<ContainerLoad> loads;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
+  // After a stop the types not searched yet are left out.
+  for (std::size_t i = 0; i < candidates.size() && !reporter.stopped(); ++i) {
     reporter.startType(candidates[i]);
     reporter.setContainers(1);
     const std::vector<PlanItem> items = itemsFor(candidates[i]);
     const std::int64_t deadline =
         time.deadline(time.endMs(), static_cast<std::int64_t>(candidates.size() - i));
-    loads.push_back(
-        deepSearchContainer(candidates[i], items, options, time.budget(deadline, reporter),
-                            geometry, pool));
+    try {
+      loads.push_back(
+          deepSearchContainer(candidates[i], items, options, time.budget(deadline, reporter),
+                              geometry, pool));
+    } catch (const SearchStopped&) {
+      break;  // stopped in its level-3 start: this type has no load
+    }
   }
+  // Stopped before any load was found: nothing to hand back.
+  if (reporter.stopped() && loads.empty()) throw SearchStopped();
   return loads;
 }
 
@@ -166,7 +195,9 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
   const double perContainer = std::max(container.innerVolumeMm3() * 0.85, 1.0);
-  while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers()) {
+  // A stop leaves the fleet as far as it got, the rest of the cargo unplaced.
+  while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
+         !reporter.stopped()) {
     const auto needed =
         static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
     const std::int64_t deadline = time.deadline(untilMs, needed);
@@ -216,9 +247,8 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
           : static_cast<int>(std::clamp<std::int64_t>(
                 static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
                 INT_MAX));
-  const std::function<void()> step = reporter.step();
-  FleetObserver observer;
-  if (step) observer = [&](const FillTrial&, const PackingPlan&) { step(); };
+  const std::function<void()> step = reporter.trialStep();
+  FleetObserver observer = [&](const FillTrial&, const PackingPlan&) { step(); };
   PackingPlan best = searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
   FreightCost cost = freightCost(best, container);
   if (enoughAtFewest && !cost.leavesCargo() &&
@@ -248,23 +278,39 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            GeometryKind geometry, WorkPool& pool) {
   const std::size_t mixedPieces = candidates.size() >= 2 ? 1 : 0;
   std::vector<FleetCandidate> fleets;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
+  // After a stop the types not searched yet are left out, and so are the
+  // mixed fleets.
+  for (std::size_t i = 0; i < candidates.size() && !reporter.stopped(); ++i) {
     const std::int64_t until = time.deadline(
         time.endMs(), static_cast<std::int64_t>(candidates.size() - i + mixedPieces));
-    fleets.push_back(typeFleet(candidates[i], items, options, time, until, reporter, geometry,
-                               pool, /*enoughAtFewest=*/false));
+    try {
+      fleets.push_back(typeFleet(candidates[i], items, options, time, until, reporter, geometry,
+                                 pool, /*enoughAtFewest=*/false));
+    } catch (const SearchStopped&) {
+      break;  // stopped in its level-3 fleet: this type has no fleet
+    }
   }
-  const std::optional<MixedFleet> mixed = cheapestMixedFleet(
-      fleets, items, options, time.endMs(),
-      [&time](std::int64_t untilMs, std::int64_t pieces) { return time.deadline(untilMs, pieces); },
-      [&](const ContainerSpec& container, std::span<const PlanItem> rest, int maxContainers,
-          std::int64_t untilMs) {
-        PackOptions::Fields fields = options.fields();
-        fields.maxContainers = maxContainers;
-        return typeFleet(container, rest, PackOptions(fields), time, untilMs, reporter, geometry,
-                         pool, /*enoughAtFewest=*/true)
-            .plan;
-      });
+  if (fleets.empty()) throw SearchStopped();  // stopped before any fleet was found
+  std::optional<MixedFleet> mixed;
+  try {
+    if (!reporter.stopped()) {
+      mixed = cheapestMixedFleet(
+          fleets, items, options, time.endMs(),
+          [&time](std::int64_t untilMs, std::int64_t pieces) {
+            return time.deadline(untilMs, pieces);
+          },
+          [&](const ContainerSpec& container, std::span<const PlanItem> rest, int maxContainers,
+              std::int64_t untilMs) {
+            PackOptions::Fields fields = options.fields();
+            fields.maxContainers = maxContainers;
+            return typeFleet(container, rest, PackOptions(fields), time, untilMs, reporter,
+                             geometry, pool, /*enoughAtFewest=*/true)
+                .plan;
+          });
+    }
+  } catch (const SearchStopped&) {
+    // Stopped in a try's level-3 fleet: the fleets of one type stand.
+  }
 
   std::stable_sort(
       fleets.begin(), fleets.end(),
@@ -283,16 +329,10 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
   return named(fleets.front().plan, fleetName(fleets.front(), true), std::move(alternatives));
 }
 
-}  // namespace
-
-PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
-                     const PackOptions& options, const SearchHooks& hooks,
-                     const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
-  const TimeShare time(options, tuning);
-  StepReporter reporter(hooks, meter, [&time] {
-    return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
-  });
-  const GeometryKind geometry = tuning.geometry;
+// The plan of the job's mode.
+PackingPlan planByMode(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                       const PackOptions& options, const TimeShare& time, StepReporter& reporter,
+                       GeometryKind geometry, WorkPool& pool) {
   switch (options.mode()) {
     case PackingMode::singleCargo: {
       const PlanItem& cargo = *std::max_element(
@@ -334,6 +374,22 @@ PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const 
       break;
   }
   return deepMultiCargo(candidates, items, options, time, reporter, geometry, pool);
+}
+
+}  // namespace
+
+PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
+                     const PackOptions& options, const SearchHooks& hooks,
+                     const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
+  const TimeShare time(options, tuning);
+  StepReporter reporter(hooks, meter, [&time] {
+    return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
+  });
+  PackingPlan plan = planByMode(candidates, items, options, time, reporter, tuning.geometry, pool);
+  // Stopped: the searches ended early with their best, and what was not
+  // searched yet is left out; this is the best plan found so far.
+  if (reporter.stopped()) throw SearchStopped(std::move(plan));
+  return plan;
 }
 
 }  // namespace boxvane::engine::deep

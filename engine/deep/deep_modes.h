@@ -25,8 +25,10 @@ inline constexpr int kAnswerReserveMs = 150;
 // The plan of any mode at level 4; the same names, order and alternatives as
 // at the other levels. Candidates and items are not empty. The meter is
 // told the fullest load so far of the container being searched and the
-// time left, and reports them at its pace after search steps (where a stop
-// ends the computation with SearchStopped).
+// time left, and reports them at its pace after search steps. A stop is
+// noticed at such a step: the searches end early with their best, the
+// pieces not begun are left out, and SearchStopped carries the plan of what
+// was found (none when the stop came before any load or fleet was).
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
                      const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter);

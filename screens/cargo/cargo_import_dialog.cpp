@@ -25,6 +25,7 @@
 #include "screens/cargo/thin_divider.h"
 #include "screens/widgets/busy_indicator.h"
 #include "screens/widgets/buttons.h"
+#include "screens/widgets/elided_label.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/modal_seam.h"
 #include "storage/utf8.h"
@@ -75,11 +76,12 @@ CargoImportDialog::CargoImportDialog(store::AppStore& store, std::string path, Q
   header->addWidget(heading);
   const QString fileName =
       q(storage::utf8FromPath(storage::pathFromUtf8(path_).filename()));
-  file_ = new QLabel(fileName, this);
-  QLabel* file = file_;
-  file->setObjectName(QStringLiteral("importFileName"));
-  setTextMeaning(file, Meaning::muted);
-  header->addWidget(file, 1);
+  // A long file name is cut with an ellipsis rather than widening the dialog.
+  file_ = new ElidedLabel(fileName, 1, this);
+  file_->setObjectName(QStringLiteral("importFileName"));
+  file_->setMeaning(Meaning::muted);
+  file_->setToolTip(fileName);
+  header->addWidget(file_, 1);
   QToolButton* close = iconButton(Glyph::close, QStringLiteral("关闭"), this);
   close->setObjectName(QStringLiteral("importClose"));
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
@@ -248,6 +250,7 @@ void CargoImportDialog::finishReading(std::shared_ptr<import::ImportSource> sour
                                                            : QStringLiteral("逗号分隔");
     file_->setText(file_->text() + QStringLiteral(" · ") + q(source_->encoding) +
                    QStringLiteral("，") + separator);
+    file_->setToolTip(file_->text());
   }
   sheet_->setEnabled(source_->sheetNames.size() > 1);
   mapping_->setEnabled(true);

@@ -27,6 +27,7 @@ class AppStore;
 namespace boxvane::screens {
 
 class BusyIndicator;
+class ElidedLabel;
 class ImportMappingForm;
 class ImportPreviewModel;
 
@@ -68,7 +69,7 @@ class CargoImportDialog : public QDialog {
   std::shared_ptr<const import::CargoRows> rows_;
   QString doneMessage_;
 
-  QLabel* file_;
+  ElidedLabel* file_;
   QWidget* sheetRow_;
   QComboBox* sheet_;
   QComboBox* lengthUnit_;

@@ -24,9 +24,7 @@ ImportMappingForm::ImportMappingForm(QWidget* parent) : QWidget(parent) {
   grid->setVerticalSpacing(6);
   for (std::size_t i = 0; i < import::kImportFieldCount; ++i) {
     const auto& field = import::kImportFields[i];
-    QString label = QString::fromUtf8(field.label.data(), static_cast<int>(field.label.size()));
-    if (field.required) label += QStringLiteral(" *");
-    auto* text = new QLabel(label, this);
+    auto* text = new QLabel(this);
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("mapField_") +
                          QString::fromLatin1(field.key.data(), static_cast<int>(field.key.size())));
@@ -39,12 +37,15 @@ ImportMappingForm::ImportMappingForm(QWidget* parent) : QWidget(parent) {
     grid->addWidget(combo, row, pair * 2 + 1);
     grid->setColumnStretch(pair * 2 + 1, 1);
     boxes_[i] = combo;
+    labels_[i] = text;
     connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
       if (filling_) return;
       mapping_.columns[i] = boxes_[i]->itemData(index).toInt();
+      markRequired();
       emit mappingChanged();
     });
   }
+  markRequired();
 }
 
 void ImportMappingForm::setSource(const import::SourceTable& table,
@@ -67,6 +68,16 @@ void ImportMappingForm::setSource(const import::SourceTable& table,
     combo->setCurrentIndex(at >= 0 ? at : 0);
   }
   filling_ = false;
+  markRequired();
+}
+
+void ImportMappingForm::markRequired() {
+  for (std::size_t i = 0; i < import::kImportFieldCount; ++i) {
+    const auto& field = import::kImportFields[i];
+    QString label = QString::fromUtf8(field.label.data(), static_cast<int>(field.label.size()));
+    if (import::needsColumn(mapping_, field.field)) label += QStringLiteral(" *");
+    labels_[i]->setText(label);
+  }
 }
 
 }  // namespace boxvane::screens

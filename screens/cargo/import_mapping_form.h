@@ -1,6 +1,7 @@
 #pragma once
 // The column of each field, as drop-downs: "（不导入）" or one of the
-// sheet's columns ("C · 长度(cm)"). The required fields are marked with *.
+// sheet's columns ("C · 长度(cm)"). The fields that still need a column
+// are marked with *: a mapped size column covers length, width and height.
 
 #include <array>
 
@@ -11,6 +12,7 @@
 #include "import/source_table.h"
 
 class QComboBox;
+class QLabel;
 
 namespace boxvane::screens {
 
@@ -32,7 +34,10 @@ class ImportMappingForm : public QWidget {
   void mappingChanged();
 
  private:
+  void markRequired();
+
   std::array<QComboBox*, import::kImportFieldCount> boxes_{};
+  std::array<QLabel*, import::kImportFieldCount> labels_{};
   import::ColumnMapping mapping_;
   bool filling_ = false;
 };

@@ -8,20 +8,17 @@
 
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/modal_seam.h"
+#include "screens/widgets/wrapped_text.h"
 
 namespace boxvane::screens {
 namespace {
 
-constexpr int kNamesShown = 5;
+constexpr int kTextWidth = 400;
 
 QString namesText(const std::vector<std::string>& names) {
-  QStringList shown;
-  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
-    shown << QStringLiteral("「%1」").arg(QString::fromStdString(names[i]));
-  }
-  QString text = shown.join(QStringLiteral("、"));
-  if (names.size() > kNamesShown) text += QStringLiteral(" 等");
-  return text;
+  QStringList all;
+  for (const std::string& name : names) all << QString::fromStdString(name);
+  return quotedNames(all);
 }
 
 }  // namespace
@@ -31,7 +28,6 @@ std::optional<cargo::NameClash> askNameClash(QWidget* parent,
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("nameClashDialog"));
   dialog.setWindowTitle(QStringLiteral("名称已存在"));
-  dialog.setMinimumWidth(380);
   auto* column = new QVBoxLayout(&dialog);
   column->setContentsMargins(24, 20, 24, 16);
   column->setSpacing(16);
@@ -41,11 +37,11 @@ std::optional<cargo::NameClash> askNameClash(QWidget* parent,
   bold.setBold(true);
   heading->setFont(bold);
   column->addWidget(heading);
-  auto* body = new QLabel(QStringLiteral("货物库中已有 %1 种同名货物：%2。要怎样处理这些货物？")
-                              .arg(names.size())
-                              .arg(namesText(names)),
-                          &dialog);
-  body->setWordWrap(true);
+  QLabel* body = wrappedText(QStringLiteral("货物库中已有 %1 种同名货物：%2。要怎样处理这些货物？")
+                                  .arg(names.size())
+                                  .arg(namesText(names)),
+                              kTextWidth, &dialog);
+  body->setObjectName(QStringLiteral("clashText"));
   column->addWidget(body);
 
   auto* buttons = new QHBoxLayout;

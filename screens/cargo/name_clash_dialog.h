@@ -12,7 +12,7 @@ class QWidget;
 
 namespace boxvane::screens {
 
-// Dialog "nameClashDialog" with buttons "clashReplace", "clashKeepBoth",
+// Dialog "nameClashDialog" with its text "clashText" and buttons "clashReplace", "clashKeepBoth",
 // "clashSkip" and "clashCancel". The dialog's result code is the choice's
 // ordinal + 1 (0: cancelled), so a test preset can answer with it.
 std::optional<cargo::NameClash> askNameClash(QWidget* parent, const std::vector<std::string>& names);

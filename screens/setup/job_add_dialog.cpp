@@ -9,22 +9,18 @@
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/modal_seam.h"
+#include "screens/widgets/wrapped_text.h"
 
 namespace boxvane::screens {
 namespace {
 
-constexpr std::size_t kNamesShown = 5;
 constexpr int kTextWidth = 440;
 
 template <typename Record>
 QString namesText(const std::vector<Record>& records) {
-  QStringList shown;
-  for (std::size_t i = 0; i < records.size() && i < kNamesShown; ++i) {
-    shown << QStringLiteral("「%1」").arg(QString::fromStdString(records[i].name()));
-  }
-  QString text = shown.join(QStringLiteral("、"));
-  if (records.size() > kNamesShown) text += QStringLiteral(" 等");
-  return text;
+  QStringList names;
+  for (const Record& record : records) names << QString::fromStdString(record.name());
+  return quotedNames(names);
 }
 
 template <typename Record>
@@ -73,12 +69,8 @@ std::optional<bool> askAddJobRecords(QWidget* parent, const store::JobMatch& mat
   bold.setBold(true);
   heading->setFont(bold);
   column->addWidget(heading);
-  auto* body = new QLabel(bodyText(match), &dialog);
+  QLabel* body = wrappedText(bodyText(match), kTextWidth, &dialog);
   body->setObjectName(QStringLiteral("jobAddText"));
-  body->setWordWrap(true);
-  // A wrapped label in a dialog is otherwise laid out one line short.
-  body->setFixedWidth(kTextWidth);
-  body->setMinimumHeight(body->heightForWidth(kTextWidth));
   column->addWidget(body);
 
   auto* buttons = new QHBoxLayout;

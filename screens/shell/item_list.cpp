@@ -6,6 +6,7 @@
 #include <QStackedLayout>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "screens/shell/item_list_model.h"
 #include "screens/shell/result_figures.h"
@@ -98,11 +99,31 @@ void ItemList::setLoad(std::shared_ptr<const ContainerLoad> load) {
     for (int row = 0; row < model_->rowCount(); ++row) {
       widest = std::max(widest, metrics.horizontalAdvance(cell(row, ItemListModel::position)));
     }
-    table_->header()->resizeSection(ItemListModel::position, std::max(kPositionWidth, widest + 12));
+    QHeaderView* header = table_->header();
+    header->resizeSection(ItemListModel::position,
+                          std::max({kPositionWidth, widest + 12, headerRoom(ItemListModel::position)}));
+    // The narrow columns keep their header whole ("姿态" is wider than its
+    // one-letter figures in the header's bold face).
+    header->resizeSection(ItemListModel::number,
+                          std::max(kNumberWidth, headerRoom(ItemListModel::number)));
+    header->resizeSection(ItemListModel::orientation,
+                          std::max(kOrientationWidth, headerRoom(ItemListModel::orientation)));
+    header->resizeSection(ItemListModel::layer,
+                          std::max(kLayerWidth, headerRoom(ItemListModel::layer)));
   }
   const bool anyLeft = load_ && !load_->unplaced().empty();
   footer_->setVisible(hasBoxes && anyLeft);
   footer_->setText(anyLeft ? QString::fromStdString(unplacedText(load_->unplaced())) : QString());
+}
+
+int ItemList::headerRoom(int column) const {
+  // What the styled header itself asks for (its face and padding come from
+  // the style sheet, known only once the header is polished), and some room
+  // over: at exactly its hint the header still elides the semi-bold "姿态".
+  constexpr int kLabelRoom = 12;
+  QHeaderView* header = table_->header();
+  header->ensurePolished();
+  return header->sectionSizeHint(column) + kLabelRoom;
 }
 
 int ItemList::rowCount() const { return model_->rowCount(); }

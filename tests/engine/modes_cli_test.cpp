@@ -362,9 +362,28 @@ TEST(ProgressLine, TellsTheBestUtilisationAndTimeLeftOfASearchThatKeepsThem) {
   progress.trialsDone = 2;
   progress.trialsPlanned = 9;
   EXPECT_EQ(progressText(progress, std::nullopt), "searching: 2/9 trials");
-  progress.bestUtilisation = 87.25;
-  progress.msLeft = 12'001;
-  EXPECT_EQ(progressText(progress, std::nullopt), "searching: 2/9 trials; best 87.3%; 13 s left");
+  // Level 4 counts no trials: its line is the fullest load so far and the
+  // time left, whatever the trial figures and the trial hook's best say.
+  const engine::TrialReport fleet{.container = "40'HQ", .bestContainers = 1};
+  struct Case {
+    std::optional<double> best;
+    std::optional<std::int64_t> msLeft;
+    const char* text;
+  } cases[] = {{87.25, 12'001, "searching: best 87.3%; 13 s left"},
+               {std::nullopt, 4'000, "searching: 4 s left"},
+               {61.0, std::nullopt, "searching: best 61.0%"},
+               {99.95, 0, "searching: best 100.0%; 0 s left"}};
+  for (const int planned : {0, 9}) {
+    for (const Case& c : cases) {
+      progress.trialsPlanned = planned;
+      progress.bestUtilisation = c.best;
+      progress.msLeft = c.msLeft;
+      EXPECT_EQ(progressText(progress, fleet), c.text);
+    }
+  }
+  // Before its first report with either (a fixed effort has no time left).
+  progress = {};
+  EXPECT_EQ(progressText(progress, std::nullopt), "searching");
 }
 
 #if !defined(_WIN32)

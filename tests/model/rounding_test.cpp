@@ -28,6 +28,26 @@ TEST(Rounding, HalfAwayFromZero) {
   }
 }
 
+// The same whole number on every platform: mingw-w64's llround and round
+// give 1 for the double just below one half.
+TEST(Rounding, NearestWholeIsHalfAwayOnEveryPlatform) {
+  const struct {
+    double value;
+    long long whole;
+  } cases[] = {{0.49999999999999994, 0},
+               {-0.49999999999999994, 0},
+               {0.5, 1},
+               {-0.5, -1},
+               {1.4999999999999998, 1},
+               {2.5, 3},
+               {-2.5, -3},
+               {254.49999999999997, 254},
+               {254.5, 255},
+               {4503599627370495.5, 4503599627370496},
+               {-0.0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(nearestWhole(c.value), c.whole) << c.value;
+}
+
 TEST(Rounding, PercentUsesOneDecimal) {
   EXPECT_DOUBLE_EQ(roundPercent(87.65), 87.7);
   EXPECT_DOUBLE_EQ(roundPercent(100.0 / 3), 33.3);

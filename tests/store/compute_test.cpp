@@ -581,6 +581,44 @@ TEST(Compute, AStopAtAnyMomentOfARealRunLetsItsThreadEnd) {
   }
 }
 
+// Level 4 keeps its best plan through a stop: stopped once the progress
+// shows a first load, the store takes over the plan found so far, with no
+// failure and nothing logged.
+TEST(Compute, ALevelFourRunStoppedMidSearchHandsOverItsBestPlan) {
+  ComputeFixture f;
+  f.start({cube("c40", 400), cube("c30", 300)});
+  for (const BoxType& box : std::vector<BoxType>(f.store->boxes())) {
+    f.store->toggleBoxSelection(box.id());
+    f.store->setQuantity(box.id(), 150);
+  }
+  PackOptions::Fields options = f.store->options().fields();
+  options.mode = PackingMode::maxLoad;
+  options.computeLevel = 4;
+  options.timeBudgetMs = 180'000;
+  f.store->setOptions(PackOptions(options));
+  f.store->setUsageLogEnabled(true);
+  f.ui.runPending();
+  f.store->takeOverPlan(testing::makePlan("Earlier"), {});
+  installWorkerComputeRunner(*f.store);
+  f.computingAtNotify.clear();
+
+  f.store->compute();
+  ASSERT_TRUE(f.ui.runUntil([&] {
+    const auto progress = f.store->computeProgress();
+    return progress && progress->bestUtilisation;
+  }));
+  f.store->stopComputation();
+  EXPECT_FALSE(f.store->computing());
+  ASSERT_TRUE(f.ui.runUntil([&] { return f.store->plan()->name() != "Earlier"; }));
+  EXPECT_FALSE(f.store->computing());
+  EXPECT_FALSE(f.store->error().has_value()) << *f.store->error();
+  ASSERT_FALSE(f.store->plan()->containers().empty());
+  EXPECT_GT(f.store->plan()->placedCount(), 0);
+  EXPECT_TRUE(f.store->usageLog().events().empty()) << "a stopped run is not logged";
+  EXPECT_EQ(f.computingAtNotify.front(), true);
+  EXPECT_EQ(f.computingAtNotify.back(), false);
+}
+
 TEST(Compute, ProgressReachesOnlyTheProgressListeners) {
   ComputeFixture f;
   f.start();

@@ -38,6 +38,19 @@ TEST(Hsl, ConvertsKnownColours) {
   }
 }
 
+// Channels are rounded by the program's one rule, the same on Windows: a
+// grey whose channel is k + 0.5 takes k + 1, a shade below it takes k.
+TEST(Hsl, RoundsChannelsHalfAwayFromZero) {
+  for (const int k : {0, 1, 127, 254}) {
+    const double half = (k + 0.5) / 255.0;
+    const auto grey = [](double lightness) {
+      return fromHsl({.hue = 0, .saturation = 0, .lightness = lightness, .alpha = 1}) & 0xFF;
+    };
+    EXPECT_EQ(grey(half), static_cast<Argb>(k + 1)) << k;
+    EXPECT_EQ(grey(std::nextafter(half, 0.0)), static_cast<Argb>(k)) << k;
+  }
+}
+
 TEST(Shade, ScalesLightnessAndKeepsTheRest) {
   // Pure red at lightness 0.5: 1.12 -> 0.56, 0.76 -> 0.38, 0.56 -> 0.28.
   struct Case {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "cli/boxvane_command.h"
+#include "cli/plan_command.h"
 #include "engine/worker.h"
 #include "tests/engine/modes_test_support.h"
 
@@ -48,6 +50,58 @@ TEST(DeepCommand, AnEffortGivesTheSameAnswerOnEveryThreadCount) {
   ASSERT_EQ(four.code, 0) << four.err;
   EXPECT_EQ(one.out, four.out);
   EXPECT_NE(one.out.find("\"plan\""), std::string::npos);
+}
+
+// A terminal on which Ctrl-C is pressed as soon as the progress line shows
+// a best utilisation: the search has its first load then.
+class CtrlCAtFirstBest final : public std::stringbuf {
+ public:
+  explicit CtrlCAtFirstBest(engine::StopFlag& interrupted) : interrupted_(interrupted) {}
+
+ protected:
+  int sync() override {
+    if (str().find("best ") != std::string::npos) interrupted_.request();
+    return 0;
+  }
+
+ private:
+  engine::StopFlag& interrupted_;
+};
+
+std::string oneContainerJob() {
+  const std::vector<ContainerSpec> candidates = {modes_test::builtIn("iso_40hq")};
+  const std::vector<PlanItem> items = {PlanItem(modes_test::box("a", 1200, 800, 900), 40),
+                                       PlanItem(modes_test::box("b", 500, 450, 400), 150),
+                                       PlanItem(modes_test::box("c", 700, 300, 250), 150)};
+  PackOptions::Fields f = modes_test::options(PackingMode::maxLoad).fields();
+  f.computeLevel = 4;
+  f.timeBudgetMs = 180'000;
+  return engine::buildJobMessage(candidates, items, PackOptions(f));
+}
+
+TEST(DeepCommand, CtrlCWritesTheBestPlanFoundSoFar) {
+  engine::StopFlag interrupted;
+  CtrlCAtFirstBest terminal(interrupted);
+  std::istringstream in(oneContainerJob());
+  std::ostringstream out;
+  std::ostream err(&terminal);
+  CliIo io{.in = in,
+           .out = out,
+           .err = err,
+           .errIsTerminal = true,
+           .cancel = engine::CancelToken(interrupted)};
+  const std::vector<std::string> args = {"plan", "-"};
+  EXPECT_EQ(runBoxvane(args, io), kExitStopped);
+  ASSERT_TRUE(interrupted.requested()) << terminal.str();
+  const std::string said = terminal.str();
+  const std::string line = kStoppedEarly;
+  ASSERT_GE(said.size(), line.size()) << said;
+  EXPECT_EQ(said.substr(said.size() - line.size()), line);
+  EXPECT_NE(said.find("searching: best "), std::string::npos) << said;
+  EXPECT_EQ(said.find("trials"), std::string::npos) << "level 4 counts no trials: " << said;
+  const engine::PlanAnswer answer = engine::readAnswer(out.str());
+  ASSERT_EQ(answer.plan.containers().size(), 1u);
+  EXPECT_GT(answer.plan.placedCount(), 0);
 }
 
 TEST(DeepCommand, ABadEffortIsAUsageError) {

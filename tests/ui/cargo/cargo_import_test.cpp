@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableView>
 
@@ -18,7 +19,9 @@
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
+#include "storage/utf8.h"
 #include "tests/ui/cargo/ui_store.h"
+#include "tests/ui/text_fits.h"
 
 using namespace boxvane;
 using namespace boxvane::screens;
@@ -151,6 +154,38 @@ class CargoImportTest : public QObject {
     QCOMPARE(afterUnit, QStringLiteral("导入 4 种货物，跳过 2 行"));
   }
 
+  // One "尺寸" column gives length, width and height: their labels lose the
+  // required mark, and get it back once the size column is unmapped.
+  void aSizeColumnCoversTheThreeSizes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sizes.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("名称,尺寸,毛重\n纸箱,60×40×40 cm,12\n");
+    file.close();
+    UiStore store;
+    QWidget frame;
+    CargoImportDialog dialog(*store, path.toStdString(), &frame);
+    QVERIFY(waitForReading(dialog));
+    ImportMappingForm* form = dialog.mappingForm();
+    const auto labelOf = [form](import::ImportField field) {
+      for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->buddy() == form->box(field)) return l->text();
+      }
+      return QString();
+    };
+    using F = import::ImportField;
+    QVERIFY(form->box(F::size)->currentData().toInt() == 1);
+    QCOMPARE(labelOf(F::name), QStringLiteral("名称 *"));
+    for (F f : {F::length, F::width, F::height}) QVERIFY(!labelOf(f).contains(u'*'));
+    QVERIFY(child<QPushButton>(dialog, "importConfirm")->isEnabled());
+    form->box(F::size)->setCurrentIndex(0);  // "（不导入）"
+    QCOMPARE(labelOf(F::length), QStringLiteral("长度 *"));
+    QCOMPARE(labelOf(F::width), QStringLiteral("宽度 *"));
+    QCOMPARE(labelOf(F::height), QStringLiteral("高度 *"));
+    QVERIFY(!child<QPushButton>(dialog, "importConfirm")->isEnabled());
+  }
+
   void anotherSheetIsReadOnRequest() {
     UiStore store;
     CargoLibraryPage page(*store);
@@ -250,18 +285,37 @@ class CargoImportTest : public QObject {
   void dialogFitsTheWindow_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("1280x720 light") << QSize(1280, 720) << false;
-    QTest::newRow("900x600 dark") << QSize(900, 600) << true;
+    QTest::addColumn<bool>("longTexts");
+    QTest::newRow("1280x720 light") << QSize(1280, 720) << false << false;
+    QTest::newRow("900x600 dark") << QSize(900, 600) << true << false;
+    QTest::newRow("1280x720 dark, long texts") << QSize(1280, 720) << true << true;
+    QTest::newRow("900x600 light, long texts") << QSize(900, 600) << false << true;
   }
   void dialogFitsTheWindow() {
     QFETCH(QSize, window);
     QFETCH(bool, dark);
+    QFETCH(bool, longTexts);
     applyTheme(*qApp, dark);
+    boxvane::testing::TempDir dir;
+    std::string path = fixture("cargo_zh.xlsx");
+    if (longTexts) {
+      // A long file name, long cargo names and rows that are skipped.
+      std::string csv = "名称,长,宽,高,重量\n";
+      csv += "Heavy-duty-industrial-refrigeration-compressor-unit-model-XK9000,120,80,90,300\n";
+      csv += "华东仓库出口用超大型双门对开门冷藏冷冻一体式商用冰箱（含包装与防震泡沫）,90,70,180,120\n";
+      for (int n = 0; n < 40; ++n) csv += "纸箱 " + std::to_string(n) + ",60,40,40,12\n";
+      csv += "坏行,abc,40,40,12\n";
+      const auto file = dir.path() / storage::pathFromUtf8(
+          "出口货物清单_2026年第四季度_华东仓库_客户ABCDEFGHIJKLMNOPQRSTUVWXYZ_最终版本_已核对_"
+          "请勿修改.csv");
+      boxvane::testing::writeWholeFile(file, csv);
+      path = storage::utf8FromPath(file);
+    }
     UiStore store;
     QWidget frame;
     frame.resize(window);
     frame.show();
-    CargoImportDialog dialog(*store, fixture("cargo_zh.xlsx"), &frame);
+    CargoImportDialog dialog(*store, path, &frame);
     dialog.show();
     QVERIFY(waitForReading(dialog));
     QCoreApplication::processEvents();
@@ -269,14 +323,80 @@ class CargoImportTest : public QObject {
     QVERIFY(dialog.height() <= window.height() - 24);
     const QRect inside(QPoint(0, 0), dialog.size());
     for (const char* name : {"importConfirm", "importCancel", "importSummary", "mapField_color",
-                             "importSheet", "importWeightUnit"}) {
+                             "importWeightUnit", "importFileName"}) {
       QWidget* w = child<QWidget>(dialog, name);
       const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
       QVERIFY2(inside.contains(r), name);
       QVERIFY2(w->isVisible(), name);
     }
+    if (!longTexts) {  // a CSV file has no sheets
+      QWidget* sheet = child<QWidget>(dialog, "importSheet");
+      QVERIFY(inside.contains(QRect(sheet->mapTo(&dialog, QPoint(0, 0)), sheet->size())));
+      QVERIFY(sheet->isVisible());
+    }
+    if (longTexts) {
+      QCOMPARE(child<QLabel>(dialog, "importSummary")->text(),
+               QStringLiteral("导入 42 种货物，跳过 1 行"));
+    }
+    const QStringList cut = boxvane::testing::cutLabels(dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     // At least four rows of the preview show, header included.
     QVERIFY(child<QTableView>(dialog, "importPreview")->height() >= 5 * 26);
+    applyTheme(*qApp, false);
+  }
+
+  // Every line of the question shows, with the buttons under it, for many
+  // long names too, some of them without a place to break.
+  void theNameClashQuestionShowsWhole_data() {
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("one short, light") << QStringList{"冰箱"} << false;
+    QTest::newRow("many long, dark")
+        << QStringList{"Heavy-duty-industrial-refrigeration-compressor-unit-model-XK9000",
+                       "华东仓库出口用超大型双门对开门冷藏冷冻一体式商用冰箱（含包装与防震泡沫）",
+                       "Standard export carton 600 x 400 x 400 mm double wall",
+                       "木箱 B", "托盘货 1200×1000", "第六种货物", "第七种货物"}
+        << true;
+  }
+  void theNameClashQuestionShowsWhole() {
+    QFETCH(QStringList, taken);
+    QFETCH(bool, dark);
+    applyTheme(*qApp, dark);
+    std::vector<std::string> names;
+    for (const QString& n : taken) names.push_back(n.toStdString());
+    for (const QSize window : {QSize(1280, 720), QSize(900, 600)}) {
+      QWidget frame;
+      frame.resize(window);
+      frame.show();
+      QStringList cut{QStringLiteral("not asked")};
+      QString text;
+      bool buttonsShow = false;
+      presetNextModal(&frame, [&](QDialog& dialog) {
+        dialog.adjustSize();
+        dialog.layout()->activate();
+        cut = boxvane::testing::cutLabels(dialog);
+        text = child<QLabel>(dialog, "clashText")->text();
+        const QRect inside(QPoint(0, 0), dialog.size());
+        const QLabel* body = child<QLabel>(dialog, "clashText");
+        buttonsShow = dialog.width() <= window.width() && dialog.height() <= window.height();
+        for (const char* name : {"clashCancel", "clashSkip", "clashKeepBoth", "clashReplace"}) {
+          const QWidget* button = child<QWidget>(dialog, name);
+          buttonsShow = buttonsShow && inside.contains(button->geometry()) &&
+                        button->geometry().top() >= body->geometry().bottom() &&
+                        button->width() >= button->sizeHint().width();
+        }
+        return clashAnswer(cargo::NameClash::skip);
+      });
+      QCOMPARE(askNameClash(&frame, names), std::optional(cargo::NameClash::skip));
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+      QVERIFY(buttonsShow);
+      QVERIFY(text.startsWith(QStringLiteral("货物库中已有 %1 种同名货物：").arg(taken.size())));
+      if (taken.size() > 5) {
+        QVERIFY2(text.contains(QStringLiteral("「Heavy-duty-industrial-r…」")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("「第六种货物」")) == false, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" 等。")), qPrintable(text));
+      }
+    }
     applyTheme(*qApp, false);
   }
 };

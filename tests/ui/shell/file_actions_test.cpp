@@ -27,6 +27,7 @@
 #include "storage/library_files.h"
 #include "storage/utf8.h"
 #include "tests/ui/shell/shell_fixtures.h"
+#include "tests/ui/text_fits.h"
 #include "views/load_canvas.h"
 #include "views/load_view_3d.h"
 
@@ -128,7 +129,8 @@ class FileActionsTest : public QObject {
       const QWidget* add = dialog.findChild<QPushButton*>(QStringLiteral("jobAddAccept"));
       whole = text->height() >= text->heightForWidth(text->width()) &&
               add->geometry().top() >= text->geometry().bottom() &&
-              dialog.rect().contains(add->geometry());
+              dialog.rect().contains(add->geometry()) &&
+              boxvane::testing::cutLabels(dialog).isEmpty();
       return kJobAddAnswer;
     });
     QVERIFY(whole);

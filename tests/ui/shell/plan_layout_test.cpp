@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QToolButton>
 
@@ -330,6 +332,21 @@ class PlanLayoutTest : public QObject {
         QApplication::processEvents();
         checkInside(panel->itemList()->table(), "item list");
         checkInside(panel->itemList()->table()->header(), "item list header");
+        // Every header of the list is whole, the narrow columns' too.
+        QHeaderView* listHeader = panel->itemList()->table()->header();
+        QFont boldList = listHeader->font();
+        boldList.setWeight(QFont::DemiBold);
+        for (int c = 0; c < listHeader->count(); ++c) {
+          const QString text =
+              listHeader->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+          const int needed =
+              std::max(listHeader->sectionSizeHint(c),
+                       QFontMetrics(boldList).horizontalAdvance(text) + 8);
+          QVERIFY2(listHeader->sectionSize(c) >= needed,
+                   qPrintable(QStringLiteral("%1 list column %2 \"%3\": %4 < %5")
+                                  .arg(what).arg(c).arg(text)
+                                  .arg(listHeader->sectionSize(c)).arg(needed)));
+        }
 
         panel->showOverview(true);
         QApplication::processEvents();
@@ -338,23 +355,50 @@ class PlanLayoutTest : public QObject {
         QHeaderView* header = view->header();
         checkInside(header, "fleet header");
 
-        // The arrow is painted in the right end of the sorted section: that
-        // strip differs between sorted and not sorted on every column.
-        const auto sectionEnd = [&](int column) {
-          const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
-          return header->grab(QRect(right - 20, 0, 20, header->height())).toImage();
-        };
+        // The sort arrow lies in the sorted section, clear of its label, and
+        // is painted there: on every column, either way round.
+        QFont boldHeader = header->font();
+        boldHeader.setWeight(QFont::DemiBold);
+        const QFontMetrics headerMetrics(boldHeader);
         for (int c = 0; c < FleetModel::columnCount_; ++c) {
-          const int other = c == 0 ? 1 : 0;
-          header->setSortIndicator(other, Qt::AscendingOrder);
-          QApplication::processEvents();
-          const QImage plain = sectionEnd(c);
           for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             header->setSortIndicator(c, order);
             QApplication::processEvents();
             QCOMPARE(header->sortIndicatorSection(), c);
-            QVERIFY2(sectionEnd(c) != plain,
-                     qPrintable(QStringLiteral("%1: no sort arrow on column %2").arg(what).arg(c)));
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.orientation = Qt::Horizontal;
+            opt.section = c;
+            opt.rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                             header->height());
+            opt.text = header->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QVariant align =
+                header->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+            opt.textAlignment = align.isValid() ? Qt::Alignment(align.toInt())
+                                                : header->defaultAlignment();
+            opt.sortIndicator = order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                            : QStyleOptionHeader::SortUp;
+            QStyle* style = header->style();
+            const QRect arrow = style->subElementRect(QStyle::SE_HeaderArrow, &opt, header);
+            const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+            const QRect text = QStyle::alignedRect(
+                Qt::LeftToRight, opt.textAlignment,
+                QSize(headerMetrics.horizontalAdvance(opt.text), headerMetrics.height()), label);
+            const QString where =
+                QStringLiteral("%1 column %2: arrow %3..%4, text %5..%6, section %7..%8")
+                    .arg(what).arg(c).arg(arrow.left()).arg(arrow.right()).arg(text.left())
+                    .arg(text.right()).arg(opt.rect.left()).arg(opt.rect.right());
+            QVERIFY2(arrow.isValid() && opt.rect.contains(arrow), qPrintable(where));
+            QVERIFY2(!arrow.intersects(text), qPrintable(where));
+            const QImage painted = header->grab().toImage();
+            const QRgb ground = painted.pixel(opt.rect.center().x(), opt.rect.bottom() - 1);
+            bool inked = false;
+            for (int y = arrow.top(); y <= arrow.bottom() && !inked; ++y) {
+              for (int x = arrow.left(); x <= arrow.right() && !inked; ++x) {
+                inked = painted.pixel(x, y) != ground;
+              }
+            }
+            QVERIFY2(inked, qPrintable(QStringLiteral("no arrow painted: ") + where));
           }
         }
       }

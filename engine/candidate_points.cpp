@@ -7,6 +7,7 @@
 
 #include "engine/container_pack_state.h"
 #include "engine/nearest_whole.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine {
 namespace {
@@ -177,8 +178,10 @@ bool ContainerPackState::pruneFresh() {
   const bool byX = policy() == PlacementPolicy::backFirst;
   const auto firstKey = [byX](const CandidatePoint& p) { return byX ? p.x : p.z; };
 
-  thread_local std::vector<std::size_t> fresh;
-  thread_local std::vector<unsigned char> dropped;
+  struct FreshTag;
+  struct DroppedTag;
+  std::vector<std::size_t>& fresh = threadScratch<std::vector<std::size_t>, FreshTag>();
+  std::vector<unsigned char>& dropped = threadScratch<std::vector<unsigned char>, DroppedTag>();
   fresh.clear();
   for (std::size_t i = 0; i < points_.size(); ++i) {
     if ((pointHeld_[i] & kFresh) == 0) continue;
@@ -262,7 +265,7 @@ void ContainerPackState::prune() {
   const double width = container_.innerWidthMm();
   const double height = container_.innerHeightMm();
 
-  thread_local PruneScratch scratch;
+  PruneScratch& scratch = threadScratch<PruneScratch>();
   std::vector<std::size_t>& kept = scratch.kept;
   kept.clear();
   scratch.seen.start(points_.size());

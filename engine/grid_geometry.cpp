@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/box_relations.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine {
 namespace {
@@ -316,7 +317,8 @@ class GridGeometry final : public PlacedGeometry {
   SupportSummary support(const Cuboid& c) const override {
     // The scan adds the areas by top key, then in the order the boxes came.
     // Scratch kept per thread, so that a query allocates nothing once warm.
-    thread_local std::vector<std::pair<long long, std::uint32_t>> carriers;
+    struct CarriersTag;
+    auto& carriers = threadScratch<std::vector<std::pair<long long, std::uint32_t>>, CarriersTag>();
     carriers.clear();
     const Range rz{shape_.z.cell(c.z), shape_.z.cell(c.z)};
     anyIn(shape_.x.span(c.x, c.dx), shape_.y.span(c.y, c.dy), rz,
@@ -362,7 +364,8 @@ class GridGeometry final : public PlacedGeometry {
 
   double addBoxContacts(const Cuboid& c, double area) const override {
     // The scan adds box by box in the order the boxes came.
-    thread_local std::vector<std::uint32_t> touching;
+    struct TouchingTag;
+    auto& touching = threadScratch<std::vector<std::uint32_t>, TouchingTag>();
     touching.clear();
     anyIn(shape_.x.span(c.x, c.dx), shape_.y.span(c.y, c.dy), shape_.z.span(c.z, c.dz),
           [&](const GeometryBox& g, std::uint32_t index) {

@@ -12,4 +12,5 @@ set(BOXVANE_ENGINE_PLACEMENT_SOURCES
   placement.cpp
   gap_search.cpp
   loading_order.cpp
-  gap_fill.cpp)
+  gap_fill.cpp
+  thread_scratch.cpp)

@@ -7,6 +7,7 @@
 
 #include "engine/orientations.h"
 #include "engine/placement.h"
+#include "engine/shape_failures.h"
 
 namespace boxvane::engine {
 namespace {
@@ -75,6 +76,7 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
                     std::span<const PlanItem> items, std::int64_t placedLimit, SearchMeter* meter) {
   UnitList aside;
   const std::string* failedId = nullptr;
+  ShapeFailures failures;
   for (const auto& run : units.runs()) {
     const BoxType& box = items[run.item].box();
     for (std::int64_t k = 0; k < run.count; ++k) {
@@ -84,11 +86,12 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
         break;
       }
       if (meter != nullptr) meter->checkStop();
-      if (tryPlaceUnit(state, box)) {
+      if (!failures.failedNow(box, state.placedCount()) && tryPlaceUnit(state, box)) {
         failedId = nullptr;
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         if (meter != nullptr) meter->placed(1);
       } else {
+        failures.note(box, state.placedCount());
         aside.append(run.item, run.firstSeq + k);
         failedId = &box.id();
       }

@@ -4,6 +4,7 @@
 
 #include "engine/gap_search.h"
 #include "engine/loading_order.h"
+#include "engine/shape_failures.h"
 
 namespace boxvane::engine {
 namespace {
@@ -20,6 +21,8 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   // A unit that found no place while the state held this many boxes finds
   // none again until another box is added: the state is the same.
   std::vector<std::int64_t> failedAt(items.size(), -1);
+  // So does a unit of another line with the same shape.
+  ShapeFailures shapes;
   UnitList remaining = left;
   GapFinder finder(items.size());
   bool added = true;
@@ -31,13 +34,14 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
       for (std::int64_t k = 0; k < run.count; ++k) {
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
-        if (failedAt[run.item] != count &&
+        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
             box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
           if (meter != nullptr) meter->checkStop();
           choice = finder.best(state, run.item, box);
         }
         if (!choice) {
           failedAt[run.item] = count;
+          shapes.note(box, state.placedCount());
           next.append(run.item, run.firstSeq + k, run.count - k);
           break;
         }

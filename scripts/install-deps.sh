@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev python3-openpyxl poppler-utils fonts-dejavu-core
   qt6-base-dev libgl-dev fonts-noto-cjk fonts-material-design-icons-iconfont
-  libzip-dev libexpat1-dev
+  libzip-dev libexpat1-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "win32" ]; then
   packages+=(g++-mingw-w64-x86-64 python3 wine wine64 xvfb xauth googletest util-linux)

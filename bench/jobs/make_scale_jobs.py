@@ -3,6 +3,8 @@
 
   lines_N.json        N cargo lines of one box each, every line its own box
                       type (multiCargo, one 40'HQ candidate, default options)
+  cartons_N.json      the same with the boxes drawn from 60 carton sizes and
+                      weights, as distinct goods often share a carton
   tiny_cubes_*.json   1 mm cubes in a container 1 km on each side: maxLoad with
                       a quantity of a billion, singleCargo with quantity 0
                       (fill as far as it goes); both must be refused
@@ -12,6 +14,7 @@
 The boxes come from a seeded generator, so the files are the same on every run.
 
 usage: make_scale_jobs.py OUTDIR [--lines 12500,25000,50000,100000]
+                        [--cartons 3000,100000]
 """
 
 import argparse
@@ -58,6 +61,16 @@ def lines_job(n, rng):
     return {"candidates": [HQ], "items": items, "options": options("multiCargo")}
 
 
+def cartons_job(n, rng):
+    cartons = [([rng.randint(15, 45) * 10 for _ in range(3)], rng.randint(2, 10))
+               for _ in range(60)]
+    items = []
+    for i in range(n):
+        edges, kg = cartons[rng.randrange(len(cartons))]
+        items.append(item(box(f"line_{i}", f"货物 {i + 1}", *edges, kg), 1))
+    return {"candidates": [HQ], "items": items, "options": options("multiCargo")}
+
+
 def tiny_cubes_job(mode, quantity):
     cube = box("cube_1mm", "一毫米方块", 1, 1, 1, 0.001)
     return {"candidates": [KM], "items": [item(cube, quantity)], "options": options(mode)}
@@ -82,10 +95,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("outdir")
     parser.add_argument("--lines", default="12500,25000,50000,100000")
+    parser.add_argument("--cartons", default="3000,100000")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for n in (int(x) for x in args.lines.split(",") if x):
         write(args.outdir, f"lines_{n}.json", lines_job(n, random.Random(16)))
+    for n in (int(x) for x in args.cartons.split(",") if x):
+        write(args.outdir, f"cartons_{n}.json", cartons_job(n, random.Random(18)))
     write(args.outdir, "tiny_cubes_maxload.json", tiny_cubes_job("maxLoad", 1000000000))
     write(args.outdir, "tiny_cubes_single.json", tiny_cubes_job("singleCargo", 0))
     write(args.outdir, "hq_1000x50_maxload.json", hq_types_job("maxLoad", random.Random(17)))

@@ -7,8 +7,8 @@
 #include <QFontDatabase>
 
 #include "screens/embedding/executable_path.h"
+#include "screens/widgets/app_toolkit.h"
 #include "screens/widgets/theme.h"
-#include "screens/widgets/wheel_guard.h"
 #include "storage/files.h"
 #include "store/worker_compute_runner.h"
 
@@ -45,8 +45,7 @@ AppEngine::AppEngine(const EngineSettings& settings) : settings_(settings) {
   // Read before the app's own palette replaces the platform's.
   system_.emplace();
   addAssetFonts();
-  applyAppFonts(*app_);
-  WheelGuard::install();
+  prepareToolkit(*app_);
 }
 
 AppEngine::~AppEngine() {

@@ -8,9 +8,8 @@
 #include "screens/shell/app_root.h"
 #include "screens/shell/page_index.h"
 #include "screens/shell/qt_ui_executor.h"
+#include "screens/widgets/app_toolkit.h"
 #include "screens/widgets/system_theme.h"
-#include "screens/widgets/theme.h"
-#include "screens/widgets/wheel_guard.h"
 #include "store/app_store.h"
 #include "store/serial_executor.h"
 #include "store/start_up.h"
@@ -23,8 +22,7 @@ int runApp(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tovrel Boxvane"));
   // Read before the app's own palette replaces the platform's.
   const SystemTheme system;
-  applyAppFonts(app);
-  WheelGuard::install();
+  prepareToolkit(app);
 
   // Declared in this order so that the store goes first, then the io thread
   // finishes its writes, then the UI executor.

@@ -11,6 +11,7 @@ boxvane_core_test(engine_fill_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_run_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_random_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sure_placements_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/shape_failures_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
 
 boxvane_core_test(engine_search_tests

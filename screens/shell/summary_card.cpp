@@ -66,6 +66,39 @@ class SummaryCard::ValueLine : public QWidget {
   QString value_;
 };
 
+namespace {
+
+// One line cut with "…" at its width, the whole text in its tooltip. Not
+// wrapped: a second line would make the card row taller and take that room
+// from the 3D view in a small window.
+class NoteLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void setWholeText(const QString& text) {
+    whole_ = text;
+    setToolTip(text);
+    fit();
+  }
+  const QString& wholeText() const { return whole_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width()));
+  }
+
+  QString whole_;
+};
+
+NoteLabel* asNote(QLabel* label) { return static_cast<NoteLabel*>(label); }
+
+}  // namespace
+
 SummaryCard::SummaryCard(Glyph glyph, const QString& label, const QString& unit, QWidget* parent)
     : Card(parent) {
   auto* column = new QVBoxLayout(this);
@@ -87,10 +120,10 @@ SummaryCard::SummaryCard(Glyph glyph, const QString& label, const QString& unit,
   value_ = new ValueLine(unit, this);
   value_->setObjectName(QStringLiteral("summaryValue"));
   column->addWidget(value_);
-  note_ = new QLabel(this);
+  note_ = new NoteLabel(this);
   note_->setObjectName(QStringLiteral("summaryNote"));
   note_->setFont(small);
-  // Clipped rather than wrapped or widening the card, so the four cards keep
+  // Cut rather than wrapped or widening the card, so the four cards keep
   // equal widths and one height.
   note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   note_->setVisible(false);
@@ -101,8 +134,7 @@ SummaryCard::SummaryCard(Glyph glyph, const QString& label, const QString& unit,
 void SummaryCard::setValue(const QString& value) { value_->setValue(value); }
 
 void SummaryCard::setNote(const QString& note, Meaning meaning) {
-  note_->setToolTip(note);
-  note_->setText(note);
+  asNote(note_)->setWholeText(note);
   setTextMeaning(note_, meaning);
   note_->setVisible(!note.isEmpty());
 }
@@ -115,7 +147,8 @@ void SummaryCard::setLabel(const QString& label, const QString& unit) {
 QString SummaryCard::value() const { return value_->value(); }
 QString SummaryCard::label() const { return name_->text(); }
 QString SummaryCard::unit() const { return value_->unit(); }
-QString SummaryCard::note() const { return note_->text(); }
+QString SummaryCard::note() const { return asNote(note_)->wholeText(); }
+QString SummaryCard::shownNote() const { return note_->text(); }
 bool SummaryCard::noteShown() const { return !note_->isHidden(); }
 
 }  // namespace boxvane::screens

@@ -1,6 +1,7 @@
 #pragma once
 // One summary card: icon and small label, a large bold value with a small
-// unit (shrunk to fit, never wrapped), and an optional third line.
+// unit (shrunk to fit, never wrapped), and an optional third line, cut
+// with "…" when too long and shown whole in its tooltip.
 
 #include <QWidget>
 
@@ -27,6 +28,8 @@ class SummaryCard : public Card {
   QString label() const;
   QString unit() const;
   QString note() const;
+  // The note as drawn at the card's width.
+  QString shownNote() const;
   bool noteShown() const;
 
  private:

@@ -33,7 +33,9 @@
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "screens/widgets/wheel_guard.h"
+#include "screens/shell/summary_card.h"
 #include "tests/ui/shell/shell_fixtures.h"
+#include "tests/ui/text_fits.h"
 #include "tests/ui/wheel_turn.h"
 #include "views/load_canvas.h"
 #include "views/load_view_3d.h"
@@ -493,6 +495,40 @@ class PlanLayoutTest : public QObject {
         QVERIFY(!table->isVisible());
         QVERIFY(panel->loadView()->isVisible());
         QVERIFY(panel->pager()->text().startsWith(QStringLiteral("第 89 / 89 柜")));
+      }
+    }
+  }
+
+  // A mixed fleet of long container names: the first card's note is cut
+  // with "…" inside the card, never mid-glyph at its edge, and the whole
+  // text is its tooltip; the four cards keep one height.
+  void longContainerNamesFitTheSummary() {
+    const struct {
+      int width, height;
+    } sizes[] = {{1280, 720}, {900, 600}};
+    for (const auto& size : sizes) {
+      for (const bool dark : {false, true}) {
+        const QByteArray what = QByteArray::number(size.width) + "x" +
+                                QByteArray::number(size.height) + (dark ? " dark" : " light");
+        Job job(dark);
+        job.s.store->setMode(PackingMode::multiCargo);
+        const std::string longName = "40'HQ 高柜 × 1 + 20'GP 标准干货箱 × 1 加长的柜型名称";
+        job.s.givePlan(screens::testing::plan("混合柜队", {screens::testing::simpleLoad(longName, 8),
+                                                           screens::testing::simpleLoad("20GP", 3)}),
+                       {});
+        job.showAt(size.width, size.height);
+        ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
+        SummaryCard* first = panel->summaryCard(0);
+        QVERIFY2(first->noteShown(), what.constData());
+        QVERIFY2(first->note().endsWith(QString::fromStdString(longName)), qPrintable(first->note()));
+        auto* note = first->findChild<QLabel*>(QStringLiteral("summaryNote"));
+        QCOMPARE(note->toolTip(), first->note());
+        const QString shown = first->shownNote();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 4, qPrintable(what + ": " + shown));
+        QVERIFY(first->note().startsWith(shown.chopped(1)));
+        const QStringList cut = boxvane::testing::cutLabels(*first);
+        QVERIFY2(cut.isEmpty(), qPrintable(what + ": " + cut.join(QStringLiteral(" | "))));
+        for (int i = 1; i < 4; ++i) QCOMPARE(panel->summaryCard(i)->height(), first->height());
       }
     }
   }

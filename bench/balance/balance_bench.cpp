@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/plans/br_instances.h"
+#include "bench/whole_file.h"
 #include "engine/plan_job.h"
 #include "engine/worker.h"
 #include "model/weight_distribution.h"
@@ -35,13 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace boxvane;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using boxvane::bench::readFile;
 
 struct Side {
   int loads = 0;

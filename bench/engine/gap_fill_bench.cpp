@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/plans/br_instances.h"
+#include "bench/whole_file.h"
 #include "engine/block_builder.h"
 #include "engine/fill_run.h"
 #include "engine/fill_steps.h"
@@ -87,13 +88,7 @@ void runSet(benchmark::State& state, const std::vector<bench::BrInstance>& insta
       n > 0 ? seconds * 1000 / (n * static_cast<double>(state.iterations())) : 0;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using boxvane::bench::readFile;
 
 }  // namespace
 

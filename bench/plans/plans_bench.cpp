@@ -30,6 +30,7 @@
 #include "bench/plans/br_instances.h"
 #include "bench/plans/large_job.h"
 #include "bench/plans/tuning_bench.h"
+#include "bench/whole_file.h"
 #include "engine/plan_job.h"
 #include "engine/worker.h"
 
@@ -46,13 +47,7 @@ struct Settings {
   int tuningRepeats = 3;
 };
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using boxvane::bench::readFile;
 
 // One instance of a set: computes a plan and gives its utilisation.
 using Instance = std::function<double()>;

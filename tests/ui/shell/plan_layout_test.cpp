@@ -46,6 +46,17 @@ using boxvane::screens::testing::ShellStore;
 
 namespace {
 
+// The window sizes users work at, each looked at in both themes.
+struct WindowSize {
+  int width, height;
+};
+constexpr WindowSize kBothSizes[] = {{1280, 720}, {900, 600}};
+
+QByteArray lookName(WindowSize size, bool dark) {
+  return QByteArray::number(size.width) + "x" + QByteArray::number(size.height) +
+         (dark ? " dark" : " light");
+}
+
 BoxType cargo(int i, const std::string& name) {
   BoxType::Fields f;
   f.id = "box_layout_" + std::to_string(i);
@@ -228,9 +239,6 @@ class PlanLayoutTest : public QObject {
   // row's viewport, and the first one keeps the row at its start, also when
   // a new result arrives while the row was scrolled sideways.
   void selectedComparisonChipIsAlwaysInSight() {
-    const struct {
-      int width, height;
-    } sizes[] = {{1280, 720}, {900, 600}};
     const auto tenTypes = [](const std::string& tag) {
       std::vector<ContainerLoad> types;
       for (int i = 0; i < 10; ++i) {
@@ -239,11 +247,9 @@ class PlanLayoutTest : public QObject {
       }
       return screens::testing::plan("比较", types);
     };
-    for (const auto& size : sizes) {
+    for (const WindowSize size : kBothSizes) {
       for (const bool dark : {false, true}) {
-        const QString what = QStringLiteral("%1x%2 %3")
-                                 .arg(size.width).arg(size.height)
-                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const QString what = QString::fromLatin1(lookName(size, dark));
         Job job(dark);
         job.s.store->setMode(PackingMode::maxLoad);
         job.s.givePlan(tenTypes("甲"));
@@ -306,14 +312,9 @@ class PlanLayoutTest : public QObject {
   // outline, the inset all round, at both sizes and in both themes; and the
   // fleet header shows the sort arrow on whichever column sorts.
   void tablesSitInsideTheCardAndShowTheSortArrow() {
-    const struct {
-      int width, height;
-    } sizes[] = {{1280, 720}, {900, 600}};
-    for (const auto& size : sizes) {
+    for (const WindowSize size : kBothSizes) {
       for (const bool dark : {false, true}) {
-        const QString what = QStringLiteral("%1x%2 %3")
-                                 .arg(size.width).arg(size.height)
-                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const QString what = QString::fromLatin1(lookName(size, dark));
         Job job(dark);
         job.showAt(size.width, size.height);
         ResultPanel* panel = job.find<ResultArea>("resultArea")->panel();
@@ -412,13 +413,9 @@ class PlanLayoutTest : public QObject {
   // whole (no sideways scrolling, no cut header or figure), and the toggle
   // that opens it can be reached.
   void fleetOverviewFitsAtBothSizes() {
-    const struct {
-      int width, height;
-    } sizes[] = {{1280, 720}, {900, 600}};
-    for (const auto& size : sizes) {
+    for (const WindowSize size : kBothSizes) {
       for (const bool dark : {false, true}) {
-        const QByteArray what = QByteArray::number(size.width) + "x" +
-                                QByteArray::number(size.height) + (dark ? " dark" : " light");
+        const QByteArray what = lookName(size, dark);
         Job job(dark);
         std::vector<ContainerLoad> fleet;
         for (int i = 0; i < 89; ++i) {
@@ -503,13 +500,9 @@ class PlanLayoutTest : public QObject {
   // with "…" inside the card, never mid-glyph at its edge, and the whole
   // text is its tooltip; the four cards keep one height.
   void longContainerNamesFitTheSummary() {
-    const struct {
-      int width, height;
-    } sizes[] = {{1280, 720}, {900, 600}};
-    for (const auto& size : sizes) {
+    for (const WindowSize size : kBothSizes) {
       for (const bool dark : {false, true}) {
-        const QByteArray what = QByteArray::number(size.width) + "x" +
-                                QByteArray::number(size.height) + (dark ? " dark" : " light");
+        const QByteArray what = lookName(size, dark);
         Job job(dark);
         job.s.store->setMode(PackingMode::multiCargo);
         const std::string longName = "40'HQ 高柜 × 1 + 20'GP 标准干货箱 × 1 加长的柜型名称";

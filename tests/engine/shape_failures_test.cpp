@@ -43,8 +43,10 @@ TEST(ShapeFailures, SharedOnlyBySameShapeAtTheSameCount) {
 }
 
 TEST(ShapeFailures, ZeroWeightsOfEitherSignAreOneShape) {
+  // The failures refer to the noted box, so it must outlive them.
+  const BoxType noted = makeBox("a", {10, 10, 10}, 0.0);
   ShapeFailures failures;
-  failures.note(makeBox("a", {10, 10, 10}, 0.0), 3);
+  failures.note(noted, 3);
   EXPECT_TRUE(failures.failedNow(makeBox("b", {10, 10, 10}, -0.0), 3));
 }
 

@@ -1,7 +1,10 @@
 #include "engine/gap_fill.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
+#include "engine/empty_spaces.h"
 #include "engine/gap_search.h"
 #include "engine/loading_order.h"
 #include "engine/shape_failures.h"
@@ -10,6 +13,25 @@ namespace boxvane::engine {
 namespace {
 
 constexpr double kVolumeSlack = 1;  // mm3, as the fill's own precheck
+
+// The shortest edge of any orientation the search may try for a unit left.
+double shortestEdge(const UnitList& left, std::span<const PlanItem> items, double marginMm) {
+  double shortest = std::numeric_limits<double>::infinity();
+  for (const UnitRun& run : left.runs()) {
+    for (const UsableOrientation& o : UsableOrientationSet(items[run.item].box(), marginMm)) {
+      shortest = std::min({shortest, o.size.dx, o.size.dy, o.size.dz});
+    }
+  }
+  return shortest;
+}
+
+// Whether the empty room could hold the box in one of the orientations the
+// search tries; when not, the search would find nothing.
+bool mayFit(const EmptySpaces& room, const BoxType& box, double marginMm) {
+  const UsableOrientationSet usable(box, marginMm);
+  return std::any_of(usable.begin(), usable.end(),
+                     [&](const UsableOrientation& o) { return room.roomFor(o.size); });
+}
 
 }  // namespace
 
@@ -25,6 +47,12 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   ShapeFailures shapes;
   UnitList remaining = left;
   GapFinder finder(items.size());
+  // In a container packed full most units fit nowhere: the empty room,
+  // kept up to date box by box, turns them away before the search.
+  const PackOptions& options = state.options();
+  const double marginMm = options.marginMm();
+  EmptySpaces room(state.container(), state.geometry().boxes(), shortestEdge(left, items, marginMm),
+                   options.enableSupportCheck() ? options.minSupportRatio() : 0);
   bool added = true;
   while (added && !remaining.empty()) {
     added = false;
@@ -35,7 +63,8 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
         if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
-            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
+            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
+            mayFit(room, box, marginMm)) {
           if (meter != nullptr) meter->checkStop();
           choice = finder.best(state, run.item, box);
         }
@@ -46,6 +75,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
           break;
         }
         order.add(state, choice->box, choice->supportStackClass);
+        room.carve(state.geometry().boxes().back().space);
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         added = true;
         if (meter != nullptr) meter->placed(1);

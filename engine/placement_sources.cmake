@@ -11,6 +11,7 @@ set(BOXVANE_ENGINE_PLACEMENT_SOURCES
   space_facts.cpp
   placement.cpp
   gap_search.cpp
+  empty_spaces.cpp
   loading_order.cpp
   gap_fill.cpp
   thread_scratch.cpp)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/deep/deep_container.h"
+#include "engine/deep/level3_start.h"
 #include "engine/deep/mixed_fleet.h"
 #include "engine/engine_limits.h"
 #include "engine/fill_steps.h"
@@ -23,9 +24,11 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr std::string_view kSeparator = kPlanNameSeparator;
-// The level-3 fleet a multiCargo type starts from may take this share of
-// the type's time.
+// The level-3 fleet a multiCargo type starts from begins no further loop of
+// trials after this share of the type's time (its budget rule), and ends
+// for good after the larger one, so that the deep fleet always has time.
 constexpr double kLevel3FleetShare = 0.2;
+constexpr double kLevel3FleetHardShare = 0.5;
 
 // Tells the hooks of the searches' progress: one report per completion or
 // level-3 trial, for the container type being searched (the types are
@@ -109,9 +112,10 @@ class StepReporter {
 // to the pieces after it.
 class TimeShare {
  public:
-  TimeShare(const PackOptions& options, const EngineTuning& tuning)
+  TimeShare(const PackOptions& options, const EngineTuning& tuning, CancelToken cancel)
       : effort_(tuning.deepEffort),
-        endMs_(std::max<std::int64_t>(options.timeBudgetMs() - kAnswerReserveMs, 1)) {}
+        endMs_(std::max<std::int64_t>(options.timeBudgetMs() - kAnswerReserveMs, 1)),
+        cancel_(std::move(cancel)) {}
 
   const Stopwatch& watch() const { return watch_; }
   int effort() const { return effort_; }
@@ -123,11 +127,15 @@ class TimeShare {
     return now + left / std::max<std::int64_t>(pieces, 1);
   }
   std::int64_t endMs() const { return endMs_; }
+  const CancelToken& cancel() const { return cancel_; }
+  // Whether the time until `untilMs` is spent (never with an effort).
+  bool over(std::int64_t untilMs) const { return effort_ == 0 && watch_.elapsedMs() >= untilMs; }
   DeepBudget budget(std::int64_t deadlineMs, StepReporter& reporter) const {
     return DeepBudget{.watch = &watch_,
                       .deadlineMs = deadlineMs,
                       .effort = effort_,
                       .stop = reporter.stopFlag(),
+                      .cancel = cancel_,
                       .onBetter = [&reporter](double percent) { reporter.better(percent); },
                       .onStep = reporter.step()};
   }
@@ -136,6 +144,7 @@ class TimeShare {
   Stopwatch watch_;
   int effort_;
   std::int64_t endMs_;
+  CancelToken cancel_;
 };
 
 // The loads that hold anything, in candidate order, within the placed limit.
@@ -187,7 +196,9 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
 
 // A fleet of one type, container after container, each a deep search with
 // an equal share of the time left among the containers the cargo left
-// still seems to need (its volume over 85 % of a container).
+// still seems to need (its volume over 85 % of a container). When the time
+// until `untilMs` is spent, no further container is begun: the fleet holds
+// what was loaded, the rest of the cargo unplaced.
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
                       StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
@@ -197,7 +208,7 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   const double perContainer = std::max(container.innerVolumeMm3() * 0.85, 1.0);
   // A stop leaves the fleet as far as it got, the rest of the cargo unplaced.
   while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
-         !reporter.stopped()) {
+         !reporter.stopped() && !time.over(untilMs)) {
     const auto needed =
         static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
     const std::int64_t deadline = time.deadline(untilMs, needed);
@@ -227,43 +238,47 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   return PackingPlan(std::move(fields));
 }
 
-// The cheaper of a type's level-3 fleet (a fifth of the time until `until`
-// at most, by the level-3 budget rule) and its deep fleet for the rest of
-// that time; the deep one is kept only when it is cheaper, or as cheap with
-// a better plan score, so no fleet costs more than level 3's. With
-// `enoughAtFewest` the deep fleet is not searched when the level-3 fleet
-// already takes everything in the fewest containers the cargo can need.
+// The cheaper of a type's level-3 fleet (searched for a fifth of the time
+// until `until` by the level-3 budget rule, and never past half of it) and
+// its deep fleet for the rest of that time; the deep one is kept only when
+// it is cheaper, or as cheap with a better plan score, so no fleet costs
+// more than level 3's. With `enoughAtFewest` the deep fleet is not searched
+// when the level-3 fleet already takes everything in the fewest containers
+// the cargo can need. When the deadline cut the level-3 fleet short before
+// any of its trials ended, the deep fleet alone.
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
                          StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
                          bool enoughAtFewest) {
   reporter.startType(container);
-  PackOptions::Fields level3 = options.fields();
-  level3.computeLevel = 3;
-  const std::int64_t share = until - time.watch().elapsedMs();
-  level3.timeBudgetMs =
-      time.effort() > 0
-          ? INT_MAX
-          : static_cast<int>(std::clamp<std::int64_t>(
-                static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
-                INT_MAX));
-  const std::function<void()> step = reporter.trialStep();
-  FleetObserver observer = [&](const FillTrial&, const PackingPlan&) { step(); };
-  PackingPlan best = searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
-  FreightCost cost = freightCost(best, container);
-  if (enoughAtFewest && !cost.leavesCargo() &&
-      static_cast<std::int64_t>(best.containers().size()) <= fewestContainers(container, items)) {
-    return FleetCandidate{cost, std::move(best), &container};
+  Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
+  if (time.effort() == 0) {
+    const std::int64_t now = time.watch().elapsedMs();
+    const auto share = static_cast<double>(std::max<std::int64_t>(until - now, 0));
+    limits.watch = &time.watch();
+    limits.budgetMs = now + static_cast<std::int64_t>(share * kLevel3FleetShare);
+    limits.deadlineMs = now + static_cast<std::int64_t>(share * kLevel3FleetHardShare);
+  }
+  std::optional<PackingPlan> level3 =
+      level3Fleet(container, items, options, limits, geometry, pool);
+  if (level3) {
+    const FreightCost cost = freightCost(*level3, container);
+    if (enoughAtFewest && !cost.leavesCargo() &&
+        static_cast<std::int64_t>(level3->containers().size()) <=
+            fewestContainers(container, items)) {
+      return FleetCandidate{cost, *std::move(level3), &container};
+    }
   }
   PackingPlan deep = deepFleet(container, items, options, time, until, reporter, geometry, pool);
   const FreightCost deepCost = freightCost(deep, container);
+  if (!level3) return FleetCandidate{deepCost, std::move(deep), &container};
+  const FreightCost cost = freightCost(*level3, container);
   if (deepCost < cost ||
       (!(cost < deepCost) &&
-       planScore(deep.containers(), container) < planScore(best.containers(), container))) {
-    best = std::move(deep);
-    cost = deepCost;
+       planScore(deep.containers(), container) < planScore(level3->containers(), container))) {
+    return FleetCandidate{deepCost, std::move(deep), &container};
   }
-  return FleetCandidate{cost, std::move(best), &container};
+  return FleetCandidate{cost, *std::move(level3), &container};
 }
 
 // multiCargo: a fleet of each type in turn, then the fleets of several
@@ -381,7 +396,7 @@ PackingPlan planByMode(std::span<const ContainerSpec> candidates, std::span<cons
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
                      const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
-  const TimeShare time(options, tuning);
+  const TimeShare time(options, tuning, hooks.cancel);
   StepReporter reporter(hooks, meter, [&time] {
     return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
   });

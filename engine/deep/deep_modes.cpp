@@ -25,10 +25,17 @@ namespace {
 
 constexpr std::string_view kSeparator = kPlanNameSeparator;
 // The level-3 fleet a multiCargo type starts from begins no further loop of
-// trials after this share of the type's time (its budget rule), and ends
-// for good after the larger one, so that the deep fleet always has time.
+// trials after this share of the type's time (its budget rule). It is the
+// fleet level 4 must never cost more than, and a large job's trials can take
+// longer than the type's equal share, so it ends for good only after twice
+// that share of the time left, and never past this share of it (the later
+// types keep time for their own).
 constexpr double kLevel3FleetShare = 0.2;
-constexpr double kLevel3FleetHardShare = 0.5;
+constexpr double kLevel3FleetMostShare = 0.6;
+// A deep fleet with less time than this per container it seems to need is
+// not begun (it could not beat the level-3 fleet); its time goes on to the
+// pieces after it.
+constexpr std::int64_t kLeastDeepContainerMs = 250;
 
 // Tells the hooks of the searches' progress: one report per completion or
 // level-3 trial, for the container type being searched (the types are
@@ -109,7 +116,9 @@ class StepReporter {
 // How the time is shared out. The limit holds for the whole computation; a
 // piece of work (a candidate type, a container of a fleet) gets an equal
 // share of what is left when it starts, so time one piece does not use goes
-// to the pieces after it.
+// to the pieces after it; the level-3 fleet of a multiCargo type may run
+// past its type's share (kLevel3FleetMostShare), the pieces after it then
+// sharing less.
 class TimeShare {
  public:
   TimeShare(const PackOptions& options, const EngineTuning& tuning, CancelToken cancel)
@@ -125,6 +134,12 @@ class TimeShare {
     const std::int64_t now = watch_.elapsedMs();
     const std::int64_t left = std::max<std::int64_t>(untilMs - now, 0);
     return now + left / std::max<std::int64_t>(pieces, 1);
+  }
+  // The moment `share` of the time until `untilMs` is spent.
+  std::int64_t partOfRest(std::int64_t untilMs, double share) const {
+    const std::int64_t now = watch_.elapsedMs();
+    return now + static_cast<std::int64_t>(
+                     static_cast<double>(std::max<std::int64_t>(untilMs - now, 0)) * share);
   }
   std::int64_t endMs() const { return endMs_; }
   const CancelToken& cancel() const { return cancel_; }
@@ -198,7 +213,8 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
 // an equal share of the time left among the containers the cargo left
 // still seems to need (its volume over 85 % of a container). When the time
 // until `untilMs` is spent, no further container is begun: the fleet holds
-// what was loaded, the rest of the cargo unplaced.
+// what was loaded, the rest of the cargo unplaced; none is begun when the
+// time is too short for the containers the cargo seems to need.
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
                       StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
@@ -206,12 +222,16 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
   const double perContainer = std::max(container.innerVolumeMm3() * 0.85, 1.0);
+  const auto needed = [&] {
+    return static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
+  };
+  const bool enoughTime =
+      time.effort() > 0 ||
+      untilMs - time.watch().elapsedMs() >= kLeastDeepContainerMs * std::max<std::int64_t>(needed(), 1);
   // A stop leaves the fleet as far as it got, the rest of the cargo unplaced.
-  while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
+  while (enoughTime && cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
          !reporter.stopped() && !time.over(untilMs)) {
-    const auto needed =
-        static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
-    const std::int64_t deadline = time.deadline(untilMs, needed);
+    const std::int64_t deadline = time.deadline(untilMs, needed());
     reporter.setContainers(static_cast<int>(loads.size()) + 1);
     ContainerLoad load = deepSearchContainer(container, left, options,
                                              time.budget(deadline, reporter), geometry, pool,
@@ -239,8 +259,8 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
 }
 
 // The cheaper of a type's level-3 fleet (searched for a fifth of the time
-// until `until` by the level-3 budget rule, and never past half of it) and
-// its deep fleet for the rest of that time; the deep one is kept only when
+// until `until` by the level-3 budget rule, and never past `level3Until`)
+// and its deep fleet for the rest of the time until `until`; the deep one is kept only when
 // it is cheaper, or as cheap with a better plan score, so no fleet costs
 // more than level 3's. With `enoughAtFewest` the deep fleet is not searched
 // when the level-3 fleet already takes everything in the fewest containers
@@ -248,8 +268,8 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
 // any of its trials ended, the deep fleet alone.
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
-                         StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
-                         bool enoughAtFewest) {
+                         std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
+                         WorkPool& pool, bool enoughAtFewest) {
   reporter.startType(container);
   Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
   if (time.effort() == 0) {
@@ -257,7 +277,7 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
     const auto share = static_cast<double>(std::max<std::int64_t>(until - now, 0));
     limits.watch = &time.watch();
     limits.budgetMs = now + static_cast<std::int64_t>(share * kLevel3FleetShare);
-    limits.deadlineMs = now + static_cast<std::int64_t>(share * kLevel3FleetHardShare);
+    limits.deadlineMs = level3Until;
   }
   std::optional<PackingPlan> level3 =
       level3Fleet(container, items, options, limits, geometry, pool);
@@ -296,11 +316,13 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
   // After a stop the types not searched yet are left out, and so are the
   // mixed fleets.
   for (std::size_t i = 0; i < candidates.size() && !reporter.stopped(); ++i) {
-    const std::int64_t until = time.deadline(
-        time.endMs(), static_cast<std::int64_t>(candidates.size() - i + mixedPieces));
+    const auto pieces = static_cast<std::int64_t>(candidates.size() - i + mixedPieces);
+    const std::int64_t until = time.deadline(time.endMs(), pieces);
+    const std::int64_t level3Until =
+        time.partOfRest(time.endMs(), std::min(kLevel3FleetMostShare, 2.0 / double(pieces)));
     try {
-      fleets.push_back(typeFleet(candidates[i], items, options, time, until, reporter, geometry,
-                                 pool, /*enoughAtFewest=*/false));
+      fleets.push_back(typeFleet(candidates[i], items, options, time, until, level3Until,
+                                 reporter, geometry, pool, /*enoughAtFewest=*/false));
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }
@@ -318,8 +340,9 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
               std::int64_t untilMs) {
             PackOptions::Fields fields = options.fields();
             fields.maxContainers = maxContainers;
-            return typeFleet(container, rest, PackOptions(fields), time, untilMs, reporter,
-                             geometry, pool, /*enoughAtFewest=*/true)
+            return typeFleet(container, rest, PackOptions(fields), time, untilMs,
+                             time.partOfRest(untilMs, kLevel3FleetMostShare), reporter, geometry,
+                             pool, /*enoughAtFewest=*/true)
                 .plan;
           });
     }

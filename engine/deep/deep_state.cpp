@@ -33,16 +33,22 @@ DeepState::DeepState(const SearchContext& context)
       geometry_(makeScanGeometry()),
       spaces_(containerBox(context.container())),
       remaining_(context.counts()),
+      countsFit_(context.blocks().fitIndex().all()),
+      ruledOut_(remaining_.size(), 0),
       lowestClass_(context.classOrder().empty() ? 0 : context.classOrder().front()) {
+  for (std::size_t i = 0; i < remaining_.size(); ++i) ruleOutBlocksOf(i);
   spaces_.dropSmallerThan(smallestEdgeLeft());
 }
 
 DeepState::DeepState(const DeepState& other)
     : context_(other.context_),
       placed_(other.placed_),
+      rebuilt_(other.rebuilt_),
       geometry_(other.geometry_->clone()),
       spaces_(other.spaces_),
       remaining_(other.remaining_),
+      countsFit_(other.countsFit_),
+      ruledOut_(other.ruledOut_),
       volume_(other.volume_),
       loadedKg_(other.loadedKg_),
       weightMoment_(other.weightMoment_),
@@ -52,6 +58,15 @@ DeepState::DeepState(const DeepState& other)
 DeepState& DeepState::operator=(const DeepState& other) {
   if (this != &other) *this = DeepState(other);
   return *this;
+}
+
+void DeepState::ruleOutBlocksOf(std::size_t item) {
+  const std::span<const BlockSet::ItemUse> uses = context_->blocks().usesOf(item);
+  std::uint32_t& done = ruledOut_[item];
+  for (; done < uses.size() && uses[done].count > remaining_[item]; ++done) {
+    const std::uint32_t block = uses[done].block;
+    countsFit_[block >> 6] &= ~(std::uint64_t{1} << (block & 63));
+  }
 }
 
 double DeepState::smallestEdgeLeft() const {
@@ -182,7 +197,11 @@ void DeepState::place(const BlockPlacement& p) {
     weightMoment_ += kg * (d.box.space.z + d.box.space.dz / 2);
   }
   remaining_[block.itemA] -= block.countA;
-  if (block.countB > 0) remaining_[block.itemB] -= block.countB;
+  ruleOutBlocksOf(block.itemA);
+  if (block.countB > 0) {
+    remaining_[block.itemB] -= block.countB;
+    ruleOutBlocksOf(block.itemB);
+  }
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
@@ -207,8 +226,17 @@ void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
-  spaces_ = FreeSpaces(containerBox(context_->container()));
-  for (const DeepBox& d : placed_) spaces_.carve(d.box.space, edge);
+  FreeSpaces spaces(containerBox(context_->container()));
+  std::size_t from = 0;
+  if (rebuilt_ && rebuilt_->edge == edge && rebuilt_->boxes <= placed_.size()) {
+    spaces = rebuilt_->spaces;
+    from = rebuilt_->boxes;
+  }
+  for (std::size_t i = from; i < placed_.size(); ++i) spaces.carve(placed_[i].box.space, edge);
+  if (from < placed_.size() || !rebuilt_) {
+    rebuilt_ = std::make_shared<const Rebuilt>(Rebuilt{placed_.size(), edge, spaces});
+  }
+  spaces_ = std::move(spaces);
   spaces_.dropSmallerThan(edge);
 }
 
@@ -226,9 +254,12 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
   const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
               sz = floatAtMost(space.dz + kTolerance);
+  // Only the blocks the coarse index lets through, with boxes enough left,
+  // can fit; the rest are passed over 64 at a time.
+  const BlockFitIndex::Query candidates = context_->blocks().fitIndex().query(sx, sy, sz, countsFit_.data());
   while (found.size() < wanted && next < count) {
     batch.clear();
-    for (; next < count && batch.size() < batchSize; ++next) {
+    for (; batch.size() < batchSize && (next = candidates.next(next)) < count; ++next) {
       // The cheap tests first, on the compact sizes; fits() decides.
       const BlockSet::Extent& e = extents[next];
       if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;

@@ -80,12 +80,30 @@ class DeepState {
   double evaluate(const Block& block, const Cuboid& space) const;
   bool supportedEnough(const Block& block, const Point3& corner) const;
   double smallestEdgeLeft() const;
+  // Clears the bits of the blocks that need more boxes of the line than
+  // are left.
+  void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
   std::vector<DeepBox> placed_;
+  // The spaces the last rebuild worked out from the first `boxes` boxes
+  // placed, before the thin ones were dropped: a later rebuild with the same
+  // smallest edge goes on from them (carving the same boxes in the same
+  // order gives the same spaces). Shared by the states copied since.
+  struct Rebuilt {
+    std::size_t boxes = 0;
+    double edge = 0;
+    FreeSpaces spaces;
+  };
+  std::shared_ptr<const Rebuilt> rebuilt_;
   std::unique_ptr<PlacedGeometry> geometry_;
   FreeSpaces spaces_;
   std::vector<std::int64_t> remaining_;
+  // A bit per block, clear once its boxes of a line are more than are left
+  // (what the scan passes over 64 at a time), and per line how many of its
+  // blocks, most boxes first (BlockSet::usesOf), are ruled out so far.
+  std::vector<std::uint64_t> countsFit_;
+  std::vector<std::uint32_t> ruledOut_;
   double volume_ = 0;
   double loadedKg_ = 0;
   double weightMoment_ = 0;

@@ -76,6 +76,8 @@ Args parse(int argc, char** argv) {
       a.weights.batch = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--branch") {
       a.weights.branchCap = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--per-shape") {
+      a.weights.perShape = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--keep") {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--space") {

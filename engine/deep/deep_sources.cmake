@@ -5,6 +5,7 @@ set(BOXVANE_ENGINE_DEEP_SOURCES
   deep/free_spaces.cpp
   deep/search_context.cpp
   deep/deep_state.cpp
+  deep/node_children.cpp
   deep/beam_search.cpp
   deep/loading_sequence.cpp
   deep/deep_container.cpp

@@ -74,6 +74,13 @@ class DeepState {
   // Up to `wanted` blocks that pass the test in the space, best evaluated
   // first.
   std::vector<BlockPlacement> bestBlocks(std::size_t space, std::size_t wanted) const;
+  // Up to `wanted` blocks that pass the test in the space, for the children
+  // of a search node: every fitting block evaluated, best first, but at most
+  // `perShape` of one face (the same lines across and up, differing only in
+  // depth), so that the children try different ways to fill the space's
+  // cross-section rather than one block in many depths.
+  std::vector<BlockPlacement> diverseBlocks(std::size_t space, std::size_t wanted,
+                                            std::size_t perShape) const;
 
  private:
   bool fits(const Block& block, const Cuboid& space) const;

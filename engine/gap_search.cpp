@@ -394,10 +394,12 @@ class OrientationWalk {
       dropUnusable();
     }
     for (Layer& layer : heights_) {
-      if (!below(layer) || !usable(layer)) continue;
+      if (!below(layer)) continue;
+      // Only a height at the top of a new box has new places to stand on;
+      // the others are left unbuilt.
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
-      if (!onNew) continue;
+      if (!onNew || !usable(layer)) continue;
       // Where support counts, only a base over one of the new boxes there
       // has more of it than before.
       const bool anyDepth = !supported(layer);

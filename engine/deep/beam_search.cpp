@@ -23,7 +23,10 @@ struct Child {
 std::vector<BlockPlacement> expand(DeepState& node, std::size_t branch) {
   while (!node.spaces().empty() || node.reopenSpaces()) {
     const std::size_t space = node.chooseSpace();
-    std::vector<BlockPlacement> found = node.bestBlocks(space, branch);
+    std::vector<BlockPlacement> found =
+        node.context().weights().perShape > 0
+            ? node.diverseBlocks(space, branch, node.context().weights().perShape)
+            : node.bestBlocks(space, branch);
     if (!found.empty()) return found;
     node.dropSpace(space);
   }

@@ -170,15 +170,15 @@ class GapLayers {
       // same order as a stable sort of its own.
       layer.z = z;
       layer.dz = dz;
-      layer.byX.reserve(static_cast<std::size_t>(
-          std::count_if(allByX_.begin(), allByX_.end(),
-                        [&](const Cuboid& b) { return rel::overlaps(z, dz, b.z, b.dz); })));
+      // Picked into a list kept for the purpose, then copied at its size.
+      picked_.clear();
       for (const Cuboid& b : allByX_) {
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        layer.byX.push_back(b);
+        picked_.push_back(b);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
+      layer.byX.assign(picked_.begin(), picked_.end());
     } else {
       for (std::size_t i = layer.version; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
@@ -196,9 +196,11 @@ class GapLayers {
   const std::vector<Cuboid>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
     const std::span<const GeometryBox> boxes = geometry.boxes();
     if (layer.versionY == 0) {
+      picked_.clear();
       for (const Cuboid& b : allByY_) {
-        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) layer.byY.push_back(b);
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) picked_.push_back(b);
       }
+      layer.byY.assign(picked_.begin(), picked_.end());
     } else {
       for (std::size_t i = layer.versionY; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
@@ -252,6 +254,7 @@ class GapLayers {
   std::map<std::pair<double, double>, LayerBoxes> layers_;
   std::size_t allVersion_ = 0;
   std::vector<Cuboid> allByX_, allByY_;
+  std::vector<Cuboid> picked_;  // a new layer's boxes
   WalkBuffers buffers_;
 };
 

@@ -75,12 +75,18 @@ struct WalkBuffers {
   std::vector<BlockedRange> blocked, merged, covering;
 };
 
+// A box as a layer's walks see it: its extent along x and y (the layer
+// holds only boxes that meet it along z), smaller to move and to scan.
+struct Footprint {
+  double x = 0, y = 0, dx = 0, dy = 0;
+};
+
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
 // list by y is made only when a walk across asks for it.
 struct LayerBoxes {
   double z = 0, dz = 0;
   std::size_t version = 0, versionY = 0;  // boxes of the state taken in
-  std::vector<Cuboid> byX, byY;
+  std::vector<Footprint> byX, byY;
   double deepest = 0, widest = 0;
 };
 
@@ -88,8 +94,13 @@ namespace {
 
 bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
 bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+bool footXLess(const Footprint& v, const Footprint& e) { return v.x < e.x; }
+bool footYLess(const Footprint& v, const Footprint& e) { return v.y < e.y; }
 
-void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+Footprint footprintOf(const Cuboid& b) { return {b.x, b.y, b.dx, b.dy}; }
+
+template <class Box>
+void insertBy(std::vector<Box>& boxes, const Box& b, bool (*less)(const Box&, const Box&)) {
   boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
 }
 
@@ -174,7 +185,7 @@ class GapLayers {
       picked_.clear();
       for (const Cuboid& b : allByX_) {
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        picked_.push_back(b);
+        picked_.push_back(footprintOf(b));
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
@@ -183,7 +194,7 @@ class GapLayers {
       for (std::size_t i = layer.version; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        insertBy(layer.byX, b, nearXLess);
+        insertBy(layer.byX, footprintOf(b), footXLess);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
@@ -193,18 +204,20 @@ class GapLayers {
   }
 
   // The layer's boxes sorted by near y face; `layer` is up to date (at).
-  const std::vector<Cuboid>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
+  const std::vector<Footprint>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
     const std::span<const GeometryBox> boxes = geometry.boxes();
     if (layer.versionY == 0) {
       picked_.clear();
       for (const Cuboid& b : allByY_) {
-        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) picked_.push_back(b);
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) picked_.push_back(footprintOf(b));
       }
       layer.byY.assign(picked_.begin(), picked_.end());
     } else {
       for (std::size_t i = layer.versionY; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
-        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) insertBy(layer.byY, b, nearYLess);
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) {
+          insertBy(layer.byY, footprintOf(b), footYLess);
+        }
       }
     }
     layer.versionY = boxes.size();
@@ -254,7 +267,7 @@ class GapLayers {
   std::map<std::pair<double, double>, LayerBoxes> layers_;
   std::size_t allVersion_ = 0;
   std::vector<Cuboid> allByX_, allByY_;
-  std::vector<Cuboid> picked_;  // a new layer's boxes
+  std::vector<Footprint> picked_;  // a new layer's boxes
   WalkBuffers buffers_;
 };
 
@@ -518,14 +531,14 @@ class OrientationWalk {
   // The merged open ranges along one axis that the boxes in the way block,
   // from boxes sorted by their near face on the other axis.
   template <class NearOther, class OtherExtent, class Own, class OwnExtent>
-  void blockedRanges(const std::vector<Cuboid>& sorted, double longest, double at,
+  void blockedRanges(const std::vector<Footprint>& sorted, double longest, double at,
                      double atExtent, double ownExtent, NearOther nearOther,
                      OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
     blocked_.clear();
     const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
-                                       [&](const Cuboid& b, double v) { return nearOther(b) < v; });
+                                       [&](const Footprint& b, double v) { return nearOther(b) < v; });
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
-      const Cuboid& b = *it;
+      const Footprint& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
       blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
                           nearOther(b) + otherExtent(b) - kTolerance});
@@ -637,9 +650,9 @@ class OrientationWalk {
     if (knownEmpty(layer, x)) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
-        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
-        [](const Cuboid& b) { return b.dx; }, [](const Cuboid& b) { return b.y; },
-        [](const Cuboid& b) { return b.dy; });
+        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy,
+        [](const Footprint& b) { return b.x; }, [](const Footprint& b) { return b.dx; },
+        [](const Footprint& b) { return b.y; }, [](const Footprint& b) { return b.dy; });
     bool feasible = false;
     walkFree(ys_, [&](double y) {
       if (carried && !carriedAt(layer, x, y)) return false;
@@ -660,9 +673,9 @@ class OrientationWalk {
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
     blockedRanges(
-        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
-        [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
-        [](const Cuboid& b) { return b.dx; });
+        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy,
+        size_.dx, [](const Footprint& b) { return b.y; }, [](const Footprint& b) { return b.dy; },
+        [](const Footprint& b) { return b.x; }, [](const Footprint& b) { return b.dx; });
     walkFree(xs_, [&](double x) {
       if (x >= before) return true;
       if (carried && !carriedAt(layer, x, y)) return false;

@@ -1,6 +1,7 @@
 #include "engine/deep/deep_blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -186,6 +187,20 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
     extents_.push_back(Extent{up(b.dx), up(b.dy), up(b.dz), 0});
     shapes_.push_back(Shape{static_cast<std::uint32_t>(b.itemA),
                             static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
+  }
+  std::vector<std::array<float, 3>> sizes;
+  sizes.reserve(extents_.size());
+  for (const Extent& e : extents_) sizes.push_back({e.dx, e.dy, e.dz});
+  fitIndex_ = BlockFitIndex(sizes);
+  uses_.resize(items.size());
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const Block& b = blocks_[i];
+    uses_[b.itemA].push_back(ItemUse{b.countA, static_cast<std::uint32_t>(i)});
+    if (b.countB > 0) uses_[b.itemB].push_back(ItemUse{b.countB, static_cast<std::uint32_t>(i)});
+  }
+  for (auto& uses : uses_) {
+    std::stable_sort(uses.begin(), uses.end(),
+                     [](const ItemUse& a, const ItemUse& b) { return a.count > b.count; });
   }
 }
 

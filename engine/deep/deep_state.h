@@ -10,6 +10,8 @@
 
 #include "engine/deep/free_spaces.h"
 #include "engine/deep/search_context.h"
+#include "engine/deep/support_memo.h"
+#include "engine/deep/top_index.h"
 #include "engine/geometry.h"
 
 namespace boxvane::engine::deep {
@@ -30,8 +32,8 @@ struct BlockPlacement {
 class DeepState {
  public:
   explicit DeepState(const SearchContext& context);
-  DeepState(const DeepState& other);
-  DeepState& operator=(const DeepState& other);
+  DeepState(const DeepState& other) = default;
+  DeepState& operator=(const DeepState& other) = default;
   DeepState(DeepState&&) noexcept = default;
   DeepState& operator=(DeepState&&) noexcept = default;
   ~DeepState() = default;
@@ -59,7 +61,10 @@ class DeepState {
 
   // The block at `corner` when every box of it may stand there, in its
   // loading order, after the boxes placed so far; nothing otherwise.
-  bool test(std::size_t block, const Point3& corner, BlockPlacement& out) const;
+  // With a memo, the support areas of bases tried before in the same space
+  // are taken from it (and new ones stored).
+  bool test(std::size_t block, const Point3& corner, BlockPlacement& out,
+            SupportMemo* memo = nullptr) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
@@ -85,14 +90,44 @@ class DeepState {
  private:
   bool fits(const Block& block, const Cuboid& space) const;
   double evaluate(const Block& block, const Cuboid& space) const;
-  bool supportedEnough(const Block& block, const Point3& corner) const;
+  bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;
+  // At least the support area under any base of a block that fits the
+  // space (infinite where no support is asked for).
+  double supportBound(const Cuboid& space) const;
   double smallestEdgeLeft() const;
+  // The placed boxes that carry a box at c: tops within the tolerance of its
+  // base, footprints overlapping by more than it; the area summed by top
+  // height rounded to millimetres, then in the order placed.
+  SupportSummary support(const Cuboid& c) const;
+  // Largest deepIndex of the placed boxes touching c from behind, and
+  // largest horzIndex of those touching it from the side; -1 when none.
+  int maxDeepIndexBehind(const Cuboid& c) const;
+  int maxHorzIndexBeside(const Cuboid& c) const;
+  // Clears the bits of the blocks that need more boxes of the line than
+  // are left.
+  void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
   std::vector<DeepBox> placed_;
-  std::unique_ptr<PlacedGeometry> geometry_;
+  // The spaces the last rebuild worked out from the first `boxes` boxes
+  // placed, before the thin ones were dropped: a later rebuild with the same
+  // smallest edge goes on from them (carving the same boxes in the same
+  // order gives the same spaces). Shared by the states copied since.
+  struct Rebuilt {
+    std::size_t boxes = 0;
+    double edge = 0;
+    FreeSpaces spaces;
+  };
+  std::shared_ptr<const Rebuilt> rebuilt_;
+  // The placed boxes by top height, for the support queries.
+  TopIndex tops_;
   FreeSpaces spaces_;
   std::vector<std::int64_t> remaining_;
+  // A bit per block, clear once its boxes of a line are more than are left
+  // (what the scan passes over 64 at a time), and per line how many of its
+  // blocks, most boxes first (BlockSet::usesOf), are ruled out so far.
+  std::vector<std::uint64_t> countsFit_;
+  std::vector<std::uint32_t> ruledOut_;
   double volume_ = 0;
   double loadedKg_ = 0;
   double weightMoment_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/deep/beam_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -115,8 +116,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
             return Rating{complete.volume(), complete.weightMoment()};
           });
       // The best completion, the earliest on equal ratings, is made again
-      // (without the clock, so it is the whole completion) rather than every
-      // completion kept.
+      // rather than every completion kept; under the same limits, so that
+      // it too ends with the time (with an effort it is the whole
+      // completion).
       Rating top{best.volume(), best.weightMoment()};
       std::optional<std::size_t> winner;
       std::vector<std::pair<double, std::size_t>> rated;
@@ -129,7 +131,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
         }
       }
       if (winner) {
-        DeepState complete = completeGreedily(childOf(beam, children[*winner]));
+        DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
         if (complete.betterThan(best)) {
           best = std::move(complete);
           if (limits.onBetter) limits.onBetter(best.volume());
@@ -138,6 +140,17 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       std::stable_sort(rated.begin(), rated.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
+      // Children whose completions load the same volume mostly reach one load
+      // by different roads: one of them is kept, so the beam holds different
+      // loads.
+      {
+        std::vector<std::pair<double, std::size_t>> distinct;
+        for (const auto& r : rated) {
+          if (!distinct.empty() && std::fabs(distinct.back().first - r.first) <= 1) continue;
+          distinct.push_back(r);
+        }
+        rated = std::move(distinct);
+      }
       if (rated.size() > keep) rated.resize(keep);
       std::vector<DeepState> next;
       next.reserve(rated.size());

@@ -37,7 +37,9 @@ DeepState::DeepState(const SearchContext& context)
       ruledOut_(remaining_.size(), 0),
       lowestClass_(context.classOrder().empty() ? 0 : context.classOrder().front()) {
   for (std::size_t i = 0; i < remaining_.size(); ++i) ruleOutBlocksOf(i);
-  spaces_.dropSmallerThan(smallestEdgeLeft());
+  const double edge = smallestEdgeLeft();
+  updateRebuilt(edge);
+  spaces_.dropSmallerThan(edge);
 }
 
 void DeepState::ruleOutBlocksOf(std::size_t item) {
@@ -245,6 +247,7 @@ void DeepState::place(const BlockPlacement& p) {
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
+  if (rebuilt_ && rebuilt_->edge == edge) updateRebuilt(edge);
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
 }
@@ -262,21 +265,29 @@ bool DeepState::reopenSpaces() {
   return !spaces_.empty();
 }
 
+void DeepState::updateRebuilt(double edge) {
+  std::size_t from = 0;
+  if (rebuilt_ && rebuilt_->edge == edge) {
+    if (rebuilt_->boxes == placed_.size()) return;
+    from = rebuilt_->boxes;
+    // Only this state holds it when the count is 1: no other can copy it.
+    if (rebuilt_.use_count() != 1) rebuilt_ = std::make_shared<Rebuilt>(*rebuilt_);
+  } else {
+    rebuilt_ = std::make_shared<Rebuilt>(
+        Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
+  }
+  for (std::size_t i = from; i < placed_.size(); ++i) {
+    rebuilt_->spaces.carve(placed_[i].box.space, edge);
+  }
+  rebuilt_->boxes = placed_.size();
+}
+
 void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
-  FreeSpaces spaces(containerBox(context_->container()));
-  std::size_t from = 0;
-  if (rebuilt_ && rebuilt_->edge == edge && rebuilt_->boxes <= placed_.size()) {
-    spaces = rebuilt_->spaces;
-    from = rebuilt_->boxes;
-  }
-  for (std::size_t i = from; i < placed_.size(); ++i) spaces.carve(placed_[i].box.space, edge);
-  if (from < placed_.size() || !rebuilt_) {
-    rebuilt_ = std::make_shared<const Rebuilt>(Rebuilt{placed_.size(), edge, spaces});
-  }
-  spaces_ = std::move(spaces);
+  updateRebuilt(edge);
+  spaces_ = rebuilt_->spaces;
   spaces_.dropSmallerThan(edge);
 }
 

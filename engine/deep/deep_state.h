@@ -103,22 +103,25 @@ class DeepState {
   // largest horzIndex of those touching it from the side; -1 when none.
   int maxDeepIndexBehind(const Cuboid& c) const;
   int maxHorzIndexBeside(const Cuboid& c) const;
+  // Brings rebuilt_ up to every box placed, for this smallest edge.
+  void updateRebuilt(double edge);
   // Clears the bits of the blocks that need more boxes of the line than
   // are left.
   void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
   std::vector<DeepBox> placed_;
-  // The spaces the last rebuild worked out from the first `boxes` boxes
-  // placed, before the thin ones were dropped: a later rebuild with the same
-  // smallest edge goes on from them (carving the same boxes in the same
-  // order gives the same spaces). Shared by the states copied since.
+  // The spaces worked out afresh from the first `boxes` boxes placed, before
+  // the thin ones are dropped, for the smallest edge `edge`: kept up with
+  // each block placed while that edge holds, so a rebuild only copies them
+  // (carving the same boxes in the same order gives the same spaces).
+  // Shared by the states copied since, copied when one of them changes it.
   struct Rebuilt {
     std::size_t boxes = 0;
     double edge = 0;
     FreeSpaces spaces;
   };
-  std::shared_ptr<const Rebuilt> rebuilt_;
+  std::shared_ptr<Rebuilt> rebuilt_;
   // The placed boxes by top height, for the support queries.
   TopIndex tops_;
   FreeSpaces spaces_;

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/box_relations.h"
+#include "engine/deep/rated_order.h"
 #include "engine/container_pack_state.h"
 #include "engine/thread_scratch.h"
 
@@ -322,8 +323,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortRated(batch);
     for (const auto& [score, index] : batch) {
       BlockPlacement p;
       if (test(index, cornerFor(space, blocks[index]), p, &memo)) {

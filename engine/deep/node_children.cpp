@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/deep/deep_state.h"
+#include "engine/deep/rated_order.h"
 #include "engine/thread_scratch.h"
 
 namespace boxvane::engine::deep {
@@ -46,8 +47,7 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
     }
     if (fits(blocks[i], space)) rated.emplace_back(-evaluate(blocks[i], space), i);
   }
-  std::stable_sort(rated.begin(), rated.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  sortRated(rated);
   // A face: the lines of the block, its width and its height. Faces finer
   // than this (which line of a pair is below) leave the children less
   // varied, and the loads less full.

@@ -394,10 +394,12 @@ class OrientationWalk {
       dropUnusable();
     }
     for (Layer& layer : heights_) {
-      if (!below(layer) || !usable(layer)) continue;
+      if (!below(layer)) continue;
+      // Only a height at the top of a new box has new places to stand on;
+      // the others are left unbuilt.
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
-      if (!onNew) continue;
+      if (!onNew || !usable(layer)) continue;
       // Where support counts, only a base over one of the new boxes there
       // has more of it than before.
       const bool anyDepth = !supported(layer);
@@ -546,26 +548,30 @@ class OrientationWalk {
   double stillBlockedUntil(const std::vector<double>& values) {
     double until = kInfinity;
     std::size_t next = 0;  // blocked_ is sorted by lo
-    covering_.clear();     // a heap by end, latest on top
-    const auto later = [](const BlockedRange& a, const BlockedRange& b) { return a.end < b.end; };
-    for (auto it = values.begin(); it != values.end();) {
-      const double v = *it;
-      while (next < blocked_.size() && blocked_[next].lo < v) {
-        covering_.push_back(blocked_[next++]);
-        std::push_heap(covering_.begin(), covering_.end(), later);
-      }
+    covering_.clear();     // the ranges begun before the value that still reach it
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count;) {
+      const double v = values[i];
+      while (next < blocked_.size() && blocked_[next].lo < v) covering_.push_back(blocked_[next++]);
       // A range that no longer reaches v can never cover a later value.
-      while (!covering_.empty() && covering_.front().hi <= v) {
-        std::pop_heap(covering_.begin(), covering_.end(), later);
-        covering_.pop_back();
+      double topEnd = -kInfinity, topHi = kInfinity;
+      std::size_t kept = 0;
+      for (const BlockedRange& r : covering_) {
+        if (r.hi <= v) continue;
+        covering_[kept++] = r;
+        if (r.end > topEnd) {
+          topEnd = r.end;
+          topHi = r.hi;
+        }
       }
-      if (covering_.empty()) return -kInfinity;  // not blocked after all
-      until = std::min(until, covering_.front().end);
-      // The values below the end of this range and the start of the next
-      // one have the same range on top: they add nothing.
-      double same = covering_.front().hi;
+      covering_.resize(kept);
+      if (kept == 0) return -kInfinity;  // not blocked after all
+      until = std::min(until, topEnd);
+      // The values below the end of the range on top and the start of the
+      // next range have the same range on top: they add nothing.
+      double same = topHi;
       if (next < blocked_.size()) same = std::min(same, blocked_[next].lo);
-      it = std::lower_bound(it + 1, values.end(), same);
+      for (++i; i < count && values[i] < same;) ++i;
     }
     return until;
   }

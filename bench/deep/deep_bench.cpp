@@ -1,6 +1,7 @@
 // Level 3 and level 4 side by side on the Bischoff–Ratcliff sets: one
 // container, every box offered, maxLoad mode. Prints per set and level the
-// mean utilisation, the mean time and the mean number of boxes left.
+// mean utilisation, the mean and longest time and the mean number of boxes
+// left.
 //
 //   boxvane_deep_bench [--sets 1-7] [--instances 10] [--seconds 5,30]
 //                      [--threads 2] [--support 1.0] [--effort N]
@@ -10,6 +11,7 @@
 // placed and a hash of every placement (position, size, orientation, box
 // id, in plan order), so two builds can be shown to give the same loads.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -108,6 +110,7 @@ std::string readFile(const std::string& path) {
 
 struct Row {
   double utilisation = 0, seconds = 0, left = 0;
+  double maxSeconds = 0;  // of a sum: the longest instance
   std::size_t boxes = 0;
   std::uint64_t hash = 1469598103934665603ull;
 };
@@ -181,7 +184,8 @@ int main(int argc, char** argv) {
   const Args args = parse(argc, argv);
   std::printf("support %.1f, %d threads, %d instances per set%s\n", args.support, args.threads,
               args.instances, args.effort > 0 ? (", effort " + std::to_string(args.effort)).c_str() : "");
-  std::printf("%-5s %-12s %8s %8s %8s\n", "set", "level", "util %", "time s", "left");
+  std::printf("%-5s %-12s %8s %8s %8s %8s\n", "set", "level", "util %", "time s", "max s",
+              "left");
   for (int set = args.firstSet; set <= args.lastSet; ++set) {
     const std::string name = "br" + std::to_string(set);
     const auto instances =
@@ -201,10 +205,11 @@ int main(int argc, char** argv) {
         }
         sum.utilisation += r.utilisation;
         sum.seconds += r.seconds;
+        sum.maxSeconds = std::max(sum.maxSeconds, r.seconds);
         sum.left += r.left;
       }
-      std::printf("%-5s %-12s %8.2f %8.2f %8.1f\n", name.c_str(), label.c_str(),
-                  sum.utilisation / n, sum.seconds / n, sum.left / n);
+      std::printf("%-5s %-12s %8.2f %8.2f %8.2f %8.1f\n", name.c_str(), label.c_str(),
+                  sum.utilisation / n, sum.seconds / n, sum.maxSeconds, sum.left / n);
       std::fflush(stdout);
     }
   }

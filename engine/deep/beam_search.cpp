@@ -115,8 +115,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
             return Rating{complete.volume(), complete.weightMoment()};
           });
       // The best completion, the earliest on equal ratings, is made again
-      // (without the clock, so it is the whole completion) rather than every
-      // completion kept.
+      // rather than every completion kept; under the same limits, so that
+      // it too ends with the time (with an effort it is the whole
+      // completion).
       Rating top{best.volume(), best.weightMoment()};
       std::optional<std::size_t> winner;
       std::vector<std::pair<double, std::size_t>> rated;
@@ -129,7 +130,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
         }
       }
       if (winner) {
-        DeepState complete = completeGreedily(childOf(beam, children[*winner]));
+        DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
         if (complete.betterThan(best)) {
           best = std::move(complete);
           if (limits.onBetter) limits.onBetter(best.volume());

@@ -9,6 +9,7 @@ set(BOXVANE_ENGINE_DEEP_SOURCES
   deep/node_children.cpp
   deep/beam_search.cpp
   deep/loading_sequence.cpp
+  deep/level3_start.cpp
   deep/deep_container.cpp
   deep/mixed_fleet.cpp
   deep/deep_modes.cpp)

@@ -67,20 +67,13 @@ SupportSummary DeepState::support(const Cuboid& c) const {
   return summary;
 }
 
-int DeepState::maxDeepIndexBehind(const Cuboid& c) const {
-  int deepest = -1;
+void DeepState::rowIndexesAround(const Cuboid& c, int& deepest, int& widest) const {
+  deepest = -1;
+  widest = -1;
   for (const DeepBox& d : placed_) {
     if (relations::touchesBehind(d.box.space, c)) deepest = std::max(deepest, d.box.deepIndex);
-  }
-  return deepest;
-}
-
-int DeepState::maxHorzIndexBeside(const Cuboid& c) const {
-  int widest = -1;
-  for (const DeepBox& d : placed_) {
     if (relations::touchesBeside(d.box.space, c)) widest = std::max(widest, d.box.horzIndex);
   }
-  return widest;
 }
 
 double DeepState::smallestEdgeLeft() const {
@@ -91,12 +84,6 @@ double DeepState::smallestEdgeLeft() const {
     }
   }
   return edge;
-}
-
-Point3 DeepState::cornerFor(const Cuboid& space, const Block& block) const {
-  const double width = context_->container().innerWidthMm();
-  const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
-  return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
 }
 
 bool DeepState::fits(const Block& b, const Cuboid& s) const {
@@ -213,8 +200,8 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
       level = s.count > 0 ? s.maxStackLevel + 1 : 0;
     }
     if (level >= rule.maxPlaceVert) return false;
-    int deep = maxDeepIndexBehind(cb);
-    int horz = maxHorzIndexBeside(cb);
+    int deep = -1, horz = -1;
+    rowIndexesAround(cb, deep, horz);
     for (const DeepBox& d : out.boxes) {
       if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
       if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);

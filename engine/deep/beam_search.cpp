@@ -1,6 +1,7 @@
 #include "engine/deep/beam_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -139,6 +140,17 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       std::stable_sort(rated.begin(), rated.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
+      // Children whose completions load the same volume mostly reach one load
+      // by different roads: one of them is kept, so the beam holds different
+      // loads.
+      {
+        std::vector<std::pair<double, std::size_t>> distinct;
+        for (const auto& r : rated) {
+          if (!distinct.empty() && std::fabs(distinct.back().first - r.first) <= 1) continue;
+          distinct.push_back(r);
+        }
+        rated = std::move(distinct);
+      }
       if (rated.size() > keep) rated.resize(keep);
       std::vector<DeepState> next;
       next.reserve(rated.size());

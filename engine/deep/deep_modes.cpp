@@ -113,6 +113,14 @@ class StepReporter {
   double best_ = -1;
 };
 
+std::int64_t answerReserveMs(std::span<const PlanItem> items) {
+  double boxes = 0;
+  for (const PlanItem& item : items) boxes += std::max(0, item.quantity());
+  // No load holds more than this.
+  boxes = std::min(boxes, static_cast<double>(kMaxPlacedBoxes));
+  return kAnswerReserveMs + static_cast<std::int64_t>(boxes * kAnswerReserveMsPerBox);
+}
+
 // How the time is shared out. The limit holds for the whole computation; a
 // piece of work (a candidate type, a container of a fleet) gets an equal
 // share of what is left when it starts, so time one piece does not use goes
@@ -121,9 +129,11 @@ class StepReporter {
 // sharing less.
 class TimeShare {
  public:
-  TimeShare(const PackOptions& options, const EngineTuning& tuning, CancelToken cancel)
+  TimeShare(const PackOptions& options, const EngineTuning& tuning,
+            std::span<const PlanItem> items, CancelToken cancel)
       : effort_(tuning.deepEffort),
-        endMs_(std::max<std::int64_t>(options.timeBudgetMs() - kAnswerReserveMs, 1)),
+        limitMs_(options.timeBudgetMs() - tuning.deepSpentMs),
+        endMs_(std::max<std::int64_t>(limitMs_ - answerReserveMs(items), 1)),
         cancel_(std::move(cancel)) {}
 
   const Stopwatch& watch() const { return watch_; }
@@ -142,6 +152,8 @@ class TimeShare {
                      static_cast<double>(std::max<std::int64_t>(untilMs - now, 0)) * share);
   }
   std::int64_t endMs() const { return endMs_; }
+  // The time limit on `watch`.
+  std::int64_t limitMs() const { return limitMs_; }
   const CancelToken& cancel() const { return cancel_; }
   // Whether the time until `untilMs` is spent (never with an effort).
   bool over(std::int64_t untilMs) const { return effort_ == 0 && watch_.elapsedMs() >= untilMs; }
@@ -158,6 +170,7 @@ class TimeShare {
  private:
   Stopwatch watch_;
   int effort_;
+  std::int64_t limitMs_;
   std::int64_t endMs_;
   CancelToken cancel_;
 };
@@ -419,9 +432,9 @@ PackingPlan planByMode(std::span<const ContainerSpec> candidates, std::span<cons
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
                      const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
-  const TimeShare time(options, tuning, hooks.cancel);
+  const TimeShare time(options, tuning, items, hooks.cancel);
   StepReporter reporter(hooks, meter, [&time] {
-    return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
+    return time.effort() > 0 ? 0 : time.limitMs() - time.watch().elapsedMs();
   });
   PackingPlan plan = planByMode(candidates, items, options, time, reporter, tuning.geometry, pool);
   // Stopped: the searches ended early with their best, and what was not

@@ -4,6 +4,8 @@
 // level 4 the thread count changes only the speed too; deepEffort replaces
 // the time limit by a fixed amount of work.
 
+#include <cstdint>
+
 #include "engine/geometry_kind.h"
 
 namespace boxvane::engine {
@@ -25,6 +27,9 @@ struct EngineTuning {
   // 2^(deepEffort - 1)) instead of the time limit, so that the plan is the
   // same on every run and machine.
   int deepEffort = 0;
+  // Level 4 only: milliseconds of the time limit already spent before the
+  // plan was asked for (reading the job), taken off the limit.
+  std::int64_t deepSpentMs = 0;
 };
 
 // The threads a run with this tuning uses: at least 1, at most kMaxThreads.

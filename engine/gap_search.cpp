@@ -52,14 +52,20 @@ bool sameRule(const OrientationRule& a, const OrientationRule& b) {
 
 }  // namespace
 
+// A box as a layer's walks see it: its extent along x and y (each list
+// holds only boxes that meet its height), smaller to move and to scan.
+struct Footprint {
+  double x = 0, y = 0, dx = 0, dy = 0;
+};
+
 // The placed boxes whose tops lie at z, sorted by their near x and near y
 // faces (equal faces in the order stored), and how much of their tops the
 // boxes standing at z leave uncovered (see GapLayers::coveredBy).
 struct TopBoxes {
   std::size_t version = 0;  // boxes of the state taken in
-  std::vector<Cuboid> carriersByX, carriersByY;
+  std::vector<Footprint> carriersByX, carriersByY;
   double carrierDeepest = 0, carrierWidest = 0;  // largest dx, dy among them
-  std::vector<Cuboid> standing;  // bottoms at z
+  std::vector<Footprint> standing;  // bottoms at z
   double exposed = 0;
 };
 
@@ -80,7 +86,7 @@ struct WalkBuffers {
 struct LayerBoxes {
   double z = 0, dz = 0;
   std::size_t version = 0, versionY = 0;  // boxes of the state taken in
-  std::vector<Cuboid> byX, byY;
+  std::vector<Footprint> byX, byY;
   double deepest = 0, widest = 0;
 };
 
@@ -88,25 +94,30 @@ namespace {
 
 bool nearXLess(const Cuboid& v, const Cuboid& e) { return v.x < e.x; }
 bool nearYLess(const Cuboid& v, const Cuboid& e) { return v.y < e.y; }
+bool footXLess(const Footprint& v, const Footprint& e) { return v.x < e.x; }
+bool footYLess(const Footprint& v, const Footprint& e) { return v.y < e.y; }
 
-void insertBy(std::vector<Cuboid>& boxes, const Cuboid& b, bool (*less)(const Cuboid&, const Cuboid&)) {
+Footprint footprintOf(const Cuboid& b) { return {b.x, b.y, b.dx, b.dy}; }
+
+template <class Box>
+void insertBy(std::vector<Box>& boxes, const Box& b, bool (*less)(const Box&, const Box&)) {
   boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), b, less), b);
 }
 
 // The boxes of a list sorted by near x face that overlap x .. x + dx along x
 // by more than the tolerance, given their largest dx.
 template <class Visit>
-void eachAlongX(const std::vector<Cuboid>& byX, double deepest, double x, double dx, Visit visit) {
+void eachAlongX(const std::vector<Footprint>& byX, double deepest, double x, double dx, Visit visit) {
   const auto from = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - deepest,
-                                     [](const Cuboid& b, double v) { return b.x < v; });
+                                     [](const Footprint& b, double v) { return b.x < v; });
   for (auto it = from; it != byX.end() && it->x < x + dx - kTolerance; ++it) {
     if (rel::overlaps(x, dx, it->x, it->dx)) visit(*it);
   }
 }
 template <class Visit>
-void eachAlongY(const std::vector<Cuboid>& byY, double widest, double y, double dy, Visit visit) {
+void eachAlongY(const std::vector<Footprint>& byY, double widest, double y, double dy, Visit visit) {
   const auto from = std::lower_bound(byY.begin(), byY.end(), y + kTolerance - widest,
-                                     [](const Cuboid& b, double v) { return b.y < v; });
+                                     [](const Footprint& b, double v) { return b.y < v; });
   for (auto it = from; it != byY.end() && it->y < y + dy - kTolerance; ++it) {
     if (rel::overlaps(y, dy, it->y, it->dy)) visit(*it);
   }
@@ -124,34 +135,37 @@ class GapLayers {
     const bool fresh = tops.version == 0;
     for (std::size_t i = tops.version; i < boxes.size(); ++i) {
       const Cuboid& b = boxes[i].space;
-      if (rel::near(b.z + b.dz, z)) {
-        tops.exposed += b.dx * b.dy;
+      const bool carrier = rel::near(b.z + b.dz, z), onTop = rel::near(b.z, z);
+      if (!carrier && !onTop) continue;
+      const Footprint f = footprintOf(b);
+      if (carrier) {
+        tops.exposed += f.dx * f.dy;
         if (!fresh) {
-          for (const Cuboid& standing : tops.standing) tops.exposed -= coveredBy(b, standing);
+          for (const Footprint& standing : tops.standing) tops.exposed -= coveredBy(f, standing);
         }
-        add(tops.carriersByX, b, nearXLess, fresh);
-        add(tops.carriersByY, b, nearYLess, fresh);
-        tops.carrierDeepest = std::max(tops.carrierDeepest, b.dx);
-        tops.carrierWidest = std::max(tops.carrierWidest, b.dy);
+        add(tops.carriersByX, f, footXLess, fresh);
+        add(tops.carriersByY, f, footYLess, fresh);
+        tops.carrierDeepest = std::max(tops.carrierDeepest, f.dx);
+        tops.carrierWidest = std::max(tops.carrierWidest, f.dy);
       }
-      if (rel::near(b.z, z)) {
+      if (onTop) {
         if (!fresh) {
-          for (const Cuboid& carrier : tops.carriersByX) tops.exposed -= coveredBy(carrier, b);
+          for (const Footprint& under : tops.carriersByX) tops.exposed -= coveredBy(under, f);
         }
-        tops.standing.push_back(b);
+        tops.standing.push_back(f);
       }
     }
     if (fresh) {
-      std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), nearXLess);
-      std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), nearYLess);
+      std::stable_sort(tops.carriersByX.begin(), tops.carriersByX.end(), footXLess);
+      std::stable_sort(tops.carriersByY.begin(), tops.carriersByY.end(), footYLess);
       // Each carrier and each box standing on it, once: only the carriers
       // that reach along x into the standing box's inner part cover any.
-      const std::vector<Cuboid>& byX = tops.carriersByX;
-      for (const Cuboid& standing : tops.standing) {
+      const std::vector<Footprint>& byX = tops.carriersByX;
+      for (const Footprint& standing : tops.standing) {
         // A little more than the inner part either side: the carriers
         // beyond cover nothing and take nothing off.
         auto it = std::lower_bound(byX.begin(), byX.end(), standing.x - tops.carrierDeepest,
-                                   [](const Cuboid& b, double v) { return b.x < v; });
+                                   [](const Footprint& b, double v) { return b.x < v; });
         for (; it != byX.end() && it->x < standing.x + standing.dx; ++it) {
           tops.exposed -= coveredBy(*it, standing);
         }
@@ -170,20 +184,20 @@ class GapLayers {
       // same order as a stable sort of its own.
       layer.z = z;
       layer.dz = dz;
-      layer.byX.reserve(static_cast<std::size_t>(
-          std::count_if(allByX_.begin(), allByX_.end(),
-                        [&](const Cuboid& b) { return rel::overlaps(z, dz, b.z, b.dz); })));
+      // Picked into a list kept for the purpose, then copied at its size.
+      picked_.clear();
       for (const Cuboid& b : allByX_) {
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        layer.byX.push_back(b);
+        picked_.push_back(footprintOf(b));
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
+      layer.byX.assign(picked_.begin(), picked_.end());
     } else {
       for (std::size_t i = layer.version; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
         if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        insertBy(layer.byX, b, nearXLess);
+        insertBy(layer.byX, footprintOf(b), footXLess);
         layer.deepest = std::max(layer.deepest, b.dx);
         layer.widest = std::max(layer.widest, b.dy);
       }
@@ -193,16 +207,20 @@ class GapLayers {
   }
 
   // The layer's boxes sorted by near y face; `layer` is up to date (at).
-  const std::vector<Cuboid>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
+  const std::vector<Footprint>& alongY(const PlacedGeometry& geometry, LayerBoxes& layer) {
     const std::span<const GeometryBox> boxes = geometry.boxes();
     if (layer.versionY == 0) {
+      picked_.clear();
       for (const Cuboid& b : allByY_) {
-        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) layer.byY.push_back(b);
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) picked_.push_back(footprintOf(b));
       }
+      layer.byY.assign(picked_.begin(), picked_.end());
     } else {
       for (std::size_t i = layer.versionY; i < boxes.size(); ++i) {
         const Cuboid& b = boxes[i].space;
-        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) insertBy(layer.byY, b, nearYLess);
+        if (rel::overlaps(layer.z, layer.dz, b.z, b.dz)) {
+          insertBy(layer.byY, footprintOf(b), footYLess);
+        }
       }
     }
     layer.versionY = boxes.size();
@@ -226,8 +244,9 @@ class GapLayers {
     allVersion_ = boxes.size();
   }
 
-  static void add(std::vector<Cuboid>& list, const Cuboid& b,
-                  bool (*less)(const Cuboid&, const Cuboid&), bool fresh) {
+  template <class Box>
+  static void add(std::vector<Box>& list, const Box& b, bool (*less)(const Box&, const Box&),
+                  bool fresh) {
     if (fresh) {
       list.push_back(b);
     } else {
@@ -240,7 +259,7 @@ class GapLayers {
   // tolerance, these inner parts never do, and a box placed on the carrier
   // never reaches into one (it overlaps the standing box by the tolerance
   // at most), so the carrier's top less these parts bounds what it carries.
-  static double coveredBy(const Cuboid& carrier, const Cuboid& standing) {
+  static double coveredBy(const Footprint& carrier, const Footprint& standing) {
     const double sx = rel::sharedLength(carrier.x, carrier.dx, standing.x + kTolerance,
                                         standing.dx - 2 * kTolerance);
     const double sy = rel::sharedLength(carrier.y, carrier.dy, standing.y + kTolerance,
@@ -252,6 +271,7 @@ class GapLayers {
   std::map<std::pair<double, double>, LayerBoxes> layers_;
   std::size_t allVersion_ = 0;
   std::vector<Cuboid> allByX_, allByY_;
+  std::vector<Footprint> picked_;  // a new layer's boxes
   WalkBuffers buffers_;
 };
 
@@ -394,10 +414,12 @@ class OrientationWalk {
       dropUnusable();
     }
     for (Layer& layer : heights_) {
-      if (!below(layer) || !usable(layer)) continue;
+      if (!below(layer)) continue;
+      // Only a height at the top of a new box has new places to stand on;
+      // the others are left unbuilt.
       const bool onNew = std::any_of(newTops.begin(), newTops.end(),
                                      [&](double top) { return rel::near(top, layer.z); });
-      if (!onNew) continue;
+      if (!onNew || !usable(layer)) continue;
       // Where support counts, only a base over one of the new boxes there
       // has more of it than before.
       const bool anyDepth = !supported(layer);
@@ -453,7 +475,7 @@ class OrientationWalk {
       // The most the carriers could hold of the base; where boxes stand on
       // them the base can only reach in by the tolerance, along its edges.
       double most = 0;
-      for (const Cuboid& b : layer.tops->carriersByX) {
+      for (const Footprint& b : layer.tops->carriersByX) {
         most += std::min(b.dx, size_.dx) * std::min(b.dy, size_.dy);
         if (most >= need_) break;
       }
@@ -469,10 +491,10 @@ class OrientationWalk {
   // Where no carrier lies under the base at all, notes how far along x
   // that stays so.
   bool carriedAlongX(Layer& layer, double x) const {
-    const std::vector<Cuboid>& byX = layer.tops->carriersByX;
+    const std::vector<Footprint>& byX = layer.tops->carriersByX;
     const double reach = x + size_.dx - kTolerance;
     auto it = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - layer.tops->carrierDeepest,
-                               [](const Cuboid& b, double v) { return b.x < v; });
+                               [](const Footprint& b, double v) { return b.x < v; });
     double most = 0;
     bool any = false;
     for (; it != byX.end() && it->x < reach; ++it) {
@@ -495,7 +517,7 @@ class OrientationWalk {
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;
     eachAlongY(layer.tops->carriersByY, layer.tops->carrierWidest, y, size_.dy,
-               [&](const Cuboid& b) {
+               [&](const Footprint& b) {
                  most += rel::sharedLength(y, size_.dy, b.y, b.dy) * std::min(b.dx, size_.dx);
                });
     return most >= need_;
@@ -503,7 +525,7 @@ class OrientationWalk {
   bool carriedAt(const Layer& layer, double x, double y) const {
     double area = 0;
     eachAlongX(layer.tops->carriersByX, layer.tops->carrierDeepest, x, size_.dx,
-               [&](const Cuboid& b) {
+               [&](const Footprint& b) {
                  const double sy = rel::sharedLength(y, size_.dy, b.y, b.dy);
                  if (sy > kTolerance) area += rel::sharedLength(x, size_.dx, b.x, b.dx) * sy;
                });
@@ -513,14 +535,14 @@ class OrientationWalk {
   // The merged open ranges along one axis that the boxes in the way block,
   // from boxes sorted by their near face on the other axis.
   template <class NearOther, class OtherExtent, class Own, class OwnExtent>
-  void blockedRanges(const std::vector<Cuboid>& sorted, double longest, double at,
+  void blockedRanges(const std::vector<Footprint>& sorted, double longest, double at,
                      double atExtent, double ownExtent, NearOther nearOther,
                      OtherExtent otherExtent, Own own, OwnExtent ownExtentOf) {
     blocked_.clear();
     const auto from = std::lower_bound(sorted.begin(), sorted.end(), at + kTolerance - longest,
-                                       [&](const Cuboid& b, double v) { return nearOther(b) < v; });
+                                       [&](const Footprint& b, double v) { return nearOther(b) < v; });
     for (auto it = from; it != sorted.end() && nearOther(*it) < at + atExtent - kTolerance; ++it) {
-      const Cuboid& b = *it;
+      const Footprint& b = *it;
       if (!rel::overlaps(at, atExtent, nearOther(b), otherExtent(b))) continue;
       blocked_.push_back({own(b) - ownExtent + kTolerance, own(b) + ownExtentOf(b) - kTolerance,
                           nearOther(b) + otherExtent(b) - kTolerance});
@@ -546,28 +568,57 @@ class OrientationWalk {
   double stillBlockedUntil(const std::vector<double>& values) {
     double until = kInfinity;
     std::size_t next = 0;  // blocked_ is sorted by lo
-    covering_.clear();     // a heap by end, latest on top
-    const auto later = [](const BlockedRange& a, const BlockedRange& b) { return a.end < b.end; };
-    for (auto it = values.begin(); it != values.end();) {
-      const double v = *it;
-      while (next < blocked_.size() && blocked_[next].lo < v) {
-        covering_.push_back(blocked_[next++]);
-        std::push_heap(covering_.begin(), covering_.end(), later);
-      }
+    // The ranges begun before the value that still reach it, from `head` on,
+    // less those another of them outlasts both along the walk and across:
+    // sorted by hi, their ends then fall, and the first one ends last.
+    covering_.clear();
+    std::size_t head = 0;
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count;) {
+      const double v = values[i];
+      while (next < blocked_.size() && blocked_[next].lo < v) keepCovering(blocked_[next++], head);
       // A range that no longer reaches v can never cover a later value.
-      while (!covering_.empty() && covering_.front().hi <= v) {
-        std::pop_heap(covering_.begin(), covering_.end(), later);
-        covering_.pop_back();
-      }
-      if (covering_.empty()) return -kInfinity;  // not blocked after all
-      until = std::min(until, covering_.front().end);
-      // The values below the end of this range and the start of the next
-      // one have the same range on top: they add nothing.
-      double same = covering_.front().hi;
+      while (head < covering_.size() && covering_[head].hi <= v) ++head;
+      if (head == covering_.size()) return -kInfinity;  // not blocked after all
+      const BlockedRange& top = covering_[head];
+      until = std::min(until, top.end);
+      // The values below the end of the range on top and the start of the
+      // next range have the same range on top: they add nothing.
+      double same = top.hi;
       if (next < blocked_.size()) same = std::min(same, blocked_[next].lo);
-      it = std::lower_bound(it + 1, values.end(), same);
+      i = firstFrom(values, i + 1, same);
     }
     return until;
+  }
+
+  // Adds `r` to the covering ranges from `head` on unless one of them
+  // reaches as far and ends as late, dropping those it does so for.
+  void keepCovering(const BlockedRange& r, std::size_t head) {
+    const auto first = covering_.begin() + static_cast<std::ptrdiff_t>(head);
+    auto at = std::lower_bound(first, covering_.end(), r.hi,
+                               [](const BlockedRange& c, double hi) { return c.hi < hi; });
+    if (at != covering_.end() && at->end >= r.end) return;
+    auto from = at;
+    while (from != first && (from - 1)->end <= r.end) --from;
+    if (at != covering_.end() && at->hi == r.hi) ++at;  // ends earlier, reaches as far
+    if (from == at) {
+      covering_.insert(at, r);
+    } else {
+      *from = r;
+      covering_.erase(from + 1, at);
+    }
+  }
+
+  // The first index from `i` on whose value is not below `bound`: a few
+  // steps one by one, then halving.
+  static std::size_t firstFrom(const std::vector<double>& values, std::size_t i, double bound) {
+    const std::size_t count = values.size();
+    for (int step = 0; step < 8; ++step, ++i) {
+      if (i >= count || !(values[i] < bound)) return i;
+    }
+    return static_cast<std::size_t>(
+        std::lower_bound(values.begin() + static_cast<std::ptrdiff_t>(i), values.end(), bound) -
+        values.begin());
   }
 
   // Walks `values` skipping those inside the merged ranges; `visit` returns
@@ -628,9 +679,9 @@ class OrientationWalk {
     if (knownEmpty(layer, x)) return false;
     if (carried && !carriedAlongX(layer, x)) return false;
     blockedRanges(
-        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy, [](const Cuboid& b) { return b.x; },
-        [](const Cuboid& b) { return b.dx; }, [](const Cuboid& b) { return b.y; },
-        [](const Cuboid& b) { return b.dy; });
+        layer.boxes->byX, layer.boxes->deepest, x, size_.dx, size_.dy,
+        [](const Footprint& b) { return b.x; }, [](const Footprint& b) { return b.dx; },
+        [](const Footprint& b) { return b.y; }, [](const Footprint& b) { return b.dy; });
     bool feasible = false;
     walkFree(ys_, [&](double y) {
       if (carried && !carriedAt(layer, x, y)) return false;
@@ -651,9 +702,9 @@ class OrientationWalk {
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
     blockedRanges(
-        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy, size_.dx, [](const Cuboid& b) { return b.y; },
-        [](const Cuboid& b) { return b.dy; }, [](const Cuboid& b) { return b.x; },
-        [](const Cuboid& b) { return b.dx; });
+        layers_.alongY(state_.geometry(), *layer.boxes), layer.boxes->widest, y, size_.dy,
+        size_.dx, [](const Footprint& b) { return b.y; }, [](const Footprint& b) { return b.dy; },
+        [](const Footprint& b) { return b.x; }, [](const Footprint& b) { return b.dx; });
     walkFree(xs_, [&](double x) {
       if (x >= before) return true;
       if (carried && !carriedAt(layer, x, y)) return false;

@@ -10,6 +10,12 @@ SearchMeter::SearchMeter(const SearchHooks& hooks)
       intervalMicros_(
           std::chrono::duration_cast<std::chrono::microseconds>(hooks.progressInterval).count()) {}
 
+SearchMeter::SearchMeter(const SearchHooks& hooks, const Stopwatch& watch, std::int64_t deadlineMs)
+    : SearchMeter(hooks) {
+  deadlineWatch_ = &watch;
+  deadlineMs_ = deadlineMs;
+}
+
 void SearchMeter::planTrials(int trials, int searches) {
   trialsPlanned_.store(trials, std::memory_order_relaxed);
   byBoxes_.store(trials <= searches, std::memory_order_relaxed);

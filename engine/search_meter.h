@@ -19,14 +19,21 @@ class SearchMeter {
   // Neither reports nor stops.
   SearchMeter();
   explicit SearchMeter(const SearchHooks& hooks);
+  // Also stops once `watch` reads `deadlineMs` or more: a hard time limit on
+  // the trials and fills that check the meter (before every box they place).
+  SearchMeter(const SearchHooks& hooks, const Stopwatch& watch, std::int64_t deadlineMs);
   SearchMeter(const SearchMeter&) = delete;
   SearchMeter& operator=(const SearchMeter&) = delete;
 
-  // Throws SearchStopped once a stop has been requested.
+  // Throws SearchStopped once a stop has been requested or the deadline, if
+  // any, has passed.
   void checkStop() const {
-    if (cancel_.stopRequested()) throw SearchStopped();
+    if (cancel_.stopRequested() || pastDeadline()) throw SearchStopped();
   }
   bool stopRequested() const { return cancel_.stopRequested(); }
+  bool pastDeadline() const {
+    return deadlineWatch_ != nullptr && deadlineWatch_->elapsedMs() >= deadlineMs_;
+  }
 
   // Before the searches start: how many trials the computation has, over
   // how many searches (one per container type).
@@ -49,6 +56,8 @@ class SearchMeter {
   CancelToken cancel_;
   std::int64_t intervalMicros_ = 0;
   Stopwatch watch_;
+  const Stopwatch* deadlineWatch_ = nullptr;
+  std::int64_t deadlineMs_ = 0;
 
   std::atomic<int> trialsDone_{0};
   std::atomic<int> trialsPlanned_{0};

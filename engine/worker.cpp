@@ -5,6 +5,7 @@
 
 #include "engine/answer_writer.h"
 #include "engine/plan_job.h"
+#include "model/clock.h"
 #include "model/json_text.h"
 
 namespace boxvane::engine {
@@ -53,8 +54,13 @@ Json answerJson(const PackingPlan& plan) {
 
 PackingPlan planOfJob(std::string_view jobText, const SearchHooks& hooks,
                       const EngineTuning& tuning) {
+  // At level 4 the time limit holds from here: reading a large job takes a
+  // noticeable part of it.
+  const Stopwatch watch;
   const Job job = decodeJob(jobText);
-  return Plan(job.candidates, job.items, job.options, hooks, tuning);
+  EngineTuning spent = tuning;
+  spent.deepSpentMs = watch.elapsedMs();
+  return Plan(job.candidates, job.items, job.options, hooks, spent);
 }
 
 std::string runWorkerJob(std::string_view jobText, const SearchHooks& hooks,

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <ostream>
 
 #include "export/file_name.h"
 #include "export/free_name.h"
@@ -18,13 +19,12 @@ struct ExportKind {
   std::string_view prefix;
   std::string_view extension;
   std::string_view successMessage;
-  bool asBytes;  // CSV carries its own byte-order mark; the plan file is text
 };
 
-constexpr ExportKind kPackingList{kPackingListPrefix, "csv", kPackingListDone, true};
-constexpr ExportKind kStepTable{kStepTablePrefix, "csv", kStepTableDone, true};
-constexpr ExportKind kPackingListXlsx{kPackingListPrefix, "xlsx", kPackingListDone, true};
-constexpr ExportKind kPlanFile{kPlanFilePrefix, "json", kPlanFileDone, false};
+constexpr ExportKind kPackingList{kPackingListPrefix, "csv", kPackingListDone};
+constexpr ExportKind kStepTable{kStepTablePrefix, "csv", kStepTableDone};
+constexpr ExportKind kPackingListXlsx{kPackingListPrefix, "xlsx", kPackingListDone};
+constexpr ExportKind kPlanFile{kPlanFilePrefix, "json", kPlanFileDone};
 
 ExportOutcome failure(std::string message) {
   ExportOutcome outcome;
@@ -32,15 +32,14 @@ ExportOutcome failure(std::string message) {
   return outcome;
 }
 
+// `write` puts the content into the free file name it is given.
 ExportOutcome runExport(const storage::DataFolder& folder, const ExportKind& kind,
-                        const std::function<std::string()>& buildContent) {
+                        const std::function<storage::WriteResult(const std::string&)>& write) {
   if (folder.platform() == AppPlatform::web) return failure(std::string(kBrowserDownloadFailed));
   // Nothing here may escape into the window: any failure becomes a message.
   try {
-    const std::string content = buildContent();
-    const std::string name = freeName(folder, exportFileName(kind.prefix, kind.extension));
-    const storage::WriteResult written =
-        kind.asBytes ? folder.writeBytes(name, content) : folder.writeText(name, content);
+    const storage::WriteResult written = write(
+        freeName(folder, exportFileName(kind.prefix, kind.extension)));
     if (!written.ok) return failure(written.message);
     ExportOutcome outcome;
     outcome.ok = true;
@@ -53,29 +52,45 @@ ExportOutcome runExport(const storage::DataFolder& folder, const ExportKind& kin
   }
 }
 
+// Content built whole before it is written.
+ExportOutcome runBuiltExport(const storage::DataFolder& folder, const ExportKind& kind,
+                             const std::function<std::string()>& buildContent) {
+  if (folder.platform() == AppPlatform::web) return failure(std::string(kBrowserDownloadFailed));
+  try {
+    const std::string content = buildContent();
+    return runExport(folder, kind,
+                     [&](const std::string& name) { return folder.writeBytes(name, content); });
+  } catch (const std::exception&) {
+    return failure({});
+  }
+}
+
 }  // namespace
 
 ExportOutcome exportPackingList(const storage::DataFolder& folder, const PackingPlan& plan,
                                 PlanContainers containers) {
-  return runExport(folder, kPackingList, [&] { return packingListCsv(plan, containers); });
+  return runBuiltExport(folder, kPackingList, [&] { return packingListCsv(plan, containers); });
 }
 
 ExportOutcome exportStepTable(const storage::DataFolder& folder, const ContainerLoad& load) {
-  return runExport(folder, kStepTable, [&] { return stepTableCsv(load); });
+  return runBuiltExport(folder, kStepTable, [&] { return stepTableCsv(load); });
 }
 
 ExportOutcome exportPackingListXlsx(const storage::DataFolder& folder, const PackingPlan& plan) {
-  return runExport(folder, kPackingListXlsx, [&] { return packingListXlsx(plan); });
+  return runBuiltExport(folder, kPackingListXlsx, [&] { return packingListXlsx(plan); });
 }
 
 ExportOutcome exportPlanFile(const storage::DataFolder& folder, const PackingPlan& plan) {
-  return runExport(folder, kPlanFile, [&] { return planFileText(plan); });
+  // Streamed into the file: a large plan's text is never held whole.
+  return runExport(folder, kPlanFile, [&](const std::string& name) {
+    return folder.writeStreamed(name, [&](std::ostream& out) { writePlanFile(out, plan); });
+  });
 }
 
 ExportOutcome exportBytes(const storage::DataFolder& folder, std::string_view prefix,
                           std::string_view extension, std::string_view successMessage,
                           const std::function<std::string()>& buildBytes) {
-  return runExport(folder, ExportKind{prefix, extension, successMessage, true}, buildBytes);
+  return runBuiltExport(folder, ExportKind{prefix, extension, successMessage}, buildBytes);
 }
 
 }  // namespace boxvane::exports

@@ -117,6 +117,21 @@ WriteResult DataFolder::writeText(std::string_view name, std::string_view text) 
 }
 
 WriteResult DataFolder::writeBytes(std::string_view name, std::string_view bytes) const {
+  return writeWith(name, [&](const fs::path& target) {
+    return replaceFile(target, bytes, faults_.get());
+  });
+}
+
+WriteResult DataFolder::writeStreamed(std::string_view name,
+                                      const std::function<void(std::ostream&)>& write) const {
+  return writeWith(name, [&](const fs::path& target) {
+    return replaceFileStreamed(target, write, faults_.get());
+  });
+}
+
+WriteResult DataFolder::writeWith(
+    std::string_view name,
+    const std::function<std::optional<std::string>(const fs::path&)>& replace) const {
   if (platform_ == AppPlatform::web) {
     WriteResult result;
     result.message = std::string(kWebStorageUnavailable);
@@ -126,7 +141,7 @@ WriteResult DataFolder::writeBytes(std::string_view name, std::string_view bytes
   const Resolved folder = resolve();
   if (!folder.path) return failed(folder.failure);
   const fs::path target = pathFromUtf8(*folder.path) / pathFromUtf8(name);
-  if (auto failure = replaceFile(target, bytes, faults_.get())) return failed(*failure);
+  if (auto failure = replace(target)) return failed(*failure);
   WriteResult result;
   result.ok = true;
   result.path = utf8FromPath(target);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,11 @@ class DataFolder {
   // renamed over the target, so a cut-off write never truncates the file.
   WriteResult writeText(std::string_view name, std::string_view text) const;
   WriteResult writeBytes(std::string_view name, std::string_view bytes) const;
+  // The same for content made while it is written, too large to hold whole:
+  // `write` puts it on the stream it is given. An exception from `write`
+  // goes on to the caller, with the target as it was.
+  WriteResult writeStreamed(std::string_view name,
+                            const std::function<void(std::ostream&)>& write) const;
 
   // Copies the file `name` aside as "<name>.unreadable-YYYYMMDD-HHMMSS"
   // (local time, never replacing an earlier copy), so content that could not
@@ -96,6 +102,11 @@ class DataFolder {
     std::string failure;              // why there is none
   };
   Resolved resolve() const;
+  // Resolves the target of a write of `name` and hands it to `replace`,
+  // which gives the failure's description or nothing.
+  WriteResult writeWith(
+      std::string_view name,
+      const std::function<std::optional<std::string>(const std::filesystem::path&)>& replace) const;
   std::optional<std::string> fileInFolder(std::string_view name) const;
 
   // The whole content of `path` as it is on disk, or nothing when it is

@@ -1,12 +1,19 @@
 // Level 3 and level 4 side by side on the Bischoff–Ratcliff sets: one
 // container, every box offered, maxLoad mode. Prints per set and level the
-// mean utilisation, the mean time and the mean number of boxes left.
+// mean utilisation, the mean and longest time and the mean number of boxes
+// left.
 //
 //   boxvane_deep_bench [--sets 1-7] [--instances 10] [--seconds 5,30]
 //                      [--threads 2] [--support 1.0] [--effort N]
-//                      [--data DIR]
+//                      [--data DIR] [--dump 1]
+//
+// --dump 1 also prints one line per instance: its utilisation, the boxes
+// placed and a hash of every placement (position, size, orientation, box
+// id, in plan order), so two builds can be shown to give the same loads.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -34,6 +41,7 @@ struct Args {
   bool level3 = true;
   // Above 0: the deep search alone, with these weights (tuning runs).
   bool direct = false;
+  bool dump = false;
   boxvane::engine::deep::EvaluationWeights weights{};
   std::string data = BOXVANE_SOURCE_DIR "/../shared/bench/br";
 };
@@ -76,12 +84,16 @@ Args parse(int argc, char** argv) {
       a.weights.batch = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--branch") {
       a.weights.branchCap = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--per-shape") {
+      a.weights.perShape = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--keep") {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--space") {
       a.weights.spaceRule = std::stoi(v);
     } else if (k == "--reopen") {
       a.weights.reopen = v != "0";
+    } else if (k == "--dump") {
+      a.dump = v != "0";
     } else if (k == "--data") {
       a.data = v;
     }
@@ -98,7 +110,30 @@ std::string readFile(const std::string& path) {
 
 struct Row {
   double utilisation = 0, seconds = 0, left = 0;
+  double maxSeconds = 0;  // of a sum: the longest instance
+  std::size_t boxes = 0;
+  std::uint64_t hash = 1469598103934665603ull;
 };
+
+// FNV-1a over the placements, in plan order.
+void hashPlacements(const std::vector<boxvane::PlacedBox>& placed, Row& r) {
+  auto mix = [&](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+      r.hash ^= bytes[i];
+      r.hash *= 1099511628211ull;
+    }
+  };
+  for (const boxvane::PlacedBox& b : placed) {
+    const auto& p = b.place();
+    const double values[6] = {p.x, p.y, p.z, p.dx, p.dy, p.dz};
+    mix(values, sizeof values);
+    const int orientation = static_cast<int>(p.orientation);
+    mix(&orientation, sizeof orientation);
+    mix(b.boxId().data(), b.boxId().size());
+  }
+  r.boxes = placed.size();
+}
 
 Row run(const boxvane::bench::BrInstance& instance, const Args& args, int level, int budgetMs) {
   PackOptions::Fields f;
@@ -122,6 +157,7 @@ Row run(const boxvane::bench::BrInstance& instance, const Args& args, int level,
       int boxes = 0;
       for (const auto& item : instance.items) boxes += item.quantity();
       r.left = boxes - static_cast<double>(load->placed().size());
+      hashPlacements(load->placed(), r);
     }
     return r;
   }
@@ -137,6 +173,7 @@ Row run(const boxvane::bench::BrInstance& instance, const Args& args, int level,
     for (const auto& b : plan.containers()[0].placed()) used += b.volumeMm3();
     r.utilisation = used / instance.container.innerVolumeMm3() * 100;
     r.left = plan.containers()[0].unplacedCount();
+    hashPlacements(plan.containers()[0].placed(), r);
   }
   return r;
 }
@@ -147,7 +184,8 @@ int main(int argc, char** argv) {
   const Args args = parse(argc, argv);
   std::printf("support %.1f, %d threads, %d instances per set%s\n", args.support, args.threads,
               args.instances, args.effort > 0 ? (", effort " + std::to_string(args.effort)).c_str() : "");
-  std::printf("%-5s %-12s %8s %8s %8s\n", "set", "level", "util %", "time s", "left");
+  std::printf("%-5s %-12s %8s %8s %8s %8s\n", "set", "level", "util %", "time s", "max s",
+              "left");
   for (int set = args.firstSet; set <= args.lastSet; ++set) {
     const std::string name = "br" + std::to_string(set);
     const auto instances =
@@ -160,12 +198,18 @@ int main(int argc, char** argv) {
       Row sum;
       for (int i = 0; i < n; ++i) {
         const Row r = run(instances[static_cast<std::size_t>(i)], args, lv.first, lv.second);
+        if (args.dump) {
+          std::printf("  %s #%d level %s: %.4f %% %zu boxes %016llx\n", name.c_str(), i + 1,
+                      label.c_str(), r.utilisation, r.boxes,
+                      static_cast<unsigned long long>(r.hash));
+        }
         sum.utilisation += r.utilisation;
         sum.seconds += r.seconds;
+        sum.maxSeconds = std::max(sum.maxSeconds, r.seconds);
         sum.left += r.left;
       }
-      std::printf("%-5s %-12s %8.2f %8.2f %8.1f\n", name.c_str(), label.c_str(),
-                  sum.utilisation / n, sum.seconds / n, sum.left / n);
+      std::printf("%-5s %-12s %8.2f %8.2f %8.2f %8.1f\n", name.c_str(), label.c_str(),
+                  sum.utilisation / n, sum.seconds / n, sum.maxSeconds, sum.left / n);
       std::fflush(stdout);
     }
   }

@@ -10,11 +10,13 @@
                       (fill as far as it goes); both must be refused
   hq_1000x50_*.json   1,000 boxes of 50 types (20 each) for one 40'HQ at
                       computing level 3, in maxLoad and in multiCargo
+  fleet_N.json        N boxes of 40 types (N / 40 each) for a fleet of 20'GP,
+                      40'GP and 40'HQ (multiCargo, computing level 3)
 
 The boxes come from a seeded generator, so the files are the same on every run.
 
 usage: make_scale_jobs.py OUTDIR [--lines 12500,25000,50000,100000]
-                        [--cartons 3000,100000]
+                        [--cartons 3000,100000] [--fleets 10000]
 """
 
 import argparse
@@ -29,6 +31,12 @@ HQ = {
     "doorWidthMm": 2340.0, "doorHeightMm": 2585.0, "maxPayloadKg": 26500.0,
     "tareWeightKg": 3900.0, "freightCost": 4500.0, "type": "sea", "builtIn": True,
 }
+
+GP20 = dict(HQ, id="iso_20gp", name="20'GP 普柜", innerLengthMm=5898.0, innerHeightMm=2393.0,
+            doorHeightMm=2280.0, maxPayloadKg=28200.0, tareWeightKg=2200.0, freightCost=2500.0)
+
+GP40 = dict(HQ, id="iso_40gp", name="40'GP 普柜", innerHeightMm=2393.0, doorHeightMm=2280.0,
+            maxPayloadKg=26700.0, tareWeightKg=3750.0, freightCost=4000.0)
 
 KM = {
     "id": "km_hall", "name": "一公里库",
@@ -84,6 +92,14 @@ def hq_types_job(mode, rng):
     return {"candidates": [HQ], "items": items, "options": options(mode, level=3)}
 
 
+def fleet_job(n, rng):
+    items = []
+    for t in range(40):
+        edges = [rng.randint(20, 60) * 10 for _ in range(3)]
+        items.append(item(box(f"type_{t}", f"货物 {t + 1}", *edges, rng.randint(5, 30)), n // 40))
+    return {"candidates": [GP20, GP40, HQ], "items": items, "options": options("multiCargo", level=3)}
+
+
 def write(outdir, name, job):
     path = os.path.join(outdir, name)
     with open(path, "w", encoding="utf-8") as f:
@@ -96,12 +112,15 @@ def main():
     parser.add_argument("outdir")
     parser.add_argument("--lines", default="12500,25000,50000,100000")
     parser.add_argument("--cartons", default="3000,100000")
+    parser.add_argument("--fleets", default="10000")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for n in (int(x) for x in args.lines.split(",") if x):
         write(args.outdir, f"lines_{n}.json", lines_job(n, random.Random(16)))
     for n in (int(x) for x in args.cartons.split(",") if x):
         write(args.outdir, f"cartons_{n}.json", cartons_job(n, random.Random(18)))
+    for n in (int(x) for x in args.fleets.split(",") if x):
+        write(args.outdir, f"fleet_{n}.json", fleet_job(n, random.Random(19)))
     write(args.outdir, "tiny_cubes_maxload.json", tiny_cubes_job("maxLoad", 1000000000))
     write(args.outdir, "tiny_cubes_single.json", tiny_cubes_job("singleCargo", 0))
     write(args.outdir, "hq_1000x50_maxload.json", hq_types_job("maxLoad", random.Random(17)))

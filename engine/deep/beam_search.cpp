@@ -1,6 +1,7 @@
 #include "engine/deep/beam_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -23,7 +24,10 @@ struct Child {
 std::vector<BlockPlacement> expand(DeepState& node, std::size_t branch) {
   while (!node.spaces().empty() || node.reopenSpaces()) {
     const std::size_t space = node.chooseSpace();
-    std::vector<BlockPlacement> found = node.bestBlocks(space, branch);
+    std::vector<BlockPlacement> found =
+        node.context().weights().perShape > 0
+            ? node.diverseBlocks(space, branch, node.context().weights().perShape)
+            : node.bestBlocks(space, branch);
     if (!found.empty()) return found;
     node.dropSpace(space);
   }
@@ -97,6 +101,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
     while (!beam.empty() && !limits.timeUp()) {
       std::vector<Child> children;
       for (std::size_t n = 0; n < beam.size(); ++n) {
+        // A wide beam takes long to expand, one node after another: the
+        // time may run out in it.
+        if (limits.timeUp()) break;
         std::vector<BlockPlacement> blocks = expand(beam[n], branch);
         if (blocks.empty() && beam[n].betterThan(best)) {
           best = beam[n];
@@ -112,8 +119,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
             return Rating{complete.volume(), complete.weightMoment()};
           });
       // The best completion, the earliest on equal ratings, is made again
-      // (without the clock, so it is the whole completion) rather than every
-      // completion kept.
+      // rather than every completion kept; under the same limits, so that
+      // it too ends with the time (with an effort it is the whole
+      // completion).
       Rating top{best.volume(), best.weightMoment()};
       std::optional<std::size_t> winner;
       std::vector<std::pair<double, std::size_t>> rated;
@@ -126,15 +134,28 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
         }
       }
       if (winner) {
-        DeepState complete = completeGreedily(childOf(beam, children[*winner]));
+        DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
         if (complete.betterThan(best)) {
           best = std::move(complete);
           if (limits.onBetter) limits.onBetter(best.volume());
         }
       }
+      // The next beam's states are copies: not made when no step follows.
+      if (limits.timeUp()) break;
       std::stable_sort(rated.begin(), rated.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
+      // Children whose completions load the same volume mostly reach one load
+      // by different roads: one of them is kept, so the beam holds different
+      // loads.
+      {
+        std::vector<std::pair<double, std::size_t>> distinct;
+        for (const auto& r : rated) {
+          if (!distinct.empty() && std::fabs(distinct.back().first - r.first) <= 1) continue;
+          distinct.push_back(r);
+        }
+        rated = std::move(distinct);
+      }
       if (rated.size() > keep) rated.resize(keep);
       std::vector<DeepState> next;
       next.reserve(rated.size());

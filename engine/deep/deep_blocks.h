@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/deep/block_fit_index.h"
 #include "engine/geometry.h"
 #include "model/container_spec.h"
 #include "model/orientation.h"
@@ -77,6 +78,15 @@ class BlockSet {
   };
   const std::vector<Extent>& extents() const { return extents_; }
   const std::vector<Shape>& shapes() const { return shapes_; }
+  // The extents' coarse index (see BlockFitIndex).
+  const BlockFitIndex& fitIndex() const { return fitIndex_; }
+  // The blocks with boxes of a cargo line, most boxes of it first: a state
+  // rules them out in this order as the line's boxes run short.
+  struct ItemUse {
+    std::int64_t count;
+    std::uint32_t block;
+  };
+  std::span<const ItemUse> usesOf(std::size_t item) const { return uses_[item]; }
   // The first block not larger in box volume than `volume`.
   std::size_t firstNotAbove(double volume) const;
   // A simple block that general blocks are made of.
@@ -89,6 +99,8 @@ class BlockSet {
   std::vector<Block> blocks_;
   std::vector<Extent> extents_;
   std::vector<Shape> shapes_;
+  BlockFitIndex fitIndex_;
+  std::vector<std::vector<ItemUse>> uses_;
 };
 
 }  // namespace boxvane::engine::deep

@@ -10,6 +10,7 @@
 
 #include "engine/container_pack_state.h"
 #include "engine/deep/beam_search.h"
+#include "engine/deep/level3_start.h"
 #include "engine/deep/loading_sequence.h"
 #include "engine/engine_limits.h"
 #include "engine/fill_run.h"
@@ -22,8 +23,11 @@
 namespace boxvane::engine::deep {
 namespace {
 
-// The share of a container's time the level-3 start may take.
+// The share of a container's time after which the level-3 start begins no
+// further loop of trials (its budget rule), and the share after which it
+// ends for good, so that the deep search always has time.
 constexpr double kLevel3Share = 0.15;
+constexpr double kLevel3HardShare = 0.5;
 
 // No more boxes of a line than its volume lets into the container, plus one.
 std::vector<std::int64_t> offeredCounts(const ContainerSpec& container,
@@ -197,34 +201,33 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
                                   GeometryKind geometry, WorkPool& pool, bool startFromLevel3) {
   // The level-3 start: with an effort it runs every trial, so the result
   // does not hang on the clock; otherwise its budget rule ends it after a
-  // share of the time.
+  // share of the time, and a deadline after a larger one.
+  const bool timed = budget.effort == 0 && budget.watch != nullptr;
   PackOptions::Fields level3 = options.fields();
   level3.computeLevel = 3;
-  if (budget.effort > 0 || budget.watch == nullptr) {
-    level3.timeBudgetMs = INT_MAX;
-  } else {
-    const std::int64_t now = budget.watch->elapsedMs();
-    const auto share = static_cast<std::int64_t>(
-        static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) * kLevel3Share);
-    level3.timeBudgetMs = static_cast<int>(std::min<std::int64_t>(now + share, INT_MAX));
-  }
   std::optional<ContainerLoad> incumbent;
   if (startFromLevel3) {
-    const Stopwatch ownWatch;
-    const Stopwatch& watch = budget.watch != nullptr ? *budget.watch : ownWatch;
-    // After a stop the start ends at its next trial, without a result.
-    TrialObserver observer;
-    if (budget.onStep || budget.stop != nullptr) {
-      observer = [&](const FillTrial&, const ContainerLoad&) {
-        if (budget.onStep) budget.onStep();
-        if (budget.stop != nullptr && budget.stop->load(std::memory_order_relaxed)) {
-          throw SearchStopped();
-        }
-      };
+    Level3Limits limits{.cancel = budget.cancel};
+    if (timed) {
+      const std::int64_t now = budget.watch->elapsedMs();
+      const auto left = static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0));
+      limits.watch = budget.watch;
+      limits.budgetMs = now + static_cast<std::int64_t>(left * kLevel3Share);
+      limits.deadlineMs = now + static_cast<std::int64_t>(left * kLevel3HardShare);
     }
-    incumbent =
-        searchContainer(container, items, PackOptions(level3), watch, observer, geometry, pool);
-    if (budget.onBetter) budget.onBetter(incumbent->utilization());
+    // After a stop the start ends at its next trial or box, without a result.
+    limits.onTrial = [&budget] {
+      if (budget.onStep) budget.onStep();
+      if (budget.stop != nullptr && budget.stop->load(std::memory_order_relaxed)) {
+        throw SearchStopped();
+      }
+    };
+    incumbent = level3Load(container, items, options, limits, geometry, pool);
+    if (incumbent && budget.onBetter) budget.onBetter(incumbent->utilization());
+    // No time left for a search of its own.
+    if (incumbent && timed && budget.watch->elapsedMs() >= budget.deadlineMs) {
+      return *std::move(incumbent);
+    }
   }
 
   const std::optional<ContainerLoad> found =
@@ -236,6 +239,7 @@ ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<cons
   if (incumbent) return *std::move(incumbent);
   // The search has no load of its own (a box of it failed the packing
   // state's test): one level-3 fill run instead.
+  level3.timeBudgetMs = INT_MAX;
   return fillContainer(container, items, PackOptions(level3), {}, geometry);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/deep/search_context.h"
 #include "engine/geometry_kind.h"
+#include "engine/search_progress.h"
 #include "engine/unit_list.h"
 #include "engine/work_pool.h"
 #include "model/clock.h"
@@ -30,6 +31,8 @@ struct DeepBudget {
   // Once set, the deep search ends with its best load, and the level-3
   // start at its next trial by throwing SearchStopped.
   const std::atomic<bool>* stop = nullptr;
+  // The computation's stop, read by the level-3 start before every box.
+  CancelToken cancel{};
   // Told of each fuller load found, with its utilisation in percent.
   std::function<void(double)> onBetter{};
   // After every completion of the search and every level-3 trial, from the
@@ -64,8 +67,10 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
                                             WorkPool& pool, const EvaluationWeights& weights = {});
 
 // Level 4 for one container: the level-3 search for a first share of the
-// time, then the deep search for the rest; the fuller of the two (level 3
-// on a tie), with the cargo left over listed as unplaced. Without the
+// time (held to at most half of it, see level3_start.h), then the deep
+// search for the rest; the fuller of the two (level 3 on a tie), with the
+// cargo left over listed as unplaced. When the level-3 start has used all
+// the time, its load without a deep search. Without the
 // level-3 start (the containers of a fleet, whose level-3 fleet is compared
 // as a whole) the deep search's load alone.
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,

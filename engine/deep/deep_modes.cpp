@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/deep/deep_container.h"
+#include "engine/deep/level3_start.h"
 #include "engine/deep/mixed_fleet.h"
 #include "engine/engine_limits.h"
 #include "engine/fill_steps.h"
@@ -23,9 +24,18 @@ namespace boxvane::engine::deep {
 namespace {
 
 constexpr std::string_view kSeparator = kPlanNameSeparator;
-// The level-3 fleet a multiCargo type starts from may take this share of
-// the type's time.
+// The level-3 fleet a multiCargo type starts from begins no further loop of
+// trials after this share of the type's time (its budget rule). It is the
+// fleet level 4 must never cost more than, and a large job's trials can take
+// longer than the type's equal share, so it ends for good only after twice
+// that share of the time left, and never past this share of it (the later
+// types keep time for their own).
 constexpr double kLevel3FleetShare = 0.2;
+constexpr double kLevel3FleetMostShare = 0.6;
+// A deep fleet with less time than this per container it seems to need is
+// not begun (it could not beat the level-3 fleet); its time goes on to the
+// pieces after it.
+constexpr std::int64_t kLeastDeepContainerMs = 250;
 
 // Tells the hooks of the searches' progress: one report per completion or
 // level-3 trial, for the container type being searched (the types are
@@ -103,15 +113,28 @@ class StepReporter {
   double best_ = -1;
 };
 
+std::int64_t answerReserveMs(std::span<const PlanItem> items) {
+  double boxes = 0;
+  for (const PlanItem& item : items) boxes += std::max(0, item.quantity());
+  // No load holds more than this.
+  boxes = std::min(boxes, static_cast<double>(kMaxPlacedBoxes));
+  return kAnswerReserveMs + static_cast<std::int64_t>(boxes * kAnswerReserveMsPerBox);
+}
+
 // How the time is shared out. The limit holds for the whole computation; a
 // piece of work (a candidate type, a container of a fleet) gets an equal
 // share of what is left when it starts, so time one piece does not use goes
-// to the pieces after it.
+// to the pieces after it; the level-3 fleet of a multiCargo type may run
+// past its type's share (kLevel3FleetMostShare), the pieces after it then
+// sharing less.
 class TimeShare {
  public:
-  TimeShare(const PackOptions& options, const EngineTuning& tuning)
+  TimeShare(const PackOptions& options, const EngineTuning& tuning,
+            std::span<const PlanItem> items, CancelToken cancel)
       : effort_(tuning.deepEffort),
-        endMs_(std::max<std::int64_t>(options.timeBudgetMs() - kAnswerReserveMs, 1)) {}
+        limitMs_(options.timeBudgetMs() - tuning.deepSpentMs),
+        endMs_(std::max<std::int64_t>(limitMs_ - answerReserveMs(items), 1)),
+        cancel_(std::move(cancel)) {}
 
   const Stopwatch& watch() const { return watch_; }
   int effort() const { return effort_; }
@@ -122,12 +145,24 @@ class TimeShare {
     const std::int64_t left = std::max<std::int64_t>(untilMs - now, 0);
     return now + left / std::max<std::int64_t>(pieces, 1);
   }
+  // The moment `share` of the time until `untilMs` is spent.
+  std::int64_t partOfRest(std::int64_t untilMs, double share) const {
+    const std::int64_t now = watch_.elapsedMs();
+    return now + static_cast<std::int64_t>(
+                     static_cast<double>(std::max<std::int64_t>(untilMs - now, 0)) * share);
+  }
   std::int64_t endMs() const { return endMs_; }
+  // The time limit on `watch`.
+  std::int64_t limitMs() const { return limitMs_; }
+  const CancelToken& cancel() const { return cancel_; }
+  // Whether the time until `untilMs` is spent (never with an effort).
+  bool over(std::int64_t untilMs) const { return effort_ == 0 && watch_.elapsedMs() >= untilMs; }
   DeepBudget budget(std::int64_t deadlineMs, StepReporter& reporter) const {
     return DeepBudget{.watch = &watch_,
                       .deadlineMs = deadlineMs,
                       .effort = effort_,
                       .stop = reporter.stopFlag(),
+                      .cancel = cancel_,
                       .onBetter = [&reporter](double percent) { reporter.better(percent); },
                       .onStep = reporter.step()};
   }
@@ -135,7 +170,9 @@ class TimeShare {
  private:
   Stopwatch watch_;
   int effort_;
+  std::int64_t limitMs_;
   std::int64_t endMs_;
+  CancelToken cancel_;
 };
 
 // The loads that hold anything, in candidate order, within the placed limit.
@@ -187,7 +224,10 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
 
 // A fleet of one type, container after container, each a deep search with
 // an equal share of the time left among the containers the cargo left
-// still seems to need (its volume over 85 % of a container).
+// still seems to need (its volume over 85 % of a container). When the time
+// until `untilMs` is spent, no further container is begun: the fleet holds
+// what was loaded, the rest of the cargo unplaced; none is begun when the
+// time is too short for the containers the cargo seems to need.
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
                       StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
@@ -195,12 +235,16 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
   const double perContainer = std::max(container.innerVolumeMm3() * 0.85, 1.0);
+  const auto needed = [&] {
+    return static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
+  };
+  const bool enoughTime =
+      time.effort() > 0 ||
+      untilMs - time.watch().elapsedMs() >= kLeastDeepContainerMs * std::max<std::int64_t>(needed(), 1);
   // A stop leaves the fleet as far as it got, the rest of the cargo unplaced.
-  while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
-         !reporter.stopped()) {
-    const auto needed =
-        static_cast<std::int64_t>(std::ceil(cargoVolume(left) / perContainer));
-    const std::int64_t deadline = time.deadline(untilMs, needed);
+  while (enoughTime && cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
+         !reporter.stopped() && !time.over(untilMs)) {
+    const std::int64_t deadline = time.deadline(untilMs, needed());
     reporter.setContainers(static_cast<int>(loads.size()) + 1);
     ContainerLoad load = deepSearchContainer(container, left, options,
                                              time.budget(deadline, reporter), geometry, pool,
@@ -227,43 +271,47 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   return PackingPlan(std::move(fields));
 }
 
-// The cheaper of a type's level-3 fleet (a fifth of the time until `until`
-// at most, by the level-3 budget rule) and its deep fleet for the rest of
-// that time; the deep one is kept only when it is cheaper, or as cheap with
-// a better plan score, so no fleet costs more than level 3's. With
-// `enoughAtFewest` the deep fleet is not searched when the level-3 fleet
-// already takes everything in the fewest containers the cargo can need.
+// The cheaper of a type's level-3 fleet (searched for a fifth of the time
+// until `until` by the level-3 budget rule, and never past `level3Until`)
+// and its deep fleet for the rest of the time until `until`; the deep one is kept only when
+// it is cheaper, or as cheap with a better plan score, so no fleet costs
+// more than level 3's. With `enoughAtFewest` the deep fleet is not searched
+// when the level-3 fleet already takes everything in the fewest containers
+// the cargo can need. When the deadline cut the level-3 fleet short before
+// any of its trials ended, the deep fleet alone.
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
-                         StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
-                         bool enoughAtFewest) {
+                         std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
+                         WorkPool& pool, bool enoughAtFewest) {
   reporter.startType(container);
-  PackOptions::Fields level3 = options.fields();
-  level3.computeLevel = 3;
-  const std::int64_t share = until - time.watch().elapsedMs();
-  level3.timeBudgetMs =
-      time.effort() > 0
-          ? INT_MAX
-          : static_cast<int>(std::clamp<std::int64_t>(
-                static_cast<std::int64_t>(static_cast<double>(share) * kLevel3FleetShare), 0,
-                INT_MAX));
-  const std::function<void()> step = reporter.trialStep();
-  FleetObserver observer = [&](const FillTrial&, const PackingPlan&) { step(); };
-  PackingPlan best = searchFleet(container, items, PackOptions(level3), observer, geometry, pool);
-  FreightCost cost = freightCost(best, container);
-  if (enoughAtFewest && !cost.leavesCargo() &&
-      static_cast<std::int64_t>(best.containers().size()) <= fewestContainers(container, items)) {
-    return FleetCandidate{cost, std::move(best), &container};
+  Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
+  if (time.effort() == 0) {
+    const std::int64_t now = time.watch().elapsedMs();
+    const auto share = static_cast<double>(std::max<std::int64_t>(until - now, 0));
+    limits.watch = &time.watch();
+    limits.budgetMs = now + static_cast<std::int64_t>(share * kLevel3FleetShare);
+    limits.deadlineMs = level3Until;
+  }
+  std::optional<PackingPlan> level3 =
+      level3Fleet(container, items, options, limits, geometry, pool);
+  if (level3) {
+    const FreightCost cost = freightCost(*level3, container);
+    if (enoughAtFewest && !cost.leavesCargo() &&
+        static_cast<std::int64_t>(level3->containers().size()) <=
+            fewestContainers(container, items)) {
+      return FleetCandidate{cost, *std::move(level3), &container};
+    }
   }
   PackingPlan deep = deepFleet(container, items, options, time, until, reporter, geometry, pool);
   const FreightCost deepCost = freightCost(deep, container);
+  if (!level3) return FleetCandidate{deepCost, std::move(deep), &container};
+  const FreightCost cost = freightCost(*level3, container);
   if (deepCost < cost ||
       (!(cost < deepCost) &&
-       planScore(deep.containers(), container) < planScore(best.containers(), container))) {
-    best = std::move(deep);
-    cost = deepCost;
+       planScore(deep.containers(), container) < planScore(level3->containers(), container))) {
+    return FleetCandidate{deepCost, std::move(deep), &container};
   }
-  return FleetCandidate{cost, std::move(best), &container};
+  return FleetCandidate{cost, *std::move(level3), &container};
 }
 
 // multiCargo: a fleet of each type in turn, then the fleets of several
@@ -281,11 +329,13 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
   // After a stop the types not searched yet are left out, and so are the
   // mixed fleets.
   for (std::size_t i = 0; i < candidates.size() && !reporter.stopped(); ++i) {
-    const std::int64_t until = time.deadline(
-        time.endMs(), static_cast<std::int64_t>(candidates.size() - i + mixedPieces));
+    const auto pieces = static_cast<std::int64_t>(candidates.size() - i + mixedPieces);
+    const std::int64_t until = time.deadline(time.endMs(), pieces);
+    const std::int64_t level3Until =
+        time.partOfRest(time.endMs(), std::min(kLevel3FleetMostShare, 2.0 / double(pieces)));
     try {
-      fleets.push_back(typeFleet(candidates[i], items, options, time, until, reporter, geometry,
-                                 pool, /*enoughAtFewest=*/false));
+      fleets.push_back(typeFleet(candidates[i], items, options, time, until, level3Until,
+                                 reporter, geometry, pool, /*enoughAtFewest=*/false));
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }
@@ -303,8 +353,9 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
               std::int64_t untilMs) {
             PackOptions::Fields fields = options.fields();
             fields.maxContainers = maxContainers;
-            return typeFleet(container, rest, PackOptions(fields), time, untilMs, reporter,
-                             geometry, pool, /*enoughAtFewest=*/true)
+            return typeFleet(container, rest, PackOptions(fields), time, untilMs,
+                             time.partOfRest(untilMs, kLevel3FleetMostShare), reporter, geometry,
+                             pool, /*enoughAtFewest=*/true)
                 .plan;
           });
     }
@@ -381,9 +432,9 @@ PackingPlan planByMode(std::span<const ContainerSpec> candidates, std::span<cons
 PackingPlan planDeep(std::span<const ContainerSpec> candidates, std::span<const PlanItem> items,
                      const PackOptions& options, const SearchHooks& hooks,
                      const EngineTuning& tuning, WorkPool& pool, SearchMeter& meter) {
-  const TimeShare time(options, tuning);
+  const TimeShare time(options, tuning, items, hooks.cancel);
   StepReporter reporter(hooks, meter, [&time] {
-    return time.effort() > 0 ? 0 : time.endMs() + kAnswerReserveMs - time.watch().elapsedMs();
+    return time.effort() > 0 ? 0 : time.limitMs() - time.watch().elapsedMs();
   });
   PackingPlan plan = planByMode(candidates, items, options, time, reporter, tuning.geometry, pool);
   // Stopped: the searches ended early with their best, and what was not

@@ -19,8 +19,10 @@ namespace boxvane::engine::deep {
 inline constexpr int kDeepLevel = 4;
 
 // Kept back from the time limit for what follows the last search: making the
-// plan and its answer.
+// plan and its answer; and for each box offered, since the answer grows with
+// the boxes placed.
 inline constexpr int kAnswerReserveMs = 150;
+inline constexpr double kAnswerReserveMsPerBox = 0.02;
 
 // The plan of any mode at level 4; the same names, order and alternatives as
 // at the other levels. Candidates and items are not empty. The meter is

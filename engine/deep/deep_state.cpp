@@ -6,7 +6,9 @@
 #include <numeric>
 
 #include "engine/box_relations.h"
+#include "engine/deep/rated_order.h"
 #include "engine/container_pack_state.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine::deep {
 namespace {
@@ -30,28 +32,48 @@ Cuboid containerBox(const ContainerSpec& c) {
 
 DeepState::DeepState(const SearchContext& context)
     : context_(&context),
-      geometry_(makeScanGeometry()),
       spaces_(containerBox(context.container())),
       remaining_(context.counts()),
+      countsFit_(context.blocks().fitIndex().all()),
+      ruledOut_(remaining_.size(), 0),
       lowestClass_(context.classOrder().empty() ? 0 : context.classOrder().front()) {
-  spaces_.dropSmallerThan(smallestEdgeLeft());
+  for (std::size_t i = 0; i < remaining_.size(); ++i) ruleOutBlocksOf(i);
+  const double edge = smallestEdgeLeft();
+  updateRebuilt(edge);
+  spaces_.dropSmallerThan(edge);
 }
 
-DeepState::DeepState(const DeepState& other)
-    : context_(other.context_),
-      placed_(other.placed_),
-      geometry_(other.geometry_->clone()),
-      spaces_(other.spaces_),
-      remaining_(other.remaining_),
-      volume_(other.volume_),
-      loadedKg_(other.loadedKg_),
-      weightMoment_(other.weightMoment_),
-      lowestClass_(other.lowestClass_),
-      placedSinceRebuild_(other.placedSinceRebuild_) {}
+void DeepState::ruleOutBlocksOf(std::size_t item) {
+  const std::span<const BlockSet::ItemUse> uses = context_->blocks().usesOf(item);
+  std::uint32_t& done = ruledOut_[item];
+  for (; done < uses.size() && uses[done].count > remaining_[item]; ++done) {
+    const std::uint32_t block = uses[done].block;
+    countsFit_[block >> 6] &= ~(std::uint64_t{1} << (block & 63));
+  }
+}
 
-DeepState& DeepState::operator=(const DeepState& other) {
-  if (this != &other) *this = DeepState(other);
-  return *this;
+SupportSummary DeepState::support(const Cuboid& c) const {
+  SupportSummary summary;
+  const double xEnd = c.x + c.dx, yEnd = c.y + c.dy;
+  for (const TopIndex::Entry& e : tops_.around(relations::topKey(c.z))) {
+    if (e.besides(c.x, xEnd, c.y, yEnd)) continue;
+    const GeometryBox& g = placed_[e.index].box;
+    if (!relations::carries(g.space, c)) continue;
+    ++summary.count;
+    summary.area += relations::supportAreaOf(g.space, c);
+    summary.maxStackLevel = std::max(summary.maxStackLevel, g.stackLevel);
+    summary.minSupportClass = std::min(summary.minSupportClass, g.supportClass);
+  }
+  return summary;
+}
+
+void DeepState::rowIndexesAround(const Cuboid& c, int& deepest, int& widest) const {
+  deepest = -1;
+  widest = -1;
+  for (const DeepBox& d : placed_) {
+    if (relations::touchesBehind(d.box.space, c)) deepest = std::max(deepest, d.box.deepIndex);
+    if (relations::touchesBeside(d.box.space, c)) widest = std::max(widest, d.box.horzIndex);
+  }
 }
 
 double DeepState::smallestEdgeLeft() const {
@@ -62,12 +84,6 @@ double DeepState::smallestEdgeLeft() const {
     }
   }
   return edge;
-}
-
-Point3 DeepState::cornerFor(const Cuboid& space, const Block& block) const {
-  const double width = context_->container().innerWidthMm();
-  const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
-  return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
 }
 
 bool DeepState::fits(const Block& b, const Cuboid& s) const {
@@ -98,7 +114,7 @@ double DeepState::evaluate(const Block& b, const Cuboid& s) const {
 
 // A quick necessary condition before the box-by-box test: the boxes the
 // block stands on carry enough of its base.
-bool DeepState::supportedEnough(const Block& b, const Point3& corner) const {
+bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMemo* memo) const {
   const PackOptions& o = context_->options();
   if (corner.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return true;
   const Cuboid base{corner.x, corner.y, corner.z, b.dx, b.dy, b.dz};
@@ -108,13 +124,40 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner) const {
     const Block& q = context_->blocks().part(b.second);
     baseArea = p.dx * p.dy + (b.axis == 2 ? 0.0 : q.dx * q.dy);
   }
-  const SupportSummary s = geometry_->support(base);
-  return s.area >= o.minSupportRatio() * baseArea * 0.999 - 1e-6;
+  const double needed = o.minSupportRatio() * baseArea * 0.999 - 1e-6;
+  // Whatever carries the base carries the space's floor (see supportBound):
+  // a base that needs more than is there cannot have it.
+  if (memo != nullptr && memo->bound() < needed) return false;
+  double area = 0;
+  if (const double* known = memo != nullptr ? memo->find(corner.x, corner.y, corner.z, b.dx, b.dy)
+                                            : nullptr) {
+    area = *known;
+  } else {
+    area = support(base).area;
+    if (memo != nullptr) memo->store(corner.x, corner.y, corner.z, b.dx, b.dy, area);
+  }
+  return area >= needed;
 }
 
-bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& out) const {
+double DeepState::supportBound(const Cuboid& space) const {
+  const PackOptions& o = context_->options();
+  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) {
+    return std::numeric_limits<double>::infinity();
+  }
+  // A block may stand out of the space by the tolerance on every side; the
+  // boxes that carry its base carry this floor by at least as much, each
+  // overlap being at least as long. The slack covers the rounding of the
+  // areas summed.
+  const Cuboid floor{space.x - kTolerance, space.y - kTolerance, space.z,
+                     space.dx + 2 * kTolerance, space.dy + 2 * kTolerance, space.dz};
+  const double area = support(floor).area;
+  return area * (1 + 1e-9) + 1e-3;
+}
+
+bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& out,
+                     SupportMemo* memo) const {
   const Block& block = context_->blocks().blocks()[index];
-  if (!supportedEnough(block, corner)) return false;
+  if (!supportedEnough(block, corner, memo)) return false;
   std::vector<BlockBox> boxes;
   context_->blocks().boxesOf(block, corner, boxes);
   const PackOptions& o = context_->options();
@@ -140,7 +183,7 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
     }
     int level = 0;
     if (cb.z > kTolerance) {
-      SupportSummary s = geometry_->support(cb);
+      SupportSummary s = support(cb);
       for (const DeepBox& d : out.boxes) {
         if (!relations::carries(d.box.space, cb)) continue;
         ++s.count;
@@ -157,8 +200,8 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
       level = s.count > 0 ? s.maxStackLevel + 1 : 0;
     }
     if (level >= rule.maxPlaceVert) return false;
-    int deep = geometry_->maxDeepIndexBehind(cb);
-    int horz = geometry_->maxHorzIndexBeside(cb);
+    int deep = -1, horz = -1;
+    rowIndexesAround(cb, deep, horz);
     for (const DeepBox& d : out.boxes) {
       if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
       if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);
@@ -175,17 +218,24 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
 void DeepState::place(const BlockPlacement& p) {
   const Block& block = context_->blocks().blocks()[p.block];
   for (const DeepBox& d : p.boxes) {
-    geometry_->add(d.box);
+    const Cuboid& b = d.box.space;
+    tops_.add(relations::topKey(b.z + b.dz), b.x, b.dx, b.y, b.dy,
+              static_cast<std::uint32_t>(placed_.size()));
     placed_.push_back(d);
     const double kg = context_->items()[d.item].box().grossWeightKg();
     loadedKg_ += kg;
     weightMoment_ += kg * (d.box.space.z + d.box.space.dz / 2);
   }
   remaining_[block.itemA] -= block.countA;
-  if (block.countB > 0) remaining_[block.itemB] -= block.countB;
+  ruleOutBlocksOf(block.itemA);
+  if (block.countB > 0) {
+    remaining_[block.itemB] -= block.countB;
+    ruleOutBlocksOf(block.itemB);
+  }
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
+  if (rebuilt_ && rebuilt_->edge == edge) updateRebuilt(edge);
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
 }
@@ -203,12 +253,29 @@ bool DeepState::reopenSpaces() {
   return !spaces_.empty();
 }
 
+void DeepState::updateRebuilt(double edge) {
+  std::size_t from = 0;
+  if (rebuilt_ && rebuilt_->edge == edge) {
+    if (rebuilt_->boxes == placed_.size()) return;
+    from = rebuilt_->boxes;
+    // Only this state holds it when the count is 1: no other can copy it.
+    if (rebuilt_.use_count() != 1) rebuilt_ = std::make_shared<Rebuilt>(*rebuilt_);
+  } else {
+    rebuilt_ = std::make_shared<Rebuilt>(
+        Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
+  }
+  for (std::size_t i = from; i < placed_.size(); ++i) {
+    rebuilt_->spaces.carve(placed_[i].box.space, edge);
+  }
+  rebuilt_->boxes = placed_.size();
+}
+
 void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
-  spaces_ = FreeSpaces(containerBox(context_->container()));
-  for (const DeepBox& d : placed_) spaces_.carve(d.box.space, edge);
+  updateRebuilt(edge);
+  spaces_ = rebuilt_->spaces;
   spaces_.dropSmallerThan(edge);
 }
 
@@ -222,13 +289,18 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   const std::size_t count = blocks.size();
   const std::size_t batchSize = context_->weights().batch;
   std::vector<std::pair<double, std::size_t>> batch;
+  SupportMemo& memo = threadScratch<SupportMemo>();
+  memo.begin(supportBound(space));
   // Blocks of more box volume than the space cannot fit it.
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
   const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
               sz = floatAtMost(space.dz + kTolerance);
+  // Only the blocks the coarse index lets through, with boxes enough left,
+  // can fit; the rest are passed over 64 at a time.
+  const BlockFitIndex::Query candidates = context_->blocks().fitIndex().query(sx, sy, sz, countsFit_.data());
   while (found.size() < wanted && next < count) {
     batch.clear();
-    for (; next < count && batch.size() < batchSize; ++next) {
+    for (; batch.size() < batchSize && (next = candidates.next(next)) < count; ++next) {
       // The cheap tests first, on the compact sizes; fits() decides.
       const BlockSet::Extent& e = extents[next];
       if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
@@ -238,11 +310,10 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortRated(batch);
     for (const auto& [score, index] : batch) {
       BlockPlacement p;
-      if (test(index, cornerFor(space, blocks[index]), p)) {
+      if (test(index, cornerFor(space, blocks[index]), p, &memo)) {
         found.push_back(std::move(p));
         if (found.size() >= wanted) break;
       }

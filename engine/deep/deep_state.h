@@ -10,6 +10,8 @@
 
 #include "engine/deep/free_spaces.h"
 #include "engine/deep/search_context.h"
+#include "engine/deep/support_memo.h"
+#include "engine/deep/top_index.h"
 #include "engine/geometry.h"
 
 namespace boxvane::engine::deep {
@@ -30,8 +32,8 @@ struct BlockPlacement {
 class DeepState {
  public:
   explicit DeepState(const SearchContext& context);
-  DeepState(const DeepState& other);
-  DeepState& operator=(const DeepState& other);
+  DeepState(const DeepState& other) = default;
+  DeepState& operator=(const DeepState& other) = default;
   DeepState(DeepState&&) noexcept = default;
   DeepState& operator=(DeepState&&) noexcept = default;
   ~DeepState() = default;
@@ -59,7 +61,10 @@ class DeepState {
 
   // The block at `corner` when every box of it may stand there, in its
   // loading order, after the boxes placed so far; nothing otherwise.
-  bool test(std::size_t block, const Point3& corner, BlockPlacement& out) const;
+  // With a memo, the support areas of bases tried before in the same space
+  // are taken from it (and new ones stored).
+  bool test(std::size_t block, const Point3& corner, BlockPlacement& out,
+            SupportMemo* memo = nullptr) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
@@ -70,22 +75,66 @@ class DeepState {
 
   // The corner of `space` at which a block of this size goes: the far end,
   // the floor, and the side nearer a side wall.
-  Point3 cornerFor(const Cuboid& space, const Block& block) const;
+  Point3 cornerFor(const Cuboid& space, const Block& block) const {
+    const double width = context_->container().innerWidthMm();
+    const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
+    return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
+  }
   // Up to `wanted` blocks that pass the test in the space, best evaluated
   // first.
   std::vector<BlockPlacement> bestBlocks(std::size_t space, std::size_t wanted) const;
+  // Up to `wanted` blocks that pass the test in the space, for the children
+  // of a search node: every fitting block evaluated, best first, but at most
+  // `perShape` of one face (the same lines across and up, differing only in
+  // depth), so that the children try different ways to fill the space's
+  // cross-section rather than one block in many depths.
+  std::vector<BlockPlacement> diverseBlocks(std::size_t space, std::size_t wanted,
+                                            std::size_t perShape) const;
 
  private:
   bool fits(const Block& block, const Cuboid& space) const;
   double evaluate(const Block& block, const Cuboid& space) const;
-  bool supportedEnough(const Block& block, const Point3& corner) const;
+  bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;
+  // At least the support area under any base of a block that fits the
+  // space (infinite where no support is asked for).
+  double supportBound(const Cuboid& space) const;
   double smallestEdgeLeft() const;
+  // The placed boxes that carry a box at c: tops within the tolerance of its
+  // base, footprints overlapping by more than it; the area summed by top
+  // height rounded to millimetres, then in the order placed.
+  SupportSummary support(const Cuboid& c) const;
+  // Largest deepIndex of the placed boxes touching c from behind, and
+  // largest horzIndex of those touching it from the side (one walk over
+  // the boxes); -1 when none.
+  void rowIndexesAround(const Cuboid& c, int& deepest, int& widest) const;
+  // Brings rebuilt_ up to every box placed, for this smallest edge.
+  void updateRebuilt(double edge);
+  // Clears the bits of the blocks that need more boxes of the line than
+  // are left.
+  void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
   std::vector<DeepBox> placed_;
-  std::unique_ptr<PlacedGeometry> geometry_;
+  // The spaces worked out afresh from the first `boxes` boxes placed, before
+  // the thin ones are dropped, for the smallest edge `edge`: kept up with
+  // each block placed while that edge holds, so a rebuild only copies them
+  // (carving the same boxes in the same order gives the same spaces).
+  // Shared by the states copied since, copied when one of them changes it.
+  struct Rebuilt {
+    std::size_t boxes = 0;
+    double edge = 0;
+    FreeSpaces spaces;
+  };
+  std::shared_ptr<Rebuilt> rebuilt_;
+  // The placed boxes by top height, for the support queries.
+  TopIndex tops_;
   FreeSpaces spaces_;
   std::vector<std::int64_t> remaining_;
+  // A bit per block, clear once its boxes of a line are more than are left
+  // (what the scan passes over 64 at a time), and per line how many of its
+  // blocks, most boxes first (BlockSet::usesOf), are ruled out so far.
+  std::vector<std::uint64_t> countsFit_;
+  std::vector<std::uint32_t> ruledOut_;
   double volume_ = 0;
   double loadedKg_ = 0;
   double weightMoment_ = 0;

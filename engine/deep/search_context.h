@@ -27,6 +27,9 @@ struct EvaluationWeights {
   // Children of one node at most (the beam width when larger): bounds the
   // memory and the work of one beam step at large widths.
   std::size_t branchCap = 64;
+  // A node's children: at most this many blocks of one face (see
+  // DeepState::diverseBlocks); 0 takes the best evaluated blocks alone.
+  std::size_t perShape = 1;
   // The beam keeps width / keepDivisor nodes (at least 1), each with up to
   // width children.
   std::size_t keepDivisor = 4;

@@ -26,6 +26,7 @@
 #include "screens/widgets/busy_indicator.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/elided_label.h"
+#include "screens/widgets/header_room.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/modal_seam.h"
 #include "storage/utf8.h"
@@ -149,6 +150,9 @@ CargoImportDialog::CargoImportDialog(store::AppStore& store, std::string path, Q
   preview_->verticalHeader()->setDefaultSectionSize(26);
   preview_->horizontalHeader()->setStretchLastSection(true);
   preview_->setWordWrap(false);
+  // A column wider than the view (long names or problems) can be scrolled
+  // through, its centred title included.
+  preview_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   preview_->setMinimumHeight(120);
   body->addWidget(preview_, 1);
   column->addLayout(body, 1);
@@ -268,6 +272,8 @@ void CargoImportDialog::recheck() {
   rows_ = rows;
   model_->setRows(rows);
   preview_->resizeColumnsToContents();
+  // The semi-bold titles can need more than the size hint the view sized by.
+  giveHeadersRoom(*preview_->horizontalHeader());
   bool anyQuantity = false;
   for (const auto& row : rows->rows) anyQuantity = anyQuantity || (row.ok() && row.quantity);
   quantities_->setEnabled(anyQuantity);

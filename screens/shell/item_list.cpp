@@ -10,6 +10,7 @@
 
 #include "screens/shell/item_list_model.h"
 #include "screens/shell/result_figures.h"
+#include "screens/widgets/header_room.h"
 #include "screens/widgets/meaning.h"
 #include "screens/widgets/theme.h"
 #include "views/view_texts.h"
@@ -101,29 +102,20 @@ void ItemList::setLoad(std::shared_ptr<const ContainerLoad> load) {
     }
     QHeaderView* header = table_->header();
     header->resizeSection(ItemListModel::position,
-                          std::max({kPositionWidth, widest + 12, headerRoom(ItemListModel::position)}));
+                          std::max({kPositionWidth, widest + 12,
+                                    headerRoom(*header, ItemListModel::position)}));
     // The narrow columns keep their header whole ("姿态" is wider than its
     // one-letter figures in the header's bold face).
     header->resizeSection(ItemListModel::number,
-                          std::max(kNumberWidth, headerRoom(ItemListModel::number)));
+                          std::max(kNumberWidth, headerRoom(*header, ItemListModel::number)));
     header->resizeSection(ItemListModel::orientation,
-                          std::max(kOrientationWidth, headerRoom(ItemListModel::orientation)));
+                          std::max(kOrientationWidth, headerRoom(*header, ItemListModel::orientation)));
     header->resizeSection(ItemListModel::layer,
-                          std::max(kLayerWidth, headerRoom(ItemListModel::layer)));
+                          std::max(kLayerWidth, headerRoom(*header, ItemListModel::layer)));
   }
   const bool anyLeft = load_ && !load_->unplaced().empty();
   footer_->setVisible(hasBoxes && anyLeft);
   footer_->setText(anyLeft ? QString::fromStdString(unplacedText(load_->unplaced())) : QString());
-}
-
-int ItemList::headerRoom(int column) const {
-  // What the styled header itself asks for (its face and padding come from
-  // the style sheet, known only once the header is polished), and some room
-  // over: at exactly its hint the header still elides the semi-bold "姿态".
-  constexpr int kLabelRoom = 12;
-  QHeaderView* header = table_->header();
-  header->ensurePolished();
-  return header->sectionSizeHint(column) + kLabelRoom;
 }
 
 int ItemList::rowCount() const { return model_->rowCount(); }

@@ -36,9 +36,6 @@ class ItemList : public QWidget {
   bool emptyShown() const;
 
  private:
-  // The width a section needs to show its header text whole.
-  int headerRoom(int column) const;
-
   std::shared_ptr<const ContainerLoad> load_;
   ItemListModel* model_;
   QStackedLayout* pages_;

@@ -154,6 +154,9 @@ QString styleSheetOf(const ThemeColours& c) {
   disabledText.setAlphaF(0.38f);
   QColor hoverTint = c.primary;
   hoverTint.setAlphaF(0.08f);
+  // Header arrows are styled only where a header sorts: Qt 6.4 takes the
+  // width of a styled arrow off every section's title, arrow shown or not,
+  // so a title sized to fit is cut ("毛重 (kg" without its parenthesis).
   // Qt style sheets take whole-pixel border widths: the focused outline is
   // drawn 2 px wide and the padding gives back the extra pixel so text stays put.
   QString css = QStringLiteral(R"(
@@ -215,12 +218,15 @@ QFrame[noticeBanner="true"] QPushButton { color: @onErrorContainer; background: 
   border: none; font-weight: 600; padding: 4px 10px; }
 QToolTip { color: @onInverseSurface; background: @inverseSurface; border: none; padding: 4px 8px; }
 QHeaderView::section { background: @muted; color: @text; border: none; padding: 6px 4px;
-  font-weight: 600; }
+  font-weight: @headerWeight; }
 QTreeView[sortable="true"] QHeaderView::section { padding-right: 20px; }
-QHeaderView::down-arrow, QHeaderView::up-arrow { subcontrol-origin: padding;
+QTreeView[sortable="true"] QHeaderView::down-arrow,
+QTreeView[sortable="true"] QHeaderView::up-arrow { subcontrol-origin: padding;
   subcontrol-position: center right; right: 6px; width: 10px; height: 6px; }
-QHeaderView::down-arrow { image: url(:/boxvane/arrow_down_@arrowTheme.png); }
-QHeaderView::up-arrow { image: url(:/boxvane/arrow_up_@arrowTheme.png); }
+QTreeView[sortable="true"] QHeaderView::down-arrow {
+  image: url(:/boxvane/arrow_down_@arrowTheme.png); }
+QTreeView[sortable="true"] QHeaderView::up-arrow {
+  image: url(:/boxvane/arrow_up_@arrowTheme.png); }
 QTreeView[inCard="true"] QHeaderView::section:first { border-top-left-radius: 10px; }
 QTreeView[inCard="true"] QHeaderView::section:last { border-top-right-radius: 10px; }
 QTreeView[inCard="true"] QHeaderView::section:only-one { border-top-left-radius: 10px;
@@ -261,6 +267,7 @@ QScrollArea > QWidget > QWidget { background: transparent; }
       {"@inverseSurface", c.inverseSurface},
       {"@inversePrimary", c.inversePrimary},
   };
+  css.replace(QLatin1String("@headerWeight"), QString::number(kHeaderSectionWeight));
   css.replace(QLatin1String("@arrowTheme"), c.dark ? QLatin1String("dark") : QLatin1String("light"));
   // Longer keys first in the table, so "@primary" never eats "@primaryHover".
   for (const auto& v : values) css.replace(QLatin1String(v.key), hex(v.colour));
@@ -274,6 +281,12 @@ void applyTheme(QApplication& app, bool dark) {
   const ThemeColours& colours = themeColours(dark);
   app.setPalette(paletteOf(colours));
   app.setStyleSheet(styleSheetOf(colours));
+}
+
+QFont headerSectionFont(const QFont& headerFont) {
+  QFont font = headerFont;
+  font.setWeight(QFont::Weight(kHeaderSectionWeight));
+  return font;
 }
 
 void applyAppFonts(QApplication& app) {

@@ -23,6 +23,7 @@
 // carries colour literals of its own.
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QString>
 
@@ -82,5 +83,11 @@ inline constexpr int kInputRadius = 10;
 inline constexpr int kButtonRadius = 10;
 inline constexpr int kFilledButtonHeight = 46;
 inline constexpr int kOutlinedButtonHeight = 44;
+// Table header titles are semi-bold.
+inline constexpr int kHeaderSectionWeight = 600;
+
+// The face the style sheet paints a header's section titles in, given the
+// header widget's own font.
+QFont headerSectionFont(const QFont& headerFont);
 
 }  // namespace boxvane::screens

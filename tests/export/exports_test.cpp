@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "export/exports.h"
 #include "export/packing_list.h"
@@ -12,6 +14,8 @@
 #include "storage/utf8.h"
 #include "tests/export/fixtures.h"
 #include "tests/export/test_folder.h"
+#include "tests/model/tricky_plans.h"
+#include "tests/storage/test_folder.h"
 
 namespace boxvane::exports {
 namespace {
@@ -119,6 +123,65 @@ TEST_F(ExportsTest, ASecondExportWithinTheSameSecondKeepsTheFirstFile) {
   EXPECT_EQ(storage::pathFromUtf8(c.path), dataFolder_ / u8"装柜步骤_20260307_091505_3.csv");
   EXPECT_EQ(testing::readAll(storage::pathFromUtf8(a.path)), stepTableCsv(first));
   EXPECT_EQ(testing::readAll(storage::pathFromUtf8(b.path)), stepTableCsv(second));
+}
+
+// Many placed boxes with long names: a text several times the size of the
+// buffer the file is written through.
+PackingPlan largePlan() {
+  std::vector<Box> boxes;
+  for (int i = 0; i < 6000; ++i) {
+    boxes.push_back(Box{"box_" + std::to_string(i % 7),
+                        "纸箱 \"" + std::to_string(i % 7) + "\" " + std::string(300, 'n'), 600, 400,
+                        400, 18});
+  }
+  return testing::plan({load("40HQ", boxes), load("20GP", {})});
+}
+
+std::vector<std::string> dataFolderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    names.push_back(storage::utf8FromPath(entry.path().filename()));
+  }
+  return names;
+}
+
+// The plan file is streamed into its file; what arrives is the plan file's
+// text byte for byte, for hard texts and numbers, text that is not UTF-8,
+// and a plan far larger than the write buffer.
+TEST_F(ExportsTest, TheStreamedPlanFileHoldsThePlanFileTextByteForByte) {
+  std::vector<PackingPlan> plans = boxvane::testing::trickyPlans();
+  for (PackingPlan& p : boxvane::testing::invalidUtf8Plans()) plans.push_back(std::move(p));
+  plans.push_back(largePlan());
+  const storage::DataFolder folder = testing::folderAt(AppPlatform::linux, base_);
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ExportOutcome outcome = exportPlanFile(folder, plans[i]);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(testing::readAll(storage::pathFromUtf8(outcome.path)), planFileText(plans[i]));
+  }
+  EXPECT_GT(planFileText(plans.back()).size(), std::size_t{3} << 20);
+}
+
+// A disk that fills at any point of the write (at once, inside the first
+// buffer, at a buffer's end, one byte short) fails the export with the
+// disk's reason and leaves nothing in the folder: no cut plan file under
+// the export's name, no temporary file.
+TEST_F(ExportsTest, AFullDiskLeavesNoPlanFileBehind) {
+  const PackingPlan plan = largePlan();
+  const long long size = static_cast<long long>(planFileText(plan).size());
+  for (const long long spaceLeft : {0LL, 100LL, 1LL << 20, size - 1}) {
+    SCOPED_TRACE(spaceLeft);
+    auto faults = std::make_shared<boxvane::testing::ScriptedFaults>();
+    const storage::DataFolder folder = testing::folderAt(AppPlatform::linux, base_, faults);
+    ASSERT_TRUE(folder.dataFolderPath().has_value());
+    faults->setSpaceLeft(spaceLeft);
+    const ExportOutcome outcome = exportPlanFile(folder, plan);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message.rfind("写入失败：", 0), 0u) << outcome.message;
+    EXPECT_TRUE(outcome.path.empty());
+    EXPECT_EQ(dataFolderEntries(dataFolder_), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -50,14 +50,16 @@ class ScratchDirectory {
 };
 
 // Every platform's base folder rule pointed at `base`.
-inline storage::DataFolder folderAt(AppPlatform platform, const std::string& base) {
+// `faults` is the disk the folder writes to, when not a perfect one.
+inline storage::DataFolder folderAt(AppPlatform platform, const std::string& base,
+                                    std::shared_ptr<const storage::DiskFaults> faults = nullptr) {
   auto environment = std::make_shared<FakeEnvironment>();
   environment->variables["XDG_DOCUMENTS_DIR"] = base;
   environment->variables["USERPROFILE"] = base;
   environment->variables["HOME"] = base;
   environment->workingDirectory = base;
   environment->documents = base;
-  return storage::DataFolder(platform, environment);
+  return storage::DataFolder(platform, environment, std::move(faults));
 }
 
 inline std::string readAll(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #endif
 
 #include <filesystem>
+#include <ostream>
 
 #include "storage/utf8.h"
 #include "tests/storage/test_folder.h"
@@ -132,6 +133,20 @@ TEST(WriteFile, BytesAreWrittenAsGiven) {
   EXPECT_EQ(p.get("list.csv"), bytes);
 }
 
+TEST(WriteFile, StreamedContentReplacesTheFileWhole) {
+  ProfileFolder p;
+  p.put("plan.json", std::string(5000, 'x'));
+  const std::string bytes = std::string("a\0b\r\n", 6) + std::string(3 << 20, '\xE7');
+  const WriteResult result = p.folder->writeStreamed("plan.json", [&](std::ostream& out) {
+    out << bytes.substr(0, 7);
+    out.write(bytes.data() + 7, static_cast<std::streamsize>(bytes.size() - 7));
+  });
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.path, p.file("plan.json").string());
+  EXPECT_EQ(p.get("plan.json"), bytes);
+  EXPECT_EQ(p.filesStartingWith(".").size(), 0u);
+}
+
 TEST(WriteFile, FailuresCarryThePrefixAndTheirOwnDescription) {
   struct Case {
     const char* label;
@@ -150,13 +165,18 @@ TEST(WriteFile, FailuresCarryThePrefixAndTheirOwnDescription) {
     SCOPED_TRACE(c.label);
     ProfileFolder p;
     if (c.profileIsAFile) testing::writeWholeFile(p.root.path() / "profile", "not a folder");
-    const WriteResult result = p.folder->writeText(c.name, "{}");
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.path.empty());
-    ASSERT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
-    EXPECT_GT(result.message.size(), kWriteFailedPrefix.size());
-    EXPECT_FALSE(fs::exists(p.root.path() / "profile" / "boxes.json"));
-    EXPECT_FALSE(p.folder->readText(c.name).has_value());
+    for (const bool streamed : {false, true}) {
+      SCOPED_TRACE(streamed ? "streamed" : "whole");
+      const WriteResult result =
+          streamed ? p.folder->writeStreamed(c.name, [](std::ostream& out) { out << "{}"; })
+                   : p.folder->writeText(c.name, "{}");
+      EXPECT_FALSE(result.ok);
+      EXPECT_TRUE(result.path.empty());
+      ASSERT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
+      EXPECT_GT(result.message.size(), kWriteFailedPrefix.size());
+      EXPECT_FALSE(fs::exists(p.root.path() / "profile" / "boxes.json"));
+      EXPECT_FALSE(p.folder->readText(c.name).has_value());
+    }
   }
 }
 
@@ -167,7 +187,9 @@ TEST(WriteFile, WebHasNoFileSystem) {
   env->variables["USERPROFILE"] = root.str();
   const DataFolder web(AppPlatform::web, env);
   EXPECT_FALSE(web.dataFolderPath().has_value());
-  for (const auto& write : {web.writeText("settings.json", "{}"), web.writeBytes("a.csv", "x")}) {
+  for (const auto& write :
+       {web.writeText("settings.json", "{}"), web.writeBytes("a.csv", "x"),
+        web.writeStreamed("plan.json", [](std::ostream& out) { out << "{}"; })}) {
     EXPECT_FALSE(write.ok);
     EXPECT_EQ(write.message, "浏览器本地存储不可用");
   }
@@ -203,22 +225,31 @@ TEST(WriteFile, AWriteCutOffHalfwayLeavesTheOldFileIntact) {
   ProfileFolder p;
   const std::string old = "{\"version\":2,\"items\":[]}";
   p.put("boxes.json", old);
-  WriteResult result;
+  const std::string content(64 * 1024, 'y');
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "whole");
+    const auto write = [&] {
+      return streamed ? p.folder->writeStreamed("boxes.json",
+                                                [&](std::ostream& out) { out << content; })
+                      : p.folder->writeText("boxes.json", content);
+    };
+    WriteResult result;
 #if defined(_WIN32)
-  // Windows has no limit on the size of a process's files: the disk-fault
-  // seam of the data folder fills the disk after as many bytes instead.
-  p.withFaults()->setSpaceLeft(4096);
-  result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
+    // Windows has no limit on the size of a process's files: the disk-fault
+    // seam of the data folder fills the disk after as many bytes instead.
+    p.withFaults()->setSpaceLeft(4096);
+    result = write();
 #else
-  {
-    FileSizeLimit limit(4096);
-    result = p.folder->writeText("boxes.json", std::string(64 * 1024, 'y'));
-  }
+    {
+      FileSizeLimit limit(4096);
+      result = write();
+    }
 #endif
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
-  EXPECT_EQ(p.get("boxes.json"), old);
-  EXPECT_EQ(p.filesStartingWith(".").size(), 0u) << "temporary file left behind";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.rfind(kWriteFailedPrefix, 0), 0u) << result.message;
+    EXPECT_EQ(p.get("boxes.json"), old);
+    EXPECT_EQ(p.filesStartingWith(".").size(), 0u) << "temporary file left behind";
+  }
 }
 
 TEST(UnreadableCopy, KeepsEachCopyBesideTheFile) {

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,11 +18,13 @@
 #include "screens/cargo/cargo_library_page.h"
 #include "screens/cargo/import_mapping_form.h"
 #include "screens/cargo/name_clash_dialog.h"
+#include "screens/widgets/header_room.h"
 #include "screens/widgets/modal_seam.h"
 #include "screens/widgets/snack_bar.h"
 #include "screens/widgets/theme.h"
 #include "storage/utf8.h"
 #include "tests/ui/cargo/ui_store.h"
+#include "tests/ui/header_fits.h"
 #include "tests/ui/text_fits.h"
 
 using namespace boxvane;
@@ -295,6 +299,9 @@ class CargoImportTest : public QObject {
     QFETCH(QSize, window);
     QFETCH(bool, dark);
     QFETCH(bool, longTexts);
+    // In the program's own face, where the semi-bold titles are widest.
+    const QFont before = qApp->font();
+    applyAppFonts(*qApp);
     applyTheme(*qApp, dark);
     boxvane::testing::TempDir dir;
     std::string path = fixture("cargo_zh.xlsx");
@@ -341,8 +348,36 @@ class CargoImportTest : public QObject {
     const QStringList cut = boxvane::testing::cutLabels(dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     // At least four rows of the preview show, header included.
-    QVERIFY(child<QTableView>(dialog, "importPreview")->height() >= 5 * 26);
+    auto* preview = child<QTableView>(dialog, "importPreview");
+    QVERIFY(preview->height() >= 5 * 26);
+    // Every column title shows whole, scrolled into sight where the table is
+    // wider than the dialog.
+    QHeaderView* header = preview->horizontalHeader();
+    QCOMPARE(header->count(), 6);
+    QStringList cutTitles;
+    QList<int> looked;
+    QScrollBar* across = preview->horizontalScrollBar();
+    for (int section = 0; section < header->count(); ++section) {
+      const int room = headerRoom(*header, section);
+      if (header->sectionSize(section) < room) {
+        cutTitles << QStringLiteral("section %1: %2 < %3")
+                         .arg(section).arg(header->sectionSize(section)).arg(room);
+      }
+      // The section's middle, where its title is, in the middle of the view.
+      across->setValue(header->sectionPosition(section) + header->sectionSize(section) / 2 -
+                       preview->viewport()->width() / 2);
+      QCoreApplication::processEvents();
+      for (const QString& c : boxvane::testing::cutHeaderTitles(
+               *header, headerSectionFont(header->font()), &looked)) {
+        if (!cutTitles.contains(c)) cutTitles << c;
+      }
+    }
+    QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join(QLatin1Char('\n'))));
+    for (int section = 0; section < header->count(); ++section) {
+      QVERIFY2(looked.contains(section), qPrintable(QString::number(section)));
+    }
     applyTheme(*qApp, false);
+    qApp->setFont(before);
   }
 
   // Every line of the question shows, with the buttons under it, for many

@@ -34,6 +34,7 @@
 #include "screens/widgets/theme.h"
 #include "screens/widgets/wheel_guard.h"
 #include "screens/shell/summary_card.h"
+#include "tests/ui/header_fits.h"
 #include "tests/ui/shell/shell_fixtures.h"
 #include "tests/ui/text_fits.h"
 #include "tests/ui/wheel_turn.h"
@@ -350,6 +351,10 @@ class PlanLayoutTest : public QObject {
                                   .arg(what).arg(c).arg(text)
                                   .arg(listHeader->sectionSize(c)).arg(needed)));
         }
+        const QStringList cutList =
+            boxvane::testing::cutHeaderTitles(*listHeader, headerSectionFont(listHeader->font()));
+        QVERIFY2(cutList.isEmpty(), qPrintable(what + QStringLiteral(" list: ") +
+                                               cutList.join(QLatin1Char('\n'))));
 
         panel->showOverview(true);
         QApplication::processEvents();
@@ -404,6 +409,10 @@ class PlanLayoutTest : public QObject {
             QVERIFY2(inked, qPrintable(QStringLiteral("no arrow painted: ") + where));
           }
         }
+        const QStringList cutFleet =
+            boxvane::testing::cutHeaderTitles(*header, headerSectionFont(header->font()));
+        QVERIFY2(cutFleet.isEmpty(), qPrintable(what + QStringLiteral(" fleet: ") +
+                                                cutFleet.join(QLatin1Char('\n'))));
       }
     }
   }

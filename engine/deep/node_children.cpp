@@ -1,0 +1,77 @@
+// The children of a search node: blocks for the space it fills next, chosen
+// for the variety of their faces.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "engine/deep/deep_state.h"
+#include "engine/deep/rated_order.h"
+#include "engine/thread_scratch.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+// The largest float not above v (a float exceeds v exactly when it exceeds
+// this), for the cheap size test on the blocks' compact sizes.
+float floatAtMost(double v) {
+  if (!(v < std::numeric_limits<float>::max())) return std::numeric_limits<float>::max();
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
+  return f;
+}
+
+}  // namespace
+
+std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std::size_t wanted,
+                                                     std::size_t perShape) const {
+  const Cuboid space = spaces_.spaces()[spaceIndex];
+  const BlockSet& set = context_->blocks();
+  const std::vector<Block>& blocks = set.blocks();
+  const BlockSet::Extent* extents = set.extents().data();
+  const BlockSet::Shape* shapes = set.shapes().data();
+  const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
+              sz = floatAtMost(space.dz + kTolerance);
+  std::vector<std::pair<double, std::size_t>> rated;
+  // Only the blocks the coarse index lets through can fit (see bestBlocks).
+  const BlockFitIndex::Query candidates = set.fitIndex().query(sx, sy, sz, countsFit_.data());
+  for (std::size_t i = candidates.next(set.firstNotAbove(space.dx * space.dy * space.dz + 1));
+       i < blocks.size(); i = candidates.next(i + 1)) {
+    const BlockSet::Extent& e = extents[i];
+    if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
+    const BlockSet::Shape& q = shapes[i];
+    if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
+      continue;
+    }
+    if (fits(blocks[i], space)) rated.emplace_back(-evaluate(blocks[i], space), i);
+  }
+  sortRated(rated);
+  // A face: the lines of the block, its width and its height. Faces finer
+  // than this (which line of a pair is below) leave the children less
+  // varied, and the loads less full.
+  using Face = std::tuple<std::size_t, std::size_t, int, long long, long long>;
+  std::map<Face, std::size_t> taken;
+  std::vector<BlockPlacement> found;
+  SupportMemo& memo = threadScratch<SupportMemo>();
+  memo.begin(supportBound(space));
+  for (const auto& [score, index] : rated) {
+    const Block& b = blocks[index];
+    // With heavyFirst the arrangement counts too: which line goes below.
+    const bool ordered = context_->heavyLow() && !b.simple;
+    const Face face{ordered ? set.part(b.first).itemA : b.itemA,
+                    ordered ? set.part(b.second).itemA : (b.countB > 0 ? b.itemB : b.itemA),
+                    ordered ? b.axis : -1, std::llround(b.dy), std::llround(b.dz)};
+    std::size_t& n = taken[face];
+    if (n >= perShape) continue;
+    BlockPlacement p;
+    if (!test(index, cornerFor(space, b), p, &memo)) continue;
+    ++n;
+    found.push_back(std::move(p));
+    if (found.size() >= wanted) break;
+  }
+  return found;
+}
+
+}  // namespace boxvane::engine::deep

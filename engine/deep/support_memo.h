@@ -1,0 +1,56 @@
+#pragma once
+// The support areas already worked out for the bases tried in one space:
+// many blocks there share a footprint (the same columns in more layers, or
+// with another block on top), and the area under a base depends on nothing
+// else. A small table of the latest bases; a base that meets another in its
+// slot takes the slot. One table per thread serves one space after another:
+// begin() forgets what it held without clearing it.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace boxvane::engine::deep {
+
+class SupportMemo {
+ public:
+  // Forgets every base stored; `bound` is at least the support area under
+  // any base the space may take.
+  void begin(double bound) {
+    bound_ = bound;
+    if (++round_ == 0) {
+      slots_.fill(Slot{});
+      round_ = 1;
+    }
+  }
+  double bound() const { return bound_; }
+  // The area stored for this base since begin(), or nullptr.
+  const double* find(double x, double y, double z, double dx, double dy) const {
+    const Slot& s = slots_[slotOf(x, y, dx, dy)];
+    if (s.round == round_ && s.x == x && s.y == y && s.z == z && s.dx == dx && s.dy == dy) return &s.area;
+    return nullptr;
+  }
+  void store(double x, double y, double z, double dx, double dy, double area) {
+    slots_[slotOf(x, y, dx, dy)] = Slot{x, y, z, dx, dy, area, round_};
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 256;
+  struct Slot {
+    double x = 0, y = 0, z = 0, dx = 0, dy = 0, area = 0;
+    std::uint32_t round = 0;  // the round it was stored in; 0 never
+  };
+  static std::size_t slotOf(double x, double y, double dx, double dy) {
+    std::uint64_t h = std::bit_cast<std::uint64_t>(dx) * 0x9E3779B97F4A7C15ull;
+    h ^= std::bit_cast<std::uint64_t>(dy) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= std::bit_cast<std::uint64_t>(x) + (h << 6) + (h >> 2);
+    h ^= std::bit_cast<std::uint64_t>(y) + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(h >> 56) % kSlots;
+  }
+  std::array<Slot, kSlots> slots_{};
+  std::uint32_t round_ = 1;
+  double bound_ = 0;
+};
+
+}  // namespace boxvane::engine::deep

@@ -1,0 +1,204 @@
+// The indexes the deep search's block scan and support test go through:
+// they must find exactly what a plain walk over every block or box finds,
+// in the same order.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/deep/block_fit_index.h"
+#include "engine/deep/deep_state.h"
+#include "engine/deep/support_memo.h"
+#include "engine/deep/top_index.h"
+#include "tests/engine/fill_test_support.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+using Size = std::array<float, 3>;
+
+// 300 blocks with up to 300 distinct lengths along x (more than the index
+// keeps levels for), few along z, and a count that leaves a part word.
+std::vector<Size> manySizes() {
+  std::vector<Size> sizes;
+  for (int i = 0; i < 300; ++i) {
+    sizes.push_back(Size{static_cast<float>(100 + (i * 37) % 300),
+                         static_cast<float>(50 * (1 + i % 7)), static_cast<float>(i % 3 == 0 ? 400 : 200)});
+  }
+  return sizes;
+}
+
+std::vector<std::size_t> fittingByWalk(const std::vector<Size>& sizes, const Size& room,
+                                       const std::vector<std::uint64_t>* also) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (also != nullptr && ((*also)[i >> 6] >> (i & 63) & 1) == 0) continue;
+    if (sizes[i][0] <= room[0] && sizes[i][1] <= room[1] && sizes[i][2] <= room[2]) {
+      out.push_back(i);
+    }
+  }
+  return out;
+}
+
+std::vector<std::size_t> fittingByIndex(const BlockFitIndex& index, const std::vector<Size>& sizes,
+                                        const Size& room, const std::vector<std::uint64_t>* also) {
+  const BlockFitIndex::Query q =
+      index.query(room[0], room[1], room[2], also != nullptr ? also->data() : nullptr);
+  std::vector<std::size_t> out;
+  for (std::size_t i = q.next(0); i < sizes.size(); i = q.next(i + 1)) {
+    if (sizes[i][0] <= room[0] && sizes[i][1] <= room[1] && sizes[i][2] <= room[2]) {
+      out.push_back(i);
+    }
+  }
+  return out;
+}
+
+TEST(DeepScan, TheFitIndexFindsEveryFittingBlockInOrder) {
+  const std::vector<Size> sizes = manySizes();
+  const BlockFitIndex index(sizes);
+  ASSERT_EQ(index.words(), 5u);
+  // Rooms below every size, at sizes exactly, between levels, past all.
+  const std::vector<Size> rooms{{99, 49, 199},    {100, 50, 200},  {137, 100, 200},
+                                {250.5f, 175, 400}, {299, 349, 399}, {399, 350, 400},
+                                {1e6f, 1e6f, 1e6f}, {1e6f, 60, 1e6f}, {150, 1e6f, 1e6f}};
+  for (const Size& room : rooms) {
+    EXPECT_EQ(fittingByIndex(index, sizes, room, nullptr), fittingByWalk(sizes, room, nullptr))
+        << room[0] << " x " << room[1] << " x " << room[2];
+  }
+}
+
+TEST(DeepScan, TheFitIndexLeavesOutTheBlocksRuledOut) {
+  const std::vector<Size> sizes = manySizes();
+  const BlockFitIndex index(sizes);
+  std::vector<std::uint64_t> also = index.all();
+  // Rule out every third block, the first and the last.
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (i % 3 == 1 || i == 0 || i + 1 == sizes.size()) also[i >> 6] &= ~(std::uint64_t{1} << (i & 63));
+  }
+  for (const Size& room : std::vector<Size>{{1e6f, 1e6f, 1e6f}, {200, 200, 200}}) {
+    EXPECT_EQ(fittingByIndex(index, sizes, room, &also), fittingByWalk(sizes, room, &also));
+  }
+  // The bits past the last block stay clear: nothing is found there.
+  EXPECT_EQ(index.query(1e6f, 1e6f, 1e6f).next(sizes.size() - 1), sizes.size() - 1);
+  EXPECT_EQ(index.query(1e6f, 1e6f, 1e6f).next(sizes.size()), sizes.size());
+}
+
+TEST(DeepScan, AnEmptyFitIndexFindsNothing) {
+  const BlockFitIndex index(std::vector<Size>{});
+  EXPECT_EQ(index.query(1e6f, 1e6f, 1e6f).next(0), 0u);
+}
+
+TEST(DeepScan, TheTopIndexGivesTheBoxesNearAHeightByHeightThenOrderPlaced) {
+  TopIndex tops;
+  const std::vector<long long> keys{400, 399, 800, 401, 400, 398, 402, 399};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    tops.add(keys[i], 0, 10, 0, 10, static_cast<std::uint32_t>(i));
+  }
+  std::vector<std::uint32_t> found;
+  for (const TopIndex::Entry& e : tops.around(400)) found.push_back(e.index);
+  EXPECT_EQ(found, (std::vector<std::uint32_t>{1, 7, 0, 4, 3}));
+  EXPECT_TRUE(tops.around(600).empty());
+  EXPECT_EQ(tops.around(801).size(), 1u);
+}
+
+TEST(DeepScan, TheTopIndexPassesOverFootprintsBesideABase) {
+  TopIndex tops;
+  tops.add(400, 100, 50, 0, 50, 0);  // x 100 .. 150
+  const TopIndex::Entry& e = tops.around(400).front();
+  struct Case {
+    double x, xEnd, y, yEnd;
+    bool besides;
+  };
+  for (const Case& c : std::vector<Case>{{150, 300, 0, 50, true},  // touching at x 150
+                                         {0, 100, 0, 50, true},    // touching at x 100
+                                         {149, 300, 0, 50, false}, // 1 mm over
+                                         {0, 300, 50, 90, true},   // beside along y
+                                         {120, 130, 10, 20, false}}) {
+    EXPECT_EQ(e.besides(c.x, c.xEnd, c.y, c.yEnd), c.besides) << c.x << " " << c.y;
+  }
+}
+
+TEST(DeepScan, TheSupportMemoKeepsBasesOfOneSpaceOnly) {
+  SupportMemo memo;
+  memo.begin(5.0);
+  EXPECT_EQ(memo.bound(), 5.0);
+  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
+  memo.store(0, 0, 400, 100, 200, 12345.0);
+  ASSERT_NE(memo.find(0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(0, 0, 400, 100, 200), 12345.0);
+  // Another height, corner or footprint is another base.
+  EXPECT_EQ(memo.find(0, 0, 401, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(1, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(0, 0, 400, 200, 100), nullptr);
+  memo.begin(7.0);
+  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
+}
+
+// A state that works its spaces out afresh after every block (each rebuild
+// going on from the one before) has the spaces of a state that does so
+// only when asked, also when the smallest box offered changes between
+// rebuilds: the small boxes, of a lower priority, are offered only after the
+// others.
+TEST(DeepScan, ARebuildGoingOnFromTheLastOneGivesTheSpacesOfAFreshOne) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 3000, .width = 2300, .height = 2200});
+  const std::vector<PlanItem> items{PlanItem(makeBox("small", {150, 120, 110}), 40, 1),
+                                    PlanItem(makeBox("mid", {430, 370, 290}), 30, 2),
+                                    PlanItem(makeBox("big", {610, 480, 420}), 12, 2)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = 0.6;
+  const SearchContext context(container, items, {40, 30, 12}, PackOptions(f));
+  ASSERT_EQ(context.classOrder(), (std::vector<int>{2, 1}));
+  // Single boxes, so that there are many blocks.
+  std::vector<std::size_t> singles;
+  const std::vector<Block>& blocks = context.blocks().blocks();
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].boxCount() == 1) singles.push_back(i);
+  }
+  DeepState often(context);
+  DeepState once(context);
+  int placedBlocks = 0;
+  for (int priority : context.classOrder()) {
+    often.offerDownTo(priority);
+    once.offerDownTo(priority);
+    ASSERT_EQ(often.spaces().spaces(), once.spaces().spaces()) << "offering " << priority;
+    while (!once.spaces().empty()) {
+      const std::size_t space = once.chooseSpace();
+      const Cuboid room = once.spaces().spaces()[space];
+      BlockPlacement p;
+      bool placed = false;
+      for (std::size_t i : singles) {
+        const Block& b = blocks[i];
+        if (b.dx > room.dx || b.dy > room.dy || b.dz > room.dz || once.remaining(b.itemA) == 0 ||
+            context.priorityClass(b.itemA) < priority) {
+          continue;
+        }
+        if (once.test(i, once.cornerFor(room, b), p)) {
+          placed = true;
+          break;
+        }
+      }
+      if (!placed) {
+        once.dropSpace(space);
+        continue;
+      }
+      once.place(p);
+      often.place(p);
+      ++placedBlocks;
+      often.reopenSpaces();
+      DeepState fresh = once;
+      fresh.reopenSpaces();
+      ASSERT_EQ(often.spaces().spaces(), fresh.spaces().spaces()) << "after block " << placedBlocks;
+    }
+  }
+  EXPECT_GT(placedBlocks, 40);
+  EXPECT_EQ(once.remaining(1), 0);
+}
+
+}  // namespace
+}  // namespace boxvane::engine::deep

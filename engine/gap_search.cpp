@@ -568,32 +568,57 @@ class OrientationWalk {
   double stillBlockedUntil(const std::vector<double>& values) {
     double until = kInfinity;
     std::size_t next = 0;  // blocked_ is sorted by lo
-    covering_.clear();     // the ranges begun before the value that still reach it
+    // The ranges begun before the value that still reach it, from `head` on,
+    // less those another of them outlasts both along the walk and across:
+    // sorted by hi, their ends then fall, and the first one ends last.
+    covering_.clear();
+    std::size_t head = 0;
     const std::size_t count = values.size();
     for (std::size_t i = 0; i < count;) {
       const double v = values[i];
-      while (next < blocked_.size() && blocked_[next].lo < v) covering_.push_back(blocked_[next++]);
+      while (next < blocked_.size() && blocked_[next].lo < v) keepCovering(blocked_[next++], head);
       // A range that no longer reaches v can never cover a later value.
-      double topEnd = -kInfinity, topHi = kInfinity;
-      std::size_t kept = 0;
-      for (const BlockedRange& r : covering_) {
-        if (r.hi <= v) continue;
-        covering_[kept++] = r;
-        if (r.end > topEnd) {
-          topEnd = r.end;
-          topHi = r.hi;
-        }
-      }
-      covering_.resize(kept);
-      if (kept == 0) return -kInfinity;  // not blocked after all
-      until = std::min(until, topEnd);
+      while (head < covering_.size() && covering_[head].hi <= v) ++head;
+      if (head == covering_.size()) return -kInfinity;  // not blocked after all
+      const BlockedRange& top = covering_[head];
+      until = std::min(until, top.end);
       // The values below the end of the range on top and the start of the
       // next range have the same range on top: they add nothing.
-      double same = topHi;
+      double same = top.hi;
       if (next < blocked_.size()) same = std::min(same, blocked_[next].lo);
-      for (++i; i < count && values[i] < same;) ++i;
+      i = firstFrom(values, i + 1, same);
     }
     return until;
+  }
+
+  // Adds `r` to the covering ranges from `head` on unless one of them
+  // reaches as far and ends as late, dropping those it does so for.
+  void keepCovering(const BlockedRange& r, std::size_t head) {
+    const auto first = covering_.begin() + static_cast<std::ptrdiff_t>(head);
+    auto at = std::lower_bound(first, covering_.end(), r.hi,
+                               [](const BlockedRange& c, double hi) { return c.hi < hi; });
+    if (at != covering_.end() && at->end >= r.end) return;
+    auto from = at;
+    while (from != first && (from - 1)->end <= r.end) --from;
+    if (at != covering_.end() && at->hi == r.hi) ++at;  // ends earlier, reaches as far
+    if (from == at) {
+      covering_.insert(at, r);
+    } else {
+      *from = r;
+      covering_.erase(from + 1, at);
+    }
+  }
+
+  // The first index from `i` on whose value is not below `bound`: a few
+  // steps one by one, then halving.
+  static std::size_t firstFrom(const std::vector<double>& values, std::size_t i, double bound) {
+    const std::size_t count = values.size();
+    for (int step = 0; step < 8; ++step, ++i) {
+      if (i >= count || !(values[i] < bound)) return i;
+    }
+    return static_cast<std::size_t>(
+        std::lower_bound(values.begin() + static_cast<std::ptrdiff_t>(i), values.end(), bound) -
+        values.begin());
   }
 
   // Walks `values` skipping those inside the merged ranges; `visit` returns

@@ -13,7 +13,7 @@ namespace {
 // path of the value being read, so a failure can name it.
 class PathBuilder {
  public:
-  explicit PathBuilder(Json& root) : root_(root) {}
+  PathBuilder(Json& root, const ClosedObject* onClose) : root_(root), onClose_(onClose) {}
 
   bool null() { return put(Json(nullptr)); }
   bool boolean(bool v) { return put(Json(v)); }
@@ -81,12 +81,28 @@ class PathBuilder {
     return true;
   }
   bool close() {
+    if (onClose_ != nullptr && *onClose_ && open_.back().value->is_object()) {
+      // Frame i+1 sits in frame i: at its last index, or under its last key.
+      steps_.clear();
+      for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+        const Frame& parent = open_[i];
+        if (parent.value->is_array()) {
+          steps_.push_back({{}, parent.value->size() - 1, true});
+        } else {
+          steps_.push_back({parent.key ? std::string_view(*parent.key) : std::string_view(), 0,
+                            false});
+        }
+      }
+      (*onClose_)(*open_.back().value, steps_);
+    }
     open_.pop_back();
     return true;
   }
 
   Json& root_;
+  const ClosedObject* onClose_;
   std::vector<Frame> open_;
+  std::vector<PathStep> steps_;
   int failure_ = 0;
   std::string message_;
 };
@@ -96,8 +112,12 @@ constexpr int kNumberOverflow = 406;
 }  // namespace
 
 Json parseText(std::string_view text, std::string_view what) {
+  return parseText(text, what, ClosedObject());
+}
+
+Json parseText(std::string_view text, std::string_view what, const ClosedObject& onClose) {
   Json value;
-  PathBuilder builder(value);
+  PathBuilder builder(value, &onClose);
   if (Json::sax_parse(text, &builder)) return value;
   if (builder.failure() == kNumberOverflow) {
     const std::string path = builder.path();

@@ -188,15 +188,19 @@ Json toJson(const ContainerLoad& load) {
   return j;
 }
 
-ContainerLoad containerLoadFromJson(const Json& value, BoxIdentityPool& identities) {
+ContainerLoad containerLoadFromJson(const Json& value, const PlacedBoxDecoder& decodePlaced) {
   const Json& obj = json::requireObject(value, "load");
   ContainerSpec container =
       json::readRequired(obj, "container", [](const Json& v) { return containerSpecFromJson(v); });
-  auto placed = json::readObjectList(
-      obj, "placed", [&](const Json& v) { return placedBoxFromJson(v, identities); });
+  auto placed = json::readObjectList(obj, "placed", decodePlaced);
   auto unplaced =
       json::readObjectList(obj, "unplaced", [](const Json& v) { return unplacedEntryFromJson(v); });
   return ContainerLoad(std::move(container), std::move(placed), std::move(unplaced));
+}
+
+ContainerLoad containerLoadFromJson(const Json& value, BoxIdentityPool& identities) {
+  return containerLoadFromJson(
+      value, PlacedBoxDecoder([&](const Json& v) { return placedBoxFromJson(v, identities); }));
 }
 
 ContainerLoad containerLoadFromJson(const Json& value) {
@@ -215,15 +219,20 @@ Json toJson(const PackingPlan& plan) {
   return j;
 }
 
-PackingPlan packingPlanFromJson(const Json& value, BoxIdentityPool& identities) {
+PackingPlan packingPlanFromJson(const Json& value, const PlacedBoxDecoder& decodePlaced) {
   const Json& obj = json::requireObject(value, "plan");
   PackingPlan::Fields f;
   f.name = json::readString(obj, "name", "装柜方案");
   f.createdAt = LocalDateTime::parseIso(json::readString(obj, "createdAt", ""));
   f.computeMs = json::readInt64(obj, "computeMs", 0);
-  auto decodeLoad = [&](const Json& v) { return containerLoadFromJson(v, identities); };
+  auto decodeLoad = [&](const Json& v) { return containerLoadFromJson(v, decodePlaced); };
   f.containers = json::readObjectList(obj, "containers", decodeLoad);
   return PackingPlan(std::move(f));
+}
+
+PackingPlan packingPlanFromJson(const Json& value, BoxIdentityPool& identities) {
+  return packingPlanFromJson(
+      value, PlacedBoxDecoder([&](const Json& v) { return placedBoxFromJson(v, identities); }));
 }
 
 PackingPlan packingPlanFromJson(const Json& value) {

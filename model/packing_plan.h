@@ -3,6 +3,7 @@
 // boxes in loading order and the cargo left over.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,5 +191,10 @@ ContainerLoad containerLoadFromJson(const Json& value, BoxIdentityPool& identiti
 Json toJson(const PackingPlan& plan);
 PackingPlan packingPlanFromJson(const Json& value);
 PackingPlan packingPlanFromJson(const Json& value, BoxIdentityPool& identities);
+// For a reader that decodes the placed boxes on its own: `placed` gives the
+// box of each object in a load's "placed" array (errors as placedBoxFromJson).
+using PlacedBoxDecoder = std::function<PlacedBox(const Json&)>;
+ContainerLoad containerLoadFromJson(const Json& value, const PlacedBoxDecoder& placed);
+PackingPlan packingPlanFromJson(const Json& value, const PlacedBoxDecoder& placed);
 
 }  // namespace boxvane

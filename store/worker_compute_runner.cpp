@@ -7,6 +7,7 @@
 
 #include "engine/worker.h"
 #include "model/json_text.h"
+#include "store/answer_reading.h"
 #include "store/plan_computed_event.h"
 #include "usage/usage_event.h"
 
@@ -70,7 +71,7 @@ engine::WorkerOutcome runEntry(const WorkerEntry& entry, const std::string& job,
 void finishStopped(AppStore& store, const engine::WorkerOutcome& outcome) {
   if (outcome.text.empty()) return;
   try {
-    engine::PlanAnswer answer = engine::readAnswer(outcome.text);
+    engine::PlanAnswer answer = readAnswerLean(outcome.text);
     store.takeOverPlan(std::move(answer.plan), std::move(answer.alternatives));
   } catch (const std::exception& e) {
     store.failComputation(json::plainMessage(e));
@@ -93,7 +94,7 @@ void finish(AppStore& store, const Run& run, const engine::WorkerOutcome& outcom
     } else if (!outcome.ok) {
       store.failComputation(outcome.text);
     } else {
-      engine::PlanAnswer answer = engine::readAnswer(outcome.text);
+      engine::PlanAnswer answer = readAnswerLean(outcome.text);
       const std::int64_t ms = run.stopwatch.elapsedMs();
       const Json props = planComputedProps(
           {.mode = run.mode, .kinds = run.kinds, .quantity = store.totalQuantity(), .ms = ms},

@@ -101,6 +101,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
     while (!beam.empty() && !limits.timeUp()) {
       std::vector<Child> children;
       for (std::size_t n = 0; n < beam.size(); ++n) {
+        // A wide beam takes long to expand, one node after another: the
+        // time may run out in it.
+        if (limits.timeUp()) break;
         std::vector<BlockPlacement> blocks = expand(beam[n], branch);
         if (blocks.empty() && beam[n].betterThan(best)) {
           best = beam[n];
@@ -137,6 +140,8 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
           if (limits.onBetter) limits.onBetter(best.volume());
         }
       }
+      // The next beam's states are copies: not made when no step follows.
+      if (limits.timeUp()) break;
       std::stable_sort(rated.begin(), rated.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);

@@ -119,40 +119,51 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
       ++pairs;
       const Block& q = simple_[b];
       if (!countsFit(p, q, counts)) continue;
-      const BoxType& lower = items[p.itemA].box();
-      const BoxType& upper = items[q.itemA].box();
+      const double boxVolume = p.boxVolume + q.boxVolume;
       for (int axis = 0; axis < 3; ++axis) {
+        // The size and the fill first: they turn away most pairs, before
+        // the rules of the boxes are looked up.
+        double dx = 0, dy = 0, dz = 0;
+        if (axis == 0) {
+          dx = p.dx + q.dx;
+          dy = std::max(p.dy, q.dy);
+          dz = std::max(p.dz, q.dz);
+        } else if (axis == 1) {
+          dx = std::max(p.dx, q.dx);
+          dy = p.dy + q.dy;
+          dz = std::max(p.dz, q.dz);
+        } else {
+          // The upper part stands wholly on the lower one's flat top.
+          if (q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) continue;
+          dx = p.dx;
+          dy = p.dy;
+          dz = p.dz + q.dz;
+        }
+        if (dx > L + kTolerance || dy > W + kTolerance || dz > H + kTolerance) continue;
+        if (boxVolume < kFill * dx * dy * dz) continue;
+        const BoxType& upper = items[q.itemA].box();
+        const OrientationRule& rule = upper.rules().rule(q.orientation);
+        if (axis == 0) {
+          // Rows of touching boxes run on through both parts.
+          if (p.nx + q.nx > rule.maxPlaceDeep) continue;
+        } else if (axis == 1) {
+          if (p.ny + q.ny > rule.maxPlaceHorz) continue;
+        } else {
+          if (p.nz + q.nz > rule.maxPlaceVert) continue;
+          if (options.enableStackClassCheck() &&
+              supportClassOf(items[p.itemA].box(), p.orientation) < upper.stackClass()) {
+            continue;
+          }
+        }
         Block g;
         g.simple = false;
         g.first = a;
         g.second = b;
         g.axis = axis;
-        if (axis == 0) {
-          g.dx = p.dx + q.dx;
-          g.dy = std::max(p.dy, q.dy);
-          g.dz = std::max(p.dz, q.dz);
-          // Rows of touching boxes run on through both parts.
-          if (p.nx + q.nx > upper.rules().rule(q.orientation).maxPlaceDeep) continue;
-        } else if (axis == 1) {
-          g.dx = std::max(p.dx, q.dx);
-          g.dy = p.dy + q.dy;
-          g.dz = std::max(p.dz, q.dz);
-          if (p.ny + q.ny > upper.rules().rule(q.orientation).maxPlaceHorz) continue;
-        } else {
-          // The upper part stands wholly on the lower one's flat top.
-          if (q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) continue;
-          g.dx = p.dx;
-          g.dy = p.dy;
-          g.dz = p.dz + q.dz;
-          if (p.nz + q.nz > upper.rules().rule(q.orientation).maxPlaceVert) continue;
-          if (options.enableStackClassCheck() &&
-              supportClassOf(lower, p.orientation) < upper.stackClass()) {
-            continue;
-          }
-        }
-        if (g.dx > L + kTolerance || g.dy > W + kTolerance || g.dz > H + kTolerance) continue;
-        g.boxVolume = p.boxVolume + q.boxVolume;
-        if (g.boxVolume < kFill * g.dx * g.dy * g.dz) continue;
+        g.dx = dx;
+        g.dy = dy;
+        g.dz = dz;
+        g.boxVolume = boxVolume;
         g.weightKg = p.weightKg + q.weightKg;
         if (payload > 0 && g.weightKg > payload + kTolerance) continue;
         if (p.itemA == q.itemA) {

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/box_relations.h"
+#include "engine/deep/rated_order.h"
 #include "engine/container_pack_state.h"
 #include "engine/thread_scratch.h"
 
@@ -37,7 +38,9 @@ DeepState::DeepState(const SearchContext& context)
       ruledOut_(remaining_.size(), 0),
       lowestClass_(context.classOrder().empty() ? 0 : context.classOrder().front()) {
   for (std::size_t i = 0; i < remaining_.size(); ++i) ruleOutBlocksOf(i);
-  spaces_.dropSmallerThan(smallestEdgeLeft());
+  const double edge = smallestEdgeLeft();
+  updateRebuilt(edge);
+  spaces_.dropSmallerThan(edge);
 }
 
 void DeepState::ruleOutBlocksOf(std::size_t item) {
@@ -64,20 +67,13 @@ SupportSummary DeepState::support(const Cuboid& c) const {
   return summary;
 }
 
-int DeepState::maxDeepIndexBehind(const Cuboid& c) const {
-  int deepest = -1;
+void DeepState::rowIndexesAround(const Cuboid& c, int& deepest, int& widest) const {
+  deepest = -1;
+  widest = -1;
   for (const DeepBox& d : placed_) {
     if (relations::touchesBehind(d.box.space, c)) deepest = std::max(deepest, d.box.deepIndex);
-  }
-  return deepest;
-}
-
-int DeepState::maxHorzIndexBeside(const Cuboid& c) const {
-  int widest = -1;
-  for (const DeepBox& d : placed_) {
     if (relations::touchesBeside(d.box.space, c)) widest = std::max(widest, d.box.horzIndex);
   }
-  return widest;
 }
 
 double DeepState::smallestEdgeLeft() const {
@@ -88,12 +84,6 @@ double DeepState::smallestEdgeLeft() const {
     }
   }
   return edge;
-}
-
-Point3 DeepState::cornerFor(const Cuboid& space, const Block& block) const {
-  const double width = context_->container().innerWidthMm();
-  const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
-  return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
 }
 
 bool DeepState::fits(const Block& b, const Cuboid& s) const {
@@ -210,8 +200,8 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
       level = s.count > 0 ? s.maxStackLevel + 1 : 0;
     }
     if (level >= rule.maxPlaceVert) return false;
-    int deep = maxDeepIndexBehind(cb);
-    int horz = maxHorzIndexBeside(cb);
+    int deep = -1, horz = -1;
+    rowIndexesAround(cb, deep, horz);
     for (const DeepBox& d : out.boxes) {
       if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
       if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);
@@ -245,6 +235,7 @@ void DeepState::place(const BlockPlacement& p) {
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
+  if (rebuilt_ && rebuilt_->edge == edge) updateRebuilt(edge);
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
 }
@@ -262,21 +253,29 @@ bool DeepState::reopenSpaces() {
   return !spaces_.empty();
 }
 
+void DeepState::updateRebuilt(double edge) {
+  std::size_t from = 0;
+  if (rebuilt_ && rebuilt_->edge == edge) {
+    if (rebuilt_->boxes == placed_.size()) return;
+    from = rebuilt_->boxes;
+    // Only this state holds it when the count is 1: no other can copy it.
+    if (rebuilt_.use_count() != 1) rebuilt_ = std::make_shared<Rebuilt>(*rebuilt_);
+  } else {
+    rebuilt_ = std::make_shared<Rebuilt>(
+        Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
+  }
+  for (std::size_t i = from; i < placed_.size(); ++i) {
+    rebuilt_->spaces.carve(placed_[i].box.space, edge);
+  }
+  rebuilt_->boxes = placed_.size();
+}
+
 void DeepState::offerDownTo(int priorityClass) {
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
-  FreeSpaces spaces(containerBox(context_->container()));
-  std::size_t from = 0;
-  if (rebuilt_ && rebuilt_->edge == edge && rebuilt_->boxes <= placed_.size()) {
-    spaces = rebuilt_->spaces;
-    from = rebuilt_->boxes;
-  }
-  for (std::size_t i = from; i < placed_.size(); ++i) spaces.carve(placed_[i].box.space, edge);
-  if (from < placed_.size() || !rebuilt_) {
-    rebuilt_ = std::make_shared<const Rebuilt>(Rebuilt{placed_.size(), edge, spaces});
-  }
-  spaces_ = std::move(spaces);
+  updateRebuilt(edge);
+  spaces_ = rebuilt_->spaces;
   spaces_.dropSmallerThan(edge);
 }
 
@@ -311,8 +310,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       }
       if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortRated(batch);
     for (const auto& [score, index] : batch) {
       BlockPlacement p;
       if (test(index, cornerFor(space, blocks[index]), p, &memo)) {

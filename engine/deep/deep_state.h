@@ -75,7 +75,11 @@ class DeepState {
 
   // The corner of `space` at which a block of this size goes: the far end,
   // the floor, and the side nearer a side wall.
-  Point3 cornerFor(const Cuboid& space, const Block& block) const;
+  Point3 cornerFor(const Cuboid& space, const Block& block) const {
+    const double width = context_->container().innerWidthMm();
+    const bool lowSide = space.y <= width - (space.y + space.dy) + kTolerance;
+    return Point3{space.x, lowSide ? space.y : space.y + space.dy - block.dy, space.z};
+  }
   // Up to `wanted` blocks that pass the test in the space, best evaluated
   // first.
   std::vector<BlockPlacement> bestBlocks(std::size_t space, std::size_t wanted) const;
@@ -100,25 +104,28 @@ class DeepState {
   // height rounded to millimetres, then in the order placed.
   SupportSummary support(const Cuboid& c) const;
   // Largest deepIndex of the placed boxes touching c from behind, and
-  // largest horzIndex of those touching it from the side; -1 when none.
-  int maxDeepIndexBehind(const Cuboid& c) const;
-  int maxHorzIndexBeside(const Cuboid& c) const;
+  // largest horzIndex of those touching it from the side (one walk over
+  // the boxes); -1 when none.
+  void rowIndexesAround(const Cuboid& c, int& deepest, int& widest) const;
+  // Brings rebuilt_ up to every box placed, for this smallest edge.
+  void updateRebuilt(double edge);
   // Clears the bits of the blocks that need more boxes of the line than
   // are left.
   void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
   std::vector<DeepBox> placed_;
-  // The spaces the last rebuild worked out from the first `boxes` boxes
-  // placed, before the thin ones were dropped: a later rebuild with the same
-  // smallest edge goes on from them (carving the same boxes in the same
-  // order gives the same spaces). Shared by the states copied since.
+  // The spaces worked out afresh from the first `boxes` boxes placed, before
+  // the thin ones are dropped, for the smallest edge `edge`: kept up with
+  // each block placed while that edge holds, so a rebuild only copies them
+  // (carving the same boxes in the same order gives the same spaces).
+  // Shared by the states copied since, copied when one of them changes it.
   struct Rebuilt {
     std::size_t boxes = 0;
     double edge = 0;
     FreeSpaces spaces;
   };
-  std::shared_ptr<const Rebuilt> rebuilt_;
+  std::shared_ptr<Rebuilt> rebuilt_;
   // The placed boxes by top height, for the support queries.
   TopIndex tops_;
   FreeSpaces spaces_;

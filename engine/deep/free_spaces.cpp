@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/box_relations.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine::deep {
 namespace {
@@ -18,12 +19,16 @@ bool inside(const Cuboid& a, const Cuboid& b) {
 }  // namespace
 
 void FreeSpaces::carve(const Cuboid& p, double minEdge) {
-  std::vector<Cuboid> kept;
-  std::vector<Cuboid> pieces;
-  kept.reserve(spaces_.size() + 8);
-  for (const Cuboid& s : spaces_) {
+  // The spaces p misses stay where they are, in order, moved up over the
+  // ones it cuts; the pieces go in a buffer of the thread, so a carve
+  // allocates nothing once warm.
+  std::vector<Cuboid>& pieces = threadScratch<std::vector<Cuboid>, FreeSpaces>();
+  pieces.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < spaces_.size(); ++i) {
+    const Cuboid s = spaces_[i];
     if (!relations::overlapsBox(s, p)) {
-      kept.push_back(s);
+      spaces_[kept++] = s;
       continue;
     }
     auto add = [&](Cuboid c) {
@@ -38,12 +43,13 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
     if (p.z > s.z) add({s.x, s.y, s.z, s.dx, s.dy, p.z - s.z});
     if (p.z + p.dz < s.z + s.dz) add({s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz});
   }
+  spaces_.resize(kept);
   // A new piece inside another space (old or new) is not maximal. Old
   // spaces stay maximal: a piece lies within the space it was cut from.
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     bool covered = false;
-    for (const Cuboid& k : kept) {
-      if (inside(pieces[i], k)) {
+    for (std::size_t k = 0; k < kept; ++k) {
+      if (inside(pieces[i], spaces_[k])) {
         covered = true;
         break;
       }
@@ -52,9 +58,8 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
       if (j == i) continue;
       if (inside(pieces[i], pieces[j]) && (!inside(pieces[j], pieces[i]) || j < i)) covered = true;
     }
-    if (!covered) kept.push_back(pieces[i]);
+    if (!covered) spaces_.push_back(pieces[i]);
   }
-  spaces_ = std::move(kept);
 }
 
 void FreeSpaces::drop(std::size_t index) { spaces_.erase(spaces_.begin() + static_cast<long>(index)); }

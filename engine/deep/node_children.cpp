@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "engine/deep/deep_state.h"
+#include "engine/deep/rated_order.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine::deep {
 namespace {
@@ -33,8 +35,10 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
   const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
               sz = floatAtMost(space.dz + kTolerance);
   std::vector<std::pair<double, std::size_t>> rated;
-  for (std::size_t i = set.firstNotAbove(space.dx * space.dy * space.dz + 1); i < blocks.size();
-       ++i) {
+  // Only the blocks the coarse index lets through can fit (see bestBlocks).
+  const BlockFitIndex::Query candidates = set.fitIndex().query(sx, sy, sz, countsFit_.data());
+  for (std::size_t i = candidates.next(set.firstNotAbove(space.dx * space.dy * space.dz + 1));
+       i < blocks.size(); i = candidates.next(i + 1)) {
     const BlockSet::Extent& e = extents[i];
     if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
     const BlockSet::Shape& q = shapes[i];
@@ -43,14 +47,15 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
     }
     if (fits(blocks[i], space)) rated.emplace_back(-evaluate(blocks[i], space), i);
   }
-  std::stable_sort(rated.begin(), rated.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  sortRated(rated);
   // A face: the lines of the block, its width and its height. Faces finer
   // than this (which line of a pair is below) leave the children less
   // varied, and the loads less full.
   using Face = std::tuple<std::size_t, std::size_t, int, long long, long long>;
   std::map<Face, std::size_t> taken;
   std::vector<BlockPlacement> found;
+  SupportMemo& memo = threadScratch<SupportMemo>();
+  memo.begin(supportBound(space));
   for (const auto& [score, index] : rated) {
     const Block& b = blocks[index];
     // With heavyFirst the arrangement counts too: which line goes below.
@@ -61,7 +66,7 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
     std::size_t& n = taken[face];
     if (n >= perShape) continue;
     BlockPlacement p;
-    if (!test(index, cornerFor(space, b), p)) continue;
+    if (!test(index, cornerFor(space, b), p, &memo)) continue;
     ++n;
     found.push_back(std::move(p));
     if (found.size() >= wanted) break;

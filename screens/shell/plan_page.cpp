@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -21,10 +22,8 @@ namespace boxvane::screens {
 namespace {
 
 constexpr int kBodyPadding = 12;
-// In the stacked layout the page scrolls; the result card keeps at least this
-// height, so the 3D view under the summary stays a usable 300 px and more
-// inside the view card's inset.
-constexpr int kStackedResultMinHeight = 728;
+// Room inside the result card around what it holds.
+constexpr int kResultCardMargin = 14;
 // Without a plan the result card only holds the hint; it keeps this much.
 constexpr int kStackedHintMinHeight = 260;
 
@@ -107,7 +106,8 @@ PlanPage::PlanPage(store::AppStore& store, SetupPanelMaker makeSetupPanel, QWidg
   resultCard_ = new Card(content_);
   resultCard_->setObjectName(QStringLiteral("resultCard"));
   auto* resultSlot = new QVBoxLayout(resultCard_);
-  resultSlot->setContentsMargins(14, 14, 14, 14);
+  resultSlot->setContentsMargins(kResultCardMargin, kResultCardMargin, kResultCardMargin,
+                                 kResultCardMargin);
   contentLayout_->addWidget(setupCard_);
   contentLayout_->addWidget(splitter_);
   contentLayout_->addWidget(resultCard_, 1);
@@ -173,9 +173,15 @@ void PlanPage::arrange() {
     setupCard_->setMinimumWidth(0);
     setupCard_->setMaximumWidth(QWIDGETSIZE_MAX);
     setupCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // The title over an opened plan comes on top of what the plan needs.
-    const int header = resultArea_ ? resultArea_->headerHeight() : 0;
-    const int least = store_.plan() ? kStackedResultMinHeight + header : kStackedHintMinHeight;
+    // The page scrolls, so the result card takes the whole height the plan
+    // needs in the face in use, its 3D view's least height included, and
+    // never scrolls inside as well. Its width leaves room for the page's
+    // scroll bar.
+    const int inner = width - 2 * kBodyPadding - 2 * kResultCardMargin -
+                      scroll_->verticalScrollBar()->sizeHint().width();
+    const int least = store_.plan() && resultArea_
+                          ? resultArea_->neededHeight(inner) + 2 * kResultCardMargin
+                          : kStackedHintMinHeight;
     resultCard_->setMinimumHeight(std::max(least, height - 2 * kBodyPadding));
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }

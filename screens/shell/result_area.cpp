@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "export/plan_file_reader.h"
@@ -174,6 +175,13 @@ void ResultArea::rebuild() {
 
 int ResultArea::headerHeight() const {
   return openedBar_ && !openedBar_->isHidden() ? openedBar_->sizeHint().height() : 0;
+}
+
+int ResultArea::neededHeight(int width) const {
+  if (!panel_) return 0;
+  const int panel = panel_->hasHeightForWidth() ? panel_->heightForWidth(width)
+                                                : panel_->minimumSizeHint().height();
+  return headerHeight() + std::max(panel, panel_->minimumSizeHint().height());
 }
 
 void ResultArea::openPlanFile() {

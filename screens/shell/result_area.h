@@ -36,6 +36,10 @@ class ResultArea : public QWidget {
   void openPlanFile();
   // The height the title over an opened plan takes; 0 without one.
   int headerHeight() const;
+  // The height the shown plan needs at `width` without scrolling inside the
+  // area: the title over an opened plan and the whole panel in the face in
+  // use. 0 without a plan.
+  int neededHeight(int width) const;
 
  signals:
   // After each rebuild, so the page can make room for what is shown.

@@ -26,6 +26,7 @@
 #include "screens/widgets/card.h"
 #include "screens/widgets/chip.h"
 #include "screens/widgets/meaning.h"
+#include "views/load_canvas.h"
 #include "views/load_view_3d.h"
 #include "views/plan_texts.h"
 #include "views/steps_view.h"
@@ -102,6 +103,7 @@ ResultPanel::ResultPanel(std::shared_ptr<const storage::DataFolder> folder, stor
   inset->addLayout(views_);
   view3d_ = new views::LoadView3D(viewCard);
   view3d_->setObjectName(QStringLiteral("resultLoadView"));
+  view3d_->canvas()->setMinimumHeight(kLeastViewHeight);
   itemList_ = new ItemList(viewCard);
   stepsView_ = new views::StepsView(viewCard);
   stepsView_->setObjectName(QStringLiteral("resultStepsView"));

@@ -81,6 +81,9 @@ class ResultPanel : public QWidget {
 
   // Room between the view card's outline and the view it holds.
   static constexpr int kViewInset = 4;
+  // The 3D picture never gets shorter than this: below it the load is too
+  // small to read. Where the window is shorter, the result scrolls instead.
+  static constexpr int kLeastViewHeight = 300;
 
   SummaryCard* summaryCard(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ChoiceChip* planChip(int index) const;

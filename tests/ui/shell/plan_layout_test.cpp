@@ -3,6 +3,7 @@
 // pixels: what must be reachable is, and nothing is cut or nested.
 
 #include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTreeView>
@@ -13,6 +14,8 @@
 #include <QStyleOptionHeader>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
+#include <vector>
 
 #include "screens/setup/cargo_line_row.h"
 #include "screens/setup/cargo_section.h"
@@ -536,5 +539,33 @@ class PlanLayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlanLayoutTest)
+// Run once in Qt's default face and once, given --app-font, in the face and
+// size the program itself sets: its Chinese lines are taller, and a layout
+// that only fits the default face cuts the real window.
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  bool appFont = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--app-font") == 0) {
+      appFont = true;
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  QApplication app(count, args.data());
+  if (appFont) {
+    applyAppFonts(app);
+    // Without the face installed the run would quietly measure another one.
+    const QString family = QFontInfo(app.font()).family();
+    if (!family.startsWith(QLatin1String("Noto Sans CJK"))) {
+      qCritical("the program's face is not installed (got %s)", qPrintable(family));
+      return 1;
+    }
+  }
+  PlanLayoutTest test;
+  return QTest::qExec(&test, count, args.data());
+}
+
 #include "plan_layout_test.moc"

@@ -26,6 +26,7 @@
 #include "engine/engine_limits.h"
 #include "engine/worker.h"
 #include "tests/engine/modes_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace boxvane::cli {
 namespace {
@@ -65,18 +66,11 @@ std::string readFile(const std::filesystem::path& path) {
 
 class TempDir {
  public:
-  TempDir() : path_(std::filesystem::temp_directory_path() / ("boxvane_cli_" + unique())) {
-    std::filesystem::create_directories(path_);
-  }
+  TempDir() : path_(boxvane::testing::makeScratchFolder("boxvane_cli_")) {}
   ~TempDir() { std::filesystem::remove_all(path_); }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  // Each test runs in a process of its own under CTest; its name keeps the
-  // folders of parallel runs apart.
-  static std::string unique() {
-    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
   std::filesystem::path path_;
 };
 
@@ -387,6 +381,29 @@ TEST(ProgressLine, TellsTheBestUtilisationAndTimeLeftOfASearchThatKeepsThem) {
 }
 
 #if !defined(_WIN32)
+// Whether the process has a handler for SIGINT, by the caught-signal mask
+// Linux shows in /proc; false when the mask cannot be read.
+bool catchesSigint(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+      return ((mask >> (SIGINT - 1)) & 1u) != 0;
+    }
+  }
+  return false;
+}
+
+bool waitUntilCatchingSigint(pid_t pid) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < giveUp) {
+    if (catchesSigint(pid)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 // The built program under a real SIGINT, as a terminal's Ctrl-C sends it.
 TEST(BoxvaneProgram, CtrlCEndsALongSearchCleanly) {
   TempDir dir;
@@ -411,7 +428,10 @@ TEST(BoxvaneProgram, CtrlCEndsALongSearchCleanly) {
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&files);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // searching by now
+  // A busy machine may take longer than any fixed wait to start the
+  // program, and a signal before its handler is set would simply kill it.
+  ASSERT_TRUE(waitUntilCatchingSigint(pid)) << "the program never set its Ctrl-C handler";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // searching by now
   const auto sent = std::chrono::steady_clock::now();
   ASSERT_EQ(kill(pid, SIGINT), 0);
   int status = 0;

@@ -30,7 +30,7 @@ boxvane_core_test(cli_command_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/modes_cli_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/cli_arguments_test.cpp
-  DEPS boxvane_cli)
+  DEPS boxvane_cli boxvane_test_support)
 # The program itself for the Ctrl-C test.
 add_dependencies(cli_command_tests boxvane)
 target_compile_definitions(cli_command_tests PRIVATE BOXVANE_EXE="$<TARGET_FILE:boxvane>")

@@ -79,7 +79,10 @@ PlanAnswer readAnswer(std::string_view answerText) {
   // One pool for the plan and its alternatives: the boxes of a type in all of
   // them share one name.
   BoxIdentityPool identities;
-  auto decodePlan = [&](const Json& v) { return packingPlanFromJson(v, identities); };
+  return planAnswerOf(answer, [&](const Json& v) { return packingPlanFromJson(v, identities); });
+}
+
+PlanAnswer planAnswerOf(const Json& answer, const std::function<PackingPlan(const Json&)>& decodePlan) {
   const Json* plan = json::find(answer, "plan");
   if (plan == nullptr || !plan->is_object()) {
     return {.plan = json::decodeNested(answer, "answer", decodePlan), .alternatives = {}};

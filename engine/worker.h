@@ -62,6 +62,9 @@ struct PlanAnswer {
 // Throws DecodeError.
 PlanAnswer readAnswer(std::string_view answerText);
 
+// The same split of an answer already parsed, each plan read by `decodePlan`.
+PlanAnswer planAnswerOf(const Json& answer, const std::function<PackingPlan(const Json&)>& decodePlan);
+
 // What comes back from a background run: the answer text, or the failure's
 // description when ok is false. A stopped run is not ok; its text is the
 // answer of the best plan found before the stop, or empty.

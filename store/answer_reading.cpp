@@ -53,14 +53,7 @@ engine::PlanAnswer readAnswerLean(std::string_view answerText) {
     if (slot.box) return *slot.box;
     return placedBoxFromJson(slot.undecoded, identities);  // throws as it did when read
   };
-  auto decodePlan = [&](const Json& v) { return packingPlanFromJson(v, placed); };
-  const Json* plan = json::find(answer, "plan");
-  if (plan == nullptr || !plan->is_object()) {
-    return {.plan = json::decodeNested(answer, "answer", decodePlan), .alternatives = {}};
-  }
-  PackingPlan decoded = json::decodeNested(*plan, "plan", decodePlan);
-  return {.plan = std::move(decoded),
-          .alternatives = json::readObjectList(answer, "alternatives", decodePlan)};
+  return engine::planAnswerOf(answer, [&](const Json& v) { return packingPlanFromJson(v, placed); });
 }
 
 }  // namespace boxvane::store

@@ -279,13 +279,16 @@ void DeepState::offerDownTo(int priorityClass) {
   spaces_.dropSmallerThan(edge);
 }
 
+DeepState::SpaceBounds DeepState::boundsOf(const Cuboid& space) {
+  return {floatAtMost(space.dx + kTolerance), floatAtMost(space.dy + kTolerance),
+          floatAtMost(space.dz + kTolerance)};
+}
+
 std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
                                                   std::size_t wanted) const {
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const std::vector<Block>& blocks = context_->blocks().blocks();
-  const BlockSet::Extent* extents = context_->blocks().extents().data();
-  const BlockSet::Shape* shapes = context_->blocks().shapes().data();
   const std::size_t count = blocks.size();
   const std::size_t batchSize = context_->weights().batch;
   std::vector<std::pair<double, std::size_t>> batch;
@@ -293,22 +296,16 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   memo.begin(supportBound(space));
   // Blocks of more box volume than the space cannot fit it.
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
-  const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
-              sz = floatAtMost(space.dz + kTolerance);
+  const SpaceBounds bounds = boundsOf(space);
   // Only the blocks the coarse index lets through, with boxes enough left,
   // can fit; the rest are passed over 64 at a time.
-  const BlockFitIndex::Query candidates = context_->blocks().fitIndex().query(sx, sy, sz, countsFit_.data());
+  const BlockFitIndex::Query candidates =
+      context_->blocks().fitIndex().query(bounds.sx, bounds.sy, bounds.sz, countsFit_.data());
   while (found.size() < wanted && next < count) {
     batch.clear();
     for (; batch.size() < batchSize && (next = candidates.next(next)) < count; ++next) {
       // The cheap tests first, on the compact sizes; fits() decides.
-      const BlockSet::Extent& e = extents[next];
-      if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
-      const BlockSet::Shape& q = shapes[next];
-      if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
-        continue;
-      }
-      if (fits(blocks[next], space)) batch.emplace_back(-evaluate(blocks[next], space), next);
+      if (mayTake(next, space, bounds)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);
     for (const auto& [score, index] : batch) {

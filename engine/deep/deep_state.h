@@ -92,6 +92,24 @@ class DeepState {
                                             std::size_t perShape) const;
 
  private:
+  // A space's sizes as the largest floats not above them (plus the
+  // tolerance), for the cheap tests on the blocks' compact sizes.
+  struct SpaceBounds {
+    float sx, sy, sz;
+  };
+  static SpaceBounds boundsOf(const Cuboid& space);
+  // The block passes the cheap tests (no larger than the bounds, boxes
+  // enough left) and fits() agrees.
+  bool mayTake(std::size_t block, const Cuboid& space, const SpaceBounds& bounds) const {
+    const BlockSet& set = context_->blocks();
+    const BlockSet::Extent& e = set.extents()[block];
+    if ((e.dx > bounds.sx) | (e.dy > bounds.sy) | (e.dz > bounds.sz)) return false;
+    const BlockSet::Shape& q = set.shapes()[block];
+    if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
+      return false;
+    }
+    return fits(set.blocks()[block], space);
+  }
   bool fits(const Block& block, const Cuboid& space) const;
   double evaluate(const Block& block, const Cuboid& space) const;
   bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;

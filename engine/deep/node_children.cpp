@@ -2,8 +2,6 @@
 // for the variety of their faces.
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <tuple>
 
@@ -12,40 +10,20 @@
 #include "engine/thread_scratch.h"
 
 namespace boxvane::engine::deep {
-namespace {
-
-// The largest float not above v (a float exceeds v exactly when it exceeds
-// this), for the cheap size test on the blocks' compact sizes.
-float floatAtMost(double v) {
-  if (!(v < std::numeric_limits<float>::max())) return std::numeric_limits<float>::max();
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
-  return f;
-}
-
-}  // namespace
 
 std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std::size_t wanted,
                                                      std::size_t perShape) const {
   const Cuboid space = spaces_.spaces()[spaceIndex];
   const BlockSet& set = context_->blocks();
   const std::vector<Block>& blocks = set.blocks();
-  const BlockSet::Extent* extents = set.extents().data();
-  const BlockSet::Shape* shapes = set.shapes().data();
-  const float sx = floatAtMost(space.dx + kTolerance), sy = floatAtMost(space.dy + kTolerance),
-              sz = floatAtMost(space.dz + kTolerance);
+  const SpaceBounds bounds = boundsOf(space);
   std::vector<std::pair<double, std::size_t>> rated;
   // Only the blocks the coarse index lets through can fit (see bestBlocks).
-  const BlockFitIndex::Query candidates = set.fitIndex().query(sx, sy, sz, countsFit_.data());
+  const BlockFitIndex::Query candidates =
+      set.fitIndex().query(bounds.sx, bounds.sy, bounds.sz, countsFit_.data());
   for (std::size_t i = candidates.next(set.firstNotAbove(space.dx * space.dy * space.dz + 1));
        i < blocks.size(); i = candidates.next(i + 1)) {
-    const BlockSet::Extent& e = extents[i];
-    if ((e.dx > sx) | (e.dy > sy) | (e.dz > sz)) continue;
-    const BlockSet::Shape& q = shapes[i];
-    if (q.countA > remaining_[q.itemA] || (q.countB > 0 && q.countB > remaining_[q.itemB])) {
-      continue;
-    }
-    if (fits(blocks[i], space)) rated.emplace_back(-evaluate(blocks[i], space), i);
+    if (mayTake(i, space, bounds)) rated.emplace_back(-evaluate(blocks[i], space), i);
   }
   sortRated(rated);
   // A face: the lines of the block, its width and its height. Faces finer

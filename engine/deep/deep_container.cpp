@@ -66,13 +66,15 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
 
 // The boxes in the given order, each checked by the packing state's
 // feasibility test, which also gives its stack level and row indexes;
-// nothing when one fails it.
+// nothing when one fails it. The state's grid index answers as the plain
+// scan does, and its candidate points are never read here, so neither is
+// kept up: a load of thousands of boxes is checked in milliseconds.
 std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
                                              std::span<const PlanItem> items,
                                              const PackOptions& options,
                                              const std::vector<DeepBox>& boxes,
                                              const std::vector<std::size_t>& order) {
-  ContainerPackState check(container, options, GeometryKind::scan);
+  ContainerPackState check(container, options, GeometryKind::index);
   std::vector<PlacedBox> placed;
   placed.reserve(boxes.size());
   for (std::size_t index : order) {
@@ -88,7 +90,7 @@ std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
         check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
     if (!ok.ok) return std::nullopt;
     PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
-    check.store(box, supportClassOf(type, d.orientation));
+    check.storeWithoutPoints(box, supportClassOf(type, d.orientation));
     placed.push_back(std::move(box));
   }
   return placed;

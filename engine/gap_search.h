@@ -26,6 +26,8 @@ namespace boxvane::engine {
 
 // The boxes that meet each layer walked, kept up to date box by box.
 class GapLayers;
+// What the walks of the cargo line searched last found out.
+struct KeptWalks;
 
 class GapFinder {
  public:
@@ -62,6 +64,7 @@ class GapFinder {
 
   std::vector<ItemMemos> memos_;
   std::unique_ptr<GapLayers> layers_;
+  std::unique_ptr<KeptWalks> kept_;
   std::size_t facesVersion_ = static_cast<std::size_t>(-1);
   std::vector<double> faceX_, faceY_, faceZ_;  // 0 and far faces, sorted, each once
   std::vector<std::size_t> faceXFirst_, faceYFirst_;  // the first box with each face

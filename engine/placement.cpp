@@ -162,9 +162,11 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
                          supportClassOf(box, best->orientation.id)};
 }
 
-std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box) {
+std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box,
+                                      bool keepSettles) {
   if (box.loadVolumeMm3() > state.freeVolume() + kVolumeSlack) return std::nullopt;
-  std::optional<PlacementChoice> choice = bestPlacement(state, box, state.pointMemos());
+  std::optional<PlacementChoice> choice =
+      bestPlacement(state, box, keepSettles ? state.pointMemos() : PointMemos());
   if (!choice) return std::nullopt;
   state.store(choice->box, choice->supportStackClass);
   return std::move(choice->box);

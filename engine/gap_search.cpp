@@ -82,6 +82,7 @@ struct BlockedRange {
 struct WalkBuffers {
   std::vector<double> zs, newX, newY, newTops;
   std::vector<BlockedRange> blocked, merged, covering;
+  std::vector<Cuboid> roomsAtX;
 };
 
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
@@ -332,7 +333,7 @@ class OrientationWalk {
                   const std::vector<std::size_t>& faceYFirst, WalkState& kept,
                   const std::vector<Cuboid>* rooms, GapLayers& layers, double& bestScore,
                   std::optional<PlacementChoice>& best)
-      : state_(state), layers_(layers), rooms_(rooms), box_(box), rule_(box.rules().rule(orientation.id)),
+      : state_(state), layers_(layers), rooms_(rooms), roomsAtX_(layers.buffers().roomsAtX), box_(box), rule_(box.rules().rule(orientation.id)),
         orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
         xs_(kept.xs), ys_(kept.ys), heights_(kept.heights), blocked_(layers.buffers().blocked),
         merged_(layers.buffers().merged), covering_(layers.buffers().covering),
@@ -377,9 +378,18 @@ class OrientationWalk {
       for (const double x : xs_) {
         if (x < from || x < roomFromX_) continue;
         if (x * 1e12 > bestScore_) return reached(x);
+        // The spaces that reach depth x, looked up once for all heights.
+        if (rooms_ != nullptr) {
+          roomsAtX_.clear();
+          for (const Cuboid& r : *rooms_) {
+            if (within(x, r.x, r.dx, size_.dx)) roomsAtX_.push_back(r);
+          }
+          if (roomsAtX_.empty()) continue;
+        }
         for (Layer& layer : heights_) {
           if (layer.built && (!layer.usable || knownEmpty(layer, x))) continue;
-          if (walkY(x, layer)) return;
+          if (rooms_ != nullptr && !roomAtHeight(layer.z)) continue;
+          if (walkY(x, layer, true)) return;
         }
       }
       return;
@@ -556,6 +566,11 @@ class OrientationWalk {
     return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
       return within(x, r.x, r.dx, size_.dx) && within(z, r.z, r.dz, size_.dz);
     });
+  }
+  // The same at height z for the spaces that reach the depth walked.
+  bool roomAtHeight(double z) const {
+    return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
+                       [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
   }
   bool roomAcross(double y, double z) const {
     if (rooms_ == nullptr) return true;
@@ -773,8 +788,8 @@ class OrientationWalk {
   }
 
   // Along y at depth x; true when a feasible position ended the walk.
-  bool walkY(double x, Layer& layer) {
-    if (!roomAt(x, layer.z)) return false;
+  bool walkY(double x, Layer& layer, bool roomSeen = false) {
+    if (!roomSeen && !roomAt(x, layer.z)) return false;
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (knownEmpty(layer, x)) return false;
@@ -818,6 +833,7 @@ class OrientationWalk {
   GapLayers& layers_;
   const std::vector<Cuboid>* rooms_;  // the spaces that could hold the box; null: not known
   double roomFromX_ = -kInfinity, roomFromZ_ = -kInfinity;  // their least x and z
+  std::vector<Cuboid>& roomsAtX_;  // those that reach the depth walked
   const BoxType& box_;
   const OrientationRule& rule_;
   UsableOrientation orientation_;

@@ -66,7 +66,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
             box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
             mayFit(room, box, marginMm)) {
           if (meter != nullptr) meter->checkStop();
-          choice = finder.best(state, run.item, box);
+          choice = finder.best(state, run.item, box, &room);
         }
         if (!choice) {
           failedAt[run.item] = count;

@@ -41,7 +41,8 @@ constexpr std::int64_t kLeastDeepContainerMs = 250;
 // searched (that of the type likely cheapest, which goes first) may run
 // until this share of the time left: without it the answer would leave
 // cargo behind, and a level-3 fleet cut before its first trial ends is
-// time lost.
+// time lost. Not so for the last type (or the only one), whose own deep
+// fleet is then the one other way to a fleet and needs the time.
 constexpr double kFirstFleetMostShare = 0.85;
 
 // Tells the hooks of the searches' progress: one report per completion or
@@ -409,8 +410,9 @@ std::vector<std::size_t> likelyCheapestFirst(std::span<const ContainerSpec> cand
 // fleets' piece is shared again among their tries. Within its piece a type
 // gives its level-3 fleet a fifth by the level-3 budget rule; that fleet
 // ends for good only at twice its type's share of the time left (at most
-// 60 %), and while no fleet that takes everything is known at 85 % of it, so
-// that the first incumbent is not lost to a cut. The rest of the piece goes
+// 60 %), and while no fleet that takes everything is known and other types
+// are to come at 85 % of it, so that the first incumbent is not lost to a
+// cut. The rest of the piece goes
 // to its deep fleet, which under the time limit is not begun, or ends, once
 // it cannot ship for less than the cheapest fleet known; its unused time
 // goes on to the pieces after it.
@@ -428,8 +430,10 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
     const std::size_t i = order[k];
     const auto pieces = static_cast<std::int64_t>(candidates.size() - k + mixedPieces);
     const std::int64_t until = time.deadline(time.endMs(), pieces);
-    const double level3Share = cheapest ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
-                                        : kFirstFleetMostShare;
+    const bool lastType = k + 1 == order.size();
+    const double level3Share = cheapest || lastType
+                                   ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
+                                   : kFirstFleetMostShare;
     const std::int64_t level3Until = time.partOfRest(time.endMs(), level3Share);
     try {
       byType[i] = typeFleet(candidates[i], items, options, time, until, level3Until, reporter,

@@ -7,6 +7,10 @@
 //                      [--threads 2] [--support 1.0] [--effort N]
 //                      [--data DIR] [--dump 1]
 //
+// Tuning runs: --direct 1 runs the deep search alone with the weights
+// --waste X --space N --batch N --branch N --per-shape N --keep N
+// --triples N --reopen 0|1, and --styles 0 leaves out the later styles.
+//
 // --dump 1 also prints one line per instance: its utilisation, the boxes
 // placed and a hash of every placement (position, size, orientation, box
 // id, in plan order), so two builds can be shown to give the same loads.
@@ -90,6 +94,10 @@ Args parse(int argc, char** argv) {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--space") {
       a.weights.spaceRule = std::stoi(v);
+    } else if (k == "--styles") {
+      if (v == "0") a.weights.laterStyles.clear();
+    } else if (k == "--triples") {
+      a.weights.tripleBases = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--reopen") {
       a.weights.reopen = v != "0";
     } else if (k == "--dump") {

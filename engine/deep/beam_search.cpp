@@ -81,17 +81,30 @@ DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, W
   return beamSearch(DeepState(context), limits, pool);
 }
 
-DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
+namespace {
+
+// The beam search with widths 1, 2, 4, ... in the style of `root`, from
+// `root`; `best` is the best complete load so far (made from the root's
+// greedy completion when empty), kept up to date.
+void searchInStyle(const DeepState& root, const SearchLimits& limits, WorkPool& pool,
+                   std::optional<DeepState>& best) {
   std::mutex stepMutex;
   auto step = [&] {
     if (!limits.onStep) return;
     const std::lock_guard lock(stepMutex);
     limits.onStep();
   };
-  const DeepState& root = start;
-  const SearchContext& context = start.context();
-  DeepState best = completeGreedily(root, limits);
-  if (limits.onBetter) limits.onBetter(best.volume());
+  const SearchContext& context = root.context();
+  {
+    DeepState greedy = completeGreedily(root, limits);
+    if (!best) {
+      best = std::move(greedy);
+      if (limits.onBetter) limits.onBetter(best->volume());
+    } else if (greedy.betterThan(*best)) {
+      *best = std::move(greedy);
+      if (limits.onBetter) limits.onBetter(best->volume());
+    }
+  }
   const std::size_t maxWidth =
       limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
   for (std::size_t width = 1; width <= maxWidth && !limits.timeUp(); width *= 2) {
@@ -105,9 +118,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
         // time may run out in it.
         if (limits.timeUp()) break;
         std::vector<BlockPlacement> blocks = expand(beam[n], branch);
-        if (blocks.empty() && beam[n].betterThan(best)) {
-          best = beam[n];
-          if (limits.onBetter) limits.onBetter(best.volume());
+        if (blocks.empty() && beam[n].betterThan(*best)) {
+          *best = beam[n];
+          if (limits.onBetter) limits.onBetter(best->volume());
         }
         for (BlockPlacement& p : blocks) children.push_back(Child{n, std::move(p)});
       }
@@ -122,7 +135,7 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       // rather than every completion kept; under the same limits, so that
       // it too ends with the time (with an effort it is the whole
       // completion).
-      Rating top{best.volume(), best.weightMoment()};
+      Rating top{best->volume(), best->weightMoment()};
       std::optional<std::size_t> winner;
       std::vector<std::pair<double, std::size_t>> rated;
       for (std::size_t i = 0; i < done.size(); ++i) {
@@ -135,9 +148,9 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       }
       if (winner) {
         DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
-        if (complete.betterThan(best)) {
-          best = std::move(complete);
-          if (limits.onBetter) limits.onBetter(best.volume());
+        if (complete.betterThan(*best)) {
+          *best = std::move(complete);
+          if (limits.onBetter) limits.onBetter(best->volume());
         }
       }
       // The next beam's states are copies: not made when no step follows.
@@ -163,7 +176,28 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
       beam = std::move(next);
     }
   }
-  return best;
+}
+
+}  // namespace
+
+DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
+  const EvaluationWeights& weights = start.context().weights();
+  std::optional<DeepState> best;
+  DeepState first = start;
+  first.setStyle(weights.style());
+  searchInStyle(first, limits, pool, best);
+  // With time left after the widest beam, the same search in other styles:
+  // their loads differ, and the fullest of all is kept.
+  if (limits.effort == 0 && limits.watch != nullptr) {
+    for (const SearchStyle& style : weights.laterStyles) {
+      if (limits.timeUp()) break;
+      if (style == weights.style()) continue;
+      DeepState root = start;
+      root.setStyle(style);
+      searchInStyle(root, limits, pool, best);
+    }
+  }
+  return *std::move(best);
 }
 
 }  // namespace boxvane::engine::deep

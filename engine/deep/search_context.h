@@ -32,7 +32,6 @@ struct SearchStyle {
 // leaves too narrow for the boxes left, plus the faces it lays against walls
 // and boxes.
 struct EvaluationWeights {
-  double waste = 0.6;
   double contact = 0.0;
   // Blocks evaluated at once in a space, largest first.
   std::size_t batch = 48;
@@ -45,13 +44,14 @@ struct EvaluationWeights {
   // The beam keeps width / keepDivisor nodes (at least 1), each with up to
   // width children.
   std::size_t keepDivisor = 4;
-  // How the next space is picked: 0 nearest the far end, then the floor,
-  // then a side wall; 1 by the sum of those three distances.
-  int spaceRule = 1;
-  // Once the widest beam is done with time left (never with an effort),
-  // the search starts again in each of these styles in turn.
-  std::vector<SearchStyle> laterStyles{{0.3, 0}, {0.6, 0}, {0.3, 1}, {0.1, 1}};
-  SearchStyle style() const { return {waste, spaceRule}; }
+  // The styles of the search (a space rule 0 picks the space nearest the
+  // far end, then the floor, then a side wall; 1 by the sum of those three
+  // distances). The first `interleaved` take turns at each beam width; the
+  // rest, once the widest beam is done with time left (never with an
+  // effort), each search from the start in turn.
+  std::vector<SearchStyle> styles{{0.6, 1}, {0.3, 1}, {0.3, 0}, {0.6, 0}, {0.1, 1}};
+  std::size_t interleaved = 2;
+  SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
   bool reopen = true;
   // General blocks of three parts: made from this many of the largest

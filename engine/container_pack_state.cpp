@@ -76,7 +76,7 @@ ContainerPackState& ContainerPackState::operator=(const ContainerPackState& othe
   return *this;
 }
 
-void ContainerPackState::store(PlacedBox box, int supportStackClass) {
+void ContainerPackState::storeWithoutPoints(PlacedBox box, int supportStackClass) {
   const Cuboid space{box.x(), box.y(), box.z(), box.dx(), box.dy(), box.dz()};
   geometry_->add(
       GeometryBox{space, box.stackLevel(), box.deepIndex(), box.horzIndex(), supportStackClass});
@@ -84,6 +84,11 @@ void ContainerPackState::store(PlacedBox box, int supportStackClass) {
   freeVolume_ -= space.dx * space.dy * space.dz;
   placed_.push_back(std::move(box));
   supportClasses_.push_back(supportStackClass);
+}
+
+void ContainerPackState::store(PlacedBox box, int supportStackClass) {
+  const Cuboid space{box.x(), box.y(), box.z(), box.dx(), box.dy(), box.dz()};
+  storeWithoutPoints(std::move(box), supportStackClass);
 
   removePointsInside(space);
   insertPoint({space.x + space.dx, space.y, space.z});

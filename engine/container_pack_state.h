@@ -85,6 +85,10 @@ class ContainerPackState {
   // Store an accepted placement: record it, drop the points it covers, add
   // its three corner points, prune when the list is over its limit.
   void store(PlacedBox box, int supportStackClass);
+  // Record an accepted placement and leave the points as they are: for a
+  // state that only checks boxes at positions it is given, whose points are
+  // never read.
+  void storeWithoutPoints(PlacedBox box, int supportStackClass);
 
   // Insert by binary search before the first point not less than p; points
   // below -0.5 or at or beyond a wall minus 0.5 are rejected.

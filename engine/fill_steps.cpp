@@ -1,5 +1,7 @@
 #include "engine/fill_steps.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -40,6 +42,37 @@ std::vector<IdCount> countsById(const UnitList& units, std::span<const PlanItem>
   return counts;
 }
 
+// How many of the units have each box shape, by the load dimensions
+// largest first: units of one shape settle with the same extents.
+class ShapeCounts {
+ public:
+  using Key = std::array<double, 3>;
+  static Key keyOf(const BoxType& box) {
+    // + 0.0: -0.0 and 0.0 are one size.
+    const double a = box.loadLengthMm() + 0.0, b = box.loadWidthMm() + 0.0,
+                 c = box.loadHeightMm() + 0.0;
+    return {std::max({a, b, c}), std::max(std::min(a, b), std::min(std::max(a, b), c)),
+            std::min({a, b, c})};
+  }
+  explicit ShapeCounts(const UnitList& units, std::span<const PlanItem> items) {
+    for (const UnitRun& run : units.runs()) counts_[keyOf(items[run.item].box())] += run.count;
+  }
+  std::int64_t countOf(const Key& key) const {
+    const auto at = counts_.find(key);
+    return at == counts_.end() ? 0 : at->second;
+  }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = 0;
+      for (const double v : k) h = h * 1000003u ^ std::hash<double>{}(v);
+      return h;
+    }
+  };
+  std::unordered_map<Key, std::int64_t, Hash> counts_;
+};
+
 int saturatedInt(std::int64_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
 
 }  // namespace
@@ -77,8 +110,13 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
   UnitList aside;
   const std::string* failedId = nullptr;
   ShapeFailures failures;
-  for (const auto& run : units.runs()) {
+  // A box whose shape no other unit has settles afresh at every point: what
+  // its settles asked would be kept for nothing. A job of one-box lines of
+  // many sizes keeps none.
+  const ShapeCounts shapes(units, items);
+  for (const UnitRun& run : units.runs()) {
     const BoxType& box = items[run.item].box();
+    const bool sharedShape = shapes.countOf(ShapeCounts::keyOf(box)) > 1;
     for (std::int64_t k = 0; k < run.count; ++k) {
       if (failedId != nullptr && *failedId == box.id()) {
         // The rest of the run shares the failed id: all of it goes aside.
@@ -86,7 +124,8 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
         break;
       }
       if (meter != nullptr) meter->checkStop();
-      if (!failures.failedNow(box, state.placedCount()) && tryPlaceUnit(state, box)) {
+      if (!failures.failedNow(box, state.placedCount()) &&
+          tryPlaceUnit(state, box, sharedShape)) {
         failedId = nullptr;
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         if (meter != nullptr) meter->placed(1);

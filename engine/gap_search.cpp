@@ -26,6 +26,9 @@ namespace rel = relations;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatioSlack = 1e-6;
+// How far a box may start outside a space that holds it less the tolerance:
+// the tolerance and a little for rounding.
+constexpr double kRoomMargin = kTolerance + 0.05;
 
 void insertSorted(std::vector<double>& values, double v) {
   const auto at = std::lower_bound(values.begin(), values.end(), v);
@@ -77,8 +80,9 @@ struct BlockedRange {
 // The lists one walk fills and drops; kept between walks so that their room
 // is reused.
 struct WalkBuffers {
-  std::vector<double> xs, ys, zs, newX, newY, newTops;
+  std::vector<double> zs, newX, newY, newTops;
   std::vector<BlockedRange> blocked, merged, covering;
+  std::vector<Cuboid> roomsAtX;
 };
 
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
@@ -193,17 +197,24 @@ class GapLayers {
         layer.widest = std::max(layer.widest, b.dy);
       }
       layer.byX.assign(picked_.begin(), picked_.end());
+      layer.version = boxes.size();
     } else {
-      for (std::size_t i = layer.version; i < boxes.size(); ++i) {
-        const Cuboid& b = boxes[i].space;
-        if (!rel::overlaps(z, dz, b.z, b.dz)) continue;
-        insertBy(layer.byX, footprintOf(b), footXLess);
-        layer.deepest = std::max(layer.deepest, b.dx);
-        layer.widest = std::max(layer.widest, b.dy);
-      }
+      refresh(geometry, layer);
+    }
+    return layer;
+  }
+
+  // Takes the boxes stored since into a layer made by `at`.
+  static void refresh(const PlacedGeometry& geometry, LayerBoxes& layer) {
+    const std::span<const GeometryBox> boxes = geometry.boxes();
+    for (std::size_t i = layer.version; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      if (!rel::overlaps(layer.z, layer.dz, b.z, b.dz)) continue;
+      insertBy(layer.byX, footprintOf(b), footXLess);
+      layer.deepest = std::max(layer.deepest, b.dx);
+      layer.widest = std::max(layer.widest, b.dy);
     }
     layer.version = boxes.size();
-    return layer;
   }
 
   // The layer's boxes sorted by near y face; `layer` is up to date (at).
@@ -275,8 +286,6 @@ class GapLayers {
   WalkBuffers buffers_;
 };
 
-namespace {
-
 // One height z at which the box may stand, with the boxes of its layer.
 struct Layer {
   double z = 0;
@@ -293,6 +302,26 @@ struct Layer {
   double bareFrom = kInfinity, bareUntilStart = -kInfinity;
 };
 
+// What the walks of one orientation of one cargo line know, kept from one
+// search to the next: the values each coordinate may take and the heights
+// with what was found out about them. Boxes stored since only block more,
+// so what was found blocked stays blocked, as long as no new width comes
+// in; a new box's top may carry more at its height, whose findings are
+// dropped.
+struct WalkState {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t version = kNone;  // boxes of the state taken in; kNone: not made
+  std::vector<double> xs, ys;
+  std::vector<Layer> heights;
+};
+
+// The walk states of the cargo line searched last, one per orientation.
+struct KeptWalks {
+  std::size_t item = WalkState::kNone;
+  std::array<WalkState, 6> states;
+};
+
+namespace {
 
 // The positions of one orientation, walked in the policy's order.
 class OrientationWalk {
@@ -301,30 +330,32 @@ class OrientationWalk {
                   const UsableOrientation& orientation, const std::vector<double>& faceX,
                   const std::vector<double>& faceY, const std::vector<double>& faceZ,
                   const std::vector<std::size_t>& faceXFirst,
-                  const std::vector<std::size_t>& faceYFirst,
-                  GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
-      : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
+                  const std::vector<std::size_t>& faceYFirst, WalkState& kept,
+                  const std::vector<Cuboid>* rooms, GapLayers& layers, double& bestScore,
+                  std::optional<PlacementChoice>& best)
+      : state_(state), layers_(layers), rooms_(rooms), roomsAtX_(layers.buffers().roomsAtX), box_(box), rule_(box.rules().rule(orientation.id)),
         orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
-        xs_(layers.buffers().xs), ys_(layers.buffers().ys), blocked_(layers.buffers().blocked),
+        xs_(kept.xs), ys_(kept.ys), heights_(kept.heights), blocked_(layers.buffers().blocked),
         merged_(layers.buffers().merged), covering_(layers.buffers().covering),
         buffers_(layers.buffers()), faceX_(faceX), faceY_(faceY), faceXFirst_(faceXFirst),
         faceYFirst_(faceYFirst) {
-    WalkBuffers& buffers = buffers_;
-    const ContainerSpec& c = state.container();
     const PackOptions& options = state.options();
     supportNeeded_ = options.enableSupportCheck() && options.minSupportRatio() > kRatioSlack;
     need_ = (options.minSupportRatio() - kRatioSlack) * size_.dx * size_.dy;
     byX_ = state.policy() == PlacementPolicy::backFirst;
     firstWins_ = state.policy() != PlacementPolicy::tightest;
-    positionsAlong(faceX, c.innerLengthMm(), size_.dx, xs_);
-    positionsAlong(faceY, c.innerWidthMm(), size_.dy, ys_);
-    positionsAlong(faceZ, c.innerHeightMm(), size_.dz, buffers.zs);
-    const bool floorOnly = supportNeeded_ && rule_.maxPlaceVert <= 1;
-    for (const double z : buffers.zs) {
-      if (z > kTolerance && floorOnly) break;
-      Layer layer;
-      layer.z = z;
-      heights_.push_back(std::move(layer));
+    floorOnly_ = supportNeeded_ && rule_.maxPlaceVert <= 1;
+    if (kept.version == WalkState::kNone) {
+      make(faceZ);
+    } else {
+      takeIn(kept.version);
+    }
+    kept.version = state.geometry().boxes().size();
+    if (rooms_ != nullptr) {
+      for (const Cuboid& r : *rooms_) {
+        roomFromX_ = std::min(roomFromX_, r.x - kRoomMargin);
+        roomFromZ_ = std::min(roomFromZ_, r.z - kRoomMargin);
+      }
     }
   }
 
@@ -345,18 +376,26 @@ class OrientationWalk {
   void walkFrom(double from) {
     if (byX_) {
       for (const double x : xs_) {
-        if (x < from) continue;
+        if (x < from || x < roomFromX_) continue;
         if (x * 1e12 > bestScore_) return reached(x);
-        for (Layer& layer : heights_) {
-          if (layer.built && knownEmpty(layer, x)) continue;
-          if (walkY(x, layer)) return;
+        // The spaces that reach depth x, looked up once for all heights.
+        if (rooms_ != nullptr) {
+          roomsAtX_.clear();
+          for (const Cuboid& r : *rooms_) {
+            if (within(x, r.x, r.dx, size_.dx)) roomsAtX_.push_back(r);
+          }
+          if (roomsAtX_.empty()) continue;
         }
-        dropUnusable();
+        for (Layer& layer : heights_) {
+          if (layer.built && (!layer.usable || knownEmpty(layer, x))) continue;
+          if (rooms_ != nullptr && !roomAtHeight(layer.z)) continue;
+          if (walkY(x, layer, true)) return;
+        }
       }
       return;
     }
     for (Layer& layer : heights_) {
-      if (layer.z < from) continue;
+      if (layer.z < from || layer.z < roomFromZ_) continue;
       if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
       if (!usable(layer)) continue;
       // The first depth with a feasible position holds this orientation's best.
@@ -411,7 +450,6 @@ class OrientationWalk {
       for (Layer& layer : heights_) {
         if (below(layer)) walkY(x, layer);
       }
-      dropUnusable();
     }
     for (Layer& layer : heights_) {
       if (!below(layer)) continue;
@@ -439,7 +477,6 @@ class OrientationWalk {
       for (Layer& layer : heights_) {
         if (below(layer)) walkX(y, layer, depthBefore);
       }
-      dropUnusable();
     }
   }
 
@@ -455,17 +492,95 @@ class OrientationWalk {
     return layer.usable;
   }
 
-  // Drops the heights found unable to carry the box, once every one is
-  // looked at: the walks along the other depths skip them.
-  void dropUnusable() {
-    if (pruned_ ||
-        !std::all_of(heights_.begin(), heights_.end(), [](const Layer& l) { return l.built; })) {
-      return;
+  // Made from the faces of every box.
+  void make(const std::vector<double>& faceZ) {
+    const ContainerSpec& c = state_.container();
+    positionsAlong(faceX_, c.innerLengthMm(), size_.dx, xs_);
+    positionsAlong(faceY_, c.innerWidthMm(), size_.dy, ys_);
+    std::vector<double>& zs = buffers_.zs;
+    positionsAlong(faceZ, c.innerHeightMm(), size_.dz, zs);
+    heights_.clear();
+    for (const double z : zs) {
+      if (z > kTolerance && floorOnly_) break;
+      Layer layer;
+      layer.z = z;
+      heights_.push_back(layer);
     }
-    pruned_ = true;
-    std::erase_if(heights_, [](const Layer& layer) { return !layer.usable; });
+  }
+
+  // Brought up to date with the boxes stored from `since` on: their faces
+  // join the values (as `make` would have them), the heights their tops
+  // reach are looked at afresh, and a new width drops every finding of
+  // blocked depths, which held for the widths then known.
+  void takeIn(std::size_t since) {
+    const std::span<const GeometryBox> boxes = state_.geometry().boxes();
+    const ContainerSpec& c = state_.container();
+    const auto fits = [](double v, double extent, double wall) {
+      return v >= -kTolerance && v + extent <= wall + kTolerance;
+    };
+    bool newWidth = false;
+    for (std::size_t i = since; i < boxes.size(); ++i) {
+      const Cuboid& b = boxes[i].space;
+      const double x = b.x + b.dx, y = b.y + b.dy, top = b.z + b.dz;
+      if (fits(x, size_.dx, c.innerLengthMm())) insertSorted(xs_, x);
+      if (fits(y, size_.dy, c.innerWidthMm())) {
+        const auto at = std::lower_bound(ys_.begin(), ys_.end(), y);
+        if (at == ys_.end() || *at != y) {
+          ys_.insert(at, y);
+          newWidth = true;
+        }
+      }
+      if (fits(top, size_.dz, c.innerHeightMm()) && !(top > kTolerance && floorOnly_)) {
+        const auto at = std::lower_bound(heights_.begin(), heights_.end(), top,
+                                         [](const Layer& l, double z) { return l.z < z; });
+        if (at == heights_.end() || at->z != top) {
+          Layer layer;
+          layer.z = top;
+          heights_.insert(at, layer);
+        }
+      }
+      // The heights the new top may carry at.
+      for (auto it = std::lower_bound(heights_.begin(), heights_.end(), top - kTolerance,
+                                      [](const Layer& l, double z) { return l.z < z; });
+           it != heights_.end() && rel::near(top, it->z); ++it) {
+        it->built = false;
+        it->bareFrom = kInfinity;
+        it->bareUntilStart = -kInfinity;
+      }
+    }
+    for (Layer& layer : heights_) {
+      if (newWidth) {
+        layer.blockedFrom = kInfinity;
+        layer.blockedUntil = -kInfinity;
+      }
+      if (layer.built && layer.usable) GapLayers::refresh(state_.geometry(), *layer.boxes);
+    }
   }
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
+
+  // Whether the empty room, where known, leaves the box a place at depth x
+  // (at width y) and height z: the box less the tolerance lies inside one
+  // of the spaces that could hold it.
+  bool roomAt(double x, double z) const {
+    if (rooms_ == nullptr) return true;
+    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
+      return within(x, r.x, r.dx, size_.dx) && within(z, r.z, r.dz, size_.dz);
+    });
+  }
+  // The same at height z for the spaces that reach the depth walked.
+  bool roomAtHeight(double z) const {
+    return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
+                       [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
+  }
+  bool roomAcross(double y, double z) const {
+    if (rooms_ == nullptr) return true;
+    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
+      return within(y, r.y, r.dy, size_.dy) && within(z, r.z, r.dz, size_.dz);
+    });
+  }
+  static bool within(double v, double lo, double extent, double own) {
+    return v >= lo - kRoomMargin && v <= lo + extent - own + kRoomMargin;
+  }
 
   void build(Layer& layer) {
     layer.built = true;
@@ -673,7 +788,8 @@ class OrientationWalk {
   }
 
   // Along y at depth x; true when a feasible position ended the walk.
-  bool walkY(double x, Layer& layer) {
+  bool walkY(double x, Layer& layer, bool roomSeen = false) {
+    if (!roomSeen && !roomAt(x, layer.z)) return false;
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (knownEmpty(layer, x)) return false;
@@ -698,6 +814,7 @@ class OrientationWalk {
 
   // Along x at width y, the depths before `before`.
   void walkX(double y, Layer& layer, double before) {
+    if (!roomAcross(y, layer.z)) return;
     if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
@@ -714,6 +831,9 @@ class OrientationWalk {
 
   const ContainerPackState& state_;
   GapLayers& layers_;
+  const std::vector<Cuboid>* rooms_;  // the spaces that could hold the box; null: not known
+  double roomFromX_ = -kInfinity, roomFromZ_ = -kInfinity;  // their least x and z
+  std::vector<Cuboid>& roomsAtX_;  // those that reach the depth walked
   const BoxType& box_;
   const OrientationRule& rule_;
   UsableOrientation orientation_;
@@ -725,10 +845,10 @@ class OrientationWalk {
   bool byX_ = true;
   bool firstWins_ = true;
   double frontier_ = kInfinity;
+  bool floorOnly_ = false;  // the box may stand on the floor only
   std::vector<double>& xs_;
   std::vector<double>& ys_;
-  std::vector<Layer> heights_;
-  bool pruned_ = false;  // heights_ holds only heights that can carry the box
+  std::vector<Layer>& heights_;
   std::vector<BlockedRange>& blocked_;
   std::vector<BlockedRange>& merged_;
   std::vector<BlockedRange>& covering_;
@@ -743,7 +863,8 @@ class OrientationWalk {
 }  // namespace
 
 GapFinder::GapFinder(std::size_t itemCount)
-    : memos_(itemCount), layers_(std::make_unique<GapLayers>()) {}
+    : memos_(itemCount), layers_(std::make_unique<GapLayers>()),
+      kept_(std::make_unique<KeptWalks>()) {}
 
 GapFinder::~GapFinder() = default;
 
@@ -776,7 +897,7 @@ void GapFinder::refreshFaces(const ContainerPackState& state) {
 }
 
 std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, std::size_t item,
-                                               const BoxType& box) {
+                                               const BoxType& box, const EmptySpaces* room) {
   const PackOptions& options = state.options();
   const double payload = state.container().maxPayloadKg();
   if (options.enableWeightCheck() && payload > 0 &&
@@ -784,6 +905,10 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
     return std::nullopt;
   }
   refreshFaces(state);
+  if (kept_->item != item) {
+    kept_->item = item;
+    for (WalkState& walk : kept_->states) walk.version = WalkState::kNone;
+  }
   const bool remembers = state.policy() != PlacementPolicy::tightest && item < memos_.size();
   const std::size_t version = state.placedCount();
   const UsableOrientationSet usable(box, options.marginMm());
@@ -795,10 +920,17 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
       return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
     });
     if (seen) continue;
-    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
-                         *layers_, bestScore, best);
-    if (!walk.possible()) continue;
     Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
+    const bool bounded = room != nullptr && room->spacesFor(o->size, rooms_);
+    if (bounded && rooms_.empty()) {
+      // No space holds it: no position is feasible.
+      if (memo != nullptr) *memo = Memo{true, version, kInfinity};
+      continue;
+    }
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
+                         kept_->states[static_cast<std::size_t>(o->id)],
+                         bounded ? &rooms_ : nullptr, *layers_, bestScore, best);
+    if (!walk.possible()) continue;
     if (memo != nullptr && memo->known && memo->version <= version) {
       walk.walkNew(memo->version, memo->frontier);
       walk.walkFrom(memo->frontier);

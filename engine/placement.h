@@ -39,7 +39,11 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
 
 // Precheck the load volume against the free volume (+1 mm3), find the best
 // placement and store it; returns the stored box, or nothing when it does not fit.
-std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box);
+// keepSettles false settles afresh at every point and keeps nothing in the
+// state's memos, for a box whose extents no later try asks for: the same
+// placement, without the cost of recording what the settles asked.
+std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, const BoxType& box,
+                                      bool keepSettles = true);
 std::optional<PlacedBox> tryPlaceUnit(ContainerPackState& state, std::span<const PlanItem> items,
                                       const CargoUnit& unit);
 

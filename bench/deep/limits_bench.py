@@ -14,8 +14,14 @@ and level the largest overrun and the largest peak.
   cartons_10000       10,000 cargo lines of one carton each (60 sizes), one 40'HQ,
                       multiCargo (level 3 alone takes minutes here)
 
+A busy machine is stood in for by --busy N: each run is pinned to one core
+(--core, 13 by default) that it shares with N busy loops of the same
+niceness, so its threads get a fraction of that core; the whole run uses
+that one core.
+
 usage: limits_bench.py PROGRAM... [--jobs hq_1000x50_maxload,...] [--seconds 5,20,60]
                        [--threads 2] [--rounds 1] [--jobdir DIR] [--no-level3]
+                       [--busy N] [--core C]
 """
 
 import argparse
@@ -46,9 +52,19 @@ def job_copy(jobdir, name, level, budget_ms):
     return path
 
 
-def run(program, job, threads, answer):
+def run(program, job, threads, answer, busy=0, core=13):
     cmd = ["/usr/bin/time", "-v", program, "plan", job, "-o", answer, "--threads", str(threads)]
-    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    loops = []
+    if busy:
+        cmd = ["taskset", "-c", str(core)] + cmd
+        loops = [subprocess.Popen(["taskset", "-c", str(core), "sh", "-c", "while :; do :; done"])
+                 for _ in range(busy)]
+    try:
+        done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
     wall = peak = None
     for line in done.stderr.splitlines():
         if "Elapsed (wall clock)" in line:
@@ -65,7 +81,7 @@ def run(program, job, threads, answer):
     left = sum(u["remainder"] for c in containers for u in c["unplaced"])
     freight = sum(c["container"].get("freightCost", 0) for c in containers if c["placed"])
     used = sum(1 for c in containers if c["placed"])
-    return wall, peak, used, left, freight
+    return wall, peak, used, left, freight, plan.get("name", "")
 
 
 def main():
@@ -77,6 +93,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=1)
     parser.add_argument("--jobdir", default="/tmp/boxvane-limits")
     parser.add_argument("--no-level3", action="store_true")
+    parser.add_argument("--busy", type=int, default=0)
+    parser.add_argument("--core", type=int, default=13)
     args = parser.parse_args()
     os.makedirs(args.jobdir, exist_ok=True)
     make_jobs(args.jobdir)
@@ -88,18 +106,20 @@ def main():
         for s in (int(x) for x in args.seconds.split(",")):
             runs.append((name, 4, s * 1000, job_copy(args.jobdir, name, 4, s * 1000)))
 
-    print(f"{args.threads} threads, {args.rounds} round(s); over = wall - limit (level 4)")
+    busy = f", pinned to core {args.core} with {args.busy} busy loop(s)" if args.busy else ""
+    print(f"{args.threads} threads, {args.rounds} round(s){busy}; over = wall - limit (level 4)")
     print(f"{'job':20} {'lvl':>3} {'limit':>6} {'prog':>4} {'wall s':>7} {'over s':>7} "
-          f"{'peak MB':>8} {'cont':>5} {'left':>5} {'freight':>8}")
+          f"{'peak MB':>8} {'cont':>5} {'left':>5} {'freight':>8}  plan")
     worst = {}
     for r in range(args.rounds):
         for name, level, budget, job in runs:
             for p, program in enumerate(args.programs):
                 answer = os.path.join(args.jobdir, f"answer_{p}.json")
-                wall, peak, used, left, freight = run(program, job, args.threads, answer)
+                wall, peak, used, left, freight, plan = run(program, job, args.threads, answer,
+                                                            args.busy, args.core)
                 over = wall - budget / 1000 if level == 4 else float("nan")
                 print(f"{name:20} {level:>3} {budget // 1000:>5}s {p:>4} {wall:7.2f} {over:7.2f} "
-                      f"{peak:8.0f} {used:5} {left:5} {freight:8.0f}", flush=True)
+                      f"{peak:8.0f} {used:5} {left:5} {freight:8.0f}  {plan}", flush=True)
                 w = worst.setdefault((p, level), [float("-inf"), 0.0])
                 if level == 4:
                     w[0] = max(w[0], over)

@@ -28,6 +28,10 @@ namespace {
 // ends for good, so that the deep search always has time.
 constexpr double kLevel3Share = 0.15;
 constexpr double kLevel3HardShare = 0.5;
+// Kept back from a search's deadline per box offered, for what follows the
+// beam: the loading sequence and the replay through the packing state's
+// test (about 7 microseconds a box on a 3,500-box load).
+constexpr double kAfterSearchMsPerBox = 0.01;
 
 // No more boxes of a line than its volume lets into the container, plus one.
 std::vector<std::int64_t> offeredCounts(const ContainerSpec& container,
@@ -66,13 +70,15 @@ PlacedBox placedBox(const BoxType& type, const Cuboid& at, OrientationId o, int 
 
 // The boxes in the given order, each checked by the packing state's
 // feasibility test, which also gives its stack level and row indexes;
-// nothing when one fails it.
+// nothing when one fails it. The state's grid index answers as the plain
+// scan does, and its candidate points are never read here, so neither is
+// kept up: a load of thousands of boxes is checked in milliseconds.
 std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
                                              std::span<const PlanItem> items,
                                              const PackOptions& options,
                                              const std::vector<DeepBox>& boxes,
                                              const std::vector<std::size_t>& order) {
-  ContainerPackState check(container, options, GeometryKind::scan);
+  ContainerPackState check(container, options, GeometryKind::index);
   std::vector<PlacedBox> placed;
   placed.reserve(boxes.size());
   for (std::size_t index : order) {
@@ -88,7 +94,7 @@ std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
         check.check(type, type.rules().rule(d.orientation), Point3{c.x, c.y, c.z}, *size);
     if (!ok.ok) return std::nullopt;
     PlacedBox box = placedBox(type, c, d.orientation, static_cast<int>(placed.size()) + 1, ok);
-    check.store(box, supportClassOf(type, d.orientation));
+    check.storeWithoutPoints(box, supportClassOf(type, d.orientation));
     placed.push_back(std::move(box));
   }
   return placed;
@@ -146,8 +152,12 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
   const SearchContext context(container, items, offeredCounts(container, items), options,
                               weights);
   const double inner = container.innerVolumeMm3();
+  double offered = 0;
+  for (const std::int64_t n : context.counts()) offered += static_cast<double>(n);
+  const std::int64_t deadlineMs =
+      budget.deadlineMs - static_cast<std::int64_t>(offered * kAfterSearchMsPerBox);
   SearchLimits limits{.watch = budget.watch,
-                      .limitMs = budget.deadlineMs,
+                      .limitMs = deadlineMs,
                       .effort = budget.effort,
                       .stop = budget.stop,
                       .onBetter = {},
@@ -176,7 +186,7 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
       const double share = rest > 0 ? classVolume[k] / rest : 1.0 / double(classes.size() - k);
       phase.limitMs =
           now + static_cast<std::int64_t>(
-                    static_cast<double>(std::max<std::int64_t>(budget.deadlineMs - now, 0)) *
+                    static_cast<double>(std::max<std::int64_t>(deadlineMs - now, 0)) *
                     share);
     }
     best = beamSearch(best, phase, pool);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,13 @@ constexpr double kLevel3FleetMostShare = 0.6;
 // not begun (it could not beat the level-3 fleet); its time goes on to the
 // pieces after it.
 constexpr std::int64_t kLeastDeepContainerMs = 250;
+// Until a fleet that takes everything is known, the level-3 fleet being
+// searched (that of the type likely cheapest, which goes first) may run
+// until this share of the time left: without it the answer would leave
+// cargo behind, and a level-3 fleet cut before its first trial ends is
+// time lost. Not so for the last type (or the only one), whose own deep
+// fleet is then the one other way to a fleet and needs the time.
+constexpr double kFirstFleetMostShare = 0.85;
 
 // Tells the hooks of the searches' progress: one report per completion or
 // level-3 trial, for the container type being searched (the types are
@@ -222,15 +230,53 @@ std::vector<ContainerLoad> searchEach(std::span<const ContainerSpec> candidates,
   return loads;
 }
 
+// The least a fleet of the type can cost that has `loaded` containers and
+// takes the items besides: no container holds more load volume than its
+// own (2 % over, for the half millimetre boxes may overlap by at walls and
+// at each other) nor, with the weight check on, more weight than its
+// payload.
+FreightCost leastFleetCost(const ContainerSpec& container, std::span<const PlanItem> items,
+                           const PackOptions& options, std::size_t loaded) {
+  double more = 0;
+  if (cargoVolume(items) > 0) {
+    more = 1;
+    if (container.innerVolumeMm3() > 0) {
+      more = std::max(more, std::ceil(cargoVolume(items) / (container.innerVolumeMm3() * 1.02)));
+    }
+    if (options.enableWeightCheck() && container.maxPayloadKg() > 0) {
+      double kg = 0;
+      for (const PlanItem& item : items) {
+        kg += item.box().grossWeightKg() * std::max(0, item.quantity());
+      }
+      more = std::max(more, std::ceil(kg / (container.maxPayloadKg() + 1.0)));
+    }
+  }
+  const double containers = std::min(static_cast<double>(loaded) + more, 1e9);
+  return FreightCost{.unplaced = 0, .fleet = containers * freightPerContainer(container)};
+}
+
+// `a` ships for less than `b`, by more than the last bits a fleet's freight
+// summed container by container and multiplied out may differ in.
+bool clearlyCheaper(const FreightCost& a, const FreightCost& b) {
+  if (a.unplaced != b.unplaced) return a.unplaced < b.unplaced;
+  return a.fleet < b.fleet - 1e-9 * std::max(1.0, std::fabs(b.fleet));
+}
+
+// Told the least cost of a fleet being searched (leastFleetCost for the
+// containers loaded and the cargo left), says whether it is no use going on.
+using Hopeless = std::function<bool(const FreightCost& least)>;
+
 // A fleet of one type, container after container, each a deep search with
 // an equal share of the time left among the containers the cargo left
 // still seems to need (its volume over 85 % of a container). When the time
-// until `untilMs` is spent, no further container is begun: the fleet holds
-// what was loaded, the rest of the cargo unplaced; none is begun when the
-// time is too short for the containers the cargo seems to need.
+// until `untilMs` is spent, or `hopeless` says so, no further container is
+// begun: the fleet holds what was loaded, the rest of the cargo unplaced;
+// none is begun when the time is too short for the containers the cargo
+// seems to need.
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
-                      StepReporter& reporter, GeometryKind geometry, WorkPool& pool) {
+                      StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
+                      const Hopeless& hopeless = {}) {
   std::vector<ContainerLoad> loads;
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
@@ -243,7 +289,8 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
       untilMs - time.watch().elapsedMs() >= kLeastDeepContainerMs * std::max<std::int64_t>(needed(), 1);
   // A stop leaves the fleet as far as it got, the rest of the cargo unplaced.
   while (enoughTime && cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
-         !reporter.stopped() && !time.over(untilMs)) {
+         !reporter.stopped() && !time.over(untilMs) &&
+         !(hopeless && hopeless(leastFleetCost(container, left, options, loads.size())))) {
     const std::int64_t deadline = time.deadline(untilMs, needed());
     reporter.setContainers(static_cast<int>(loads.size()) + 1);
     ContainerLoad load = deepSearchContainer(container, left, options,
@@ -279,10 +326,17 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
 // when the level-3 fleet already takes everything in the fewest containers
 // the cargo can need. When the deadline cut the level-3 fleet short before
 // any of its trials ended, the deep fleet alone.
+//
+// The deep fleet ends once it can no longer ship for less than the type's
+// level-3 fleet (which is kept then in any case), and, under the time limit,
+// once it can no longer ship for less than `cheapestKnown`, the cheapest
+// fleet that takes everything found so far: the answer is no dearer than
+// that one, and the time goes to the pieces that can still beat it.
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
                          std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
-                         WorkPool& pool, bool enoughAtFewest) {
+                         WorkPool& pool, bool enoughAtFewest,
+                         const std::optional<FreightCost>& cheapestKnown = std::nullopt) {
   reporter.startType(container);
   Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
   if (time.effort() == 0) {
@@ -294,6 +348,7 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
   }
   std::optional<PackingPlan> level3 =
       level3Fleet(container, items, options, limits, geometry, pool);
+  std::optional<FreightCost> level3Cost;
   if (level3) {
     const FreightCost cost = freightCost(*level3, container);
     if (enoughAtFewest && !cost.leavesCargo() &&
@@ -301,11 +356,17 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
             fewestContainers(container, items)) {
       return FleetCandidate{cost, *std::move(level3), &container};
     }
+    level3Cost = cost;
   }
-  PackingPlan deep = deepFleet(container, items, options, time, until, reporter, geometry, pool);
+  const Hopeless hopeless = [&](const FreightCost& least) {
+    if (level3Cost && clearlyCheaper(*level3Cost, least)) return true;
+    return time.effort() == 0 && cheapestKnown && !clearlyCheaper(least, *cheapestKnown);
+  };
+  PackingPlan deep =
+      deepFleet(container, items, options, time, until, reporter, geometry, pool, hopeless);
   const FreightCost deepCost = freightCost(deep, container);
   if (!level3) return FleetCandidate{deepCost, std::move(deep), &container};
-  const FreightCost cost = freightCost(*level3, container);
+  const FreightCost cost = *level3Cost;
   if (deepCost < cost ||
       (!(cost < deepCost) &&
        planScore(deep.containers(), container) < planScore(level3->containers(), container))) {
@@ -314,31 +375,79 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
   return FleetCandidate{cost, *std::move(level3), &container};
 }
 
+// The candidate types in the order their fleets are searched: the likely
+// cheapest first, whose level-3 fleet is then the first incumbent. A fleet
+// is likely to need as many containers as the cargo fills at 85 % each (the
+// deep fleet's own estimate) or, with the weight check on, as its payload
+// needs; on equal costs the candidate order stands.
+std::vector<std::size_t> likelyCheapestFirst(std::span<const ContainerSpec> candidates,
+                                             std::span<const PlanItem> items,
+                                             const PackOptions& options) {
+  double kg = 0;
+  for (const PlanItem& item : items) kg += item.box().grossWeightKg() * std::max(0, item.quantity());
+  std::vector<double> likely;
+  for (const ContainerSpec& c : candidates) {
+    double containers = std::ceil(cargoVolume(items) / std::max(c.innerVolumeMm3() * 0.85, 1.0));
+    if (options.enableWeightCheck() && c.maxPayloadKg() > 0) {
+      containers = std::max(containers, std::ceil(kg / c.maxPayloadKg()));
+    }
+    likely.push_back(std::max(containers, 1.0) * freightPerContainer(c));
+  }
+  std::vector<std::size_t> order(candidates.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return likely[a] < likely[b]; });
+  return order;
+}
+
 // multiCargo: a fleet of each type in turn, then the fleets of several
-// types (mixed_fleet.h). Each type is one piece of the time-share rule and
-// the mixed fleets, with two types or more, one more; the mixed fleets'
-// piece is shared again among their tries. A mixed fleet comes first only
-// when it is cheaper than every fleet of one type, which are its
-// alternatives then.
+// types (mixed_fleet.h). A mixed fleet comes first only when it is cheaper
+// than every fleet of one type, which are its alternatives then.
+//
+// How the time is shared out: the types go likely cheapest first
+// (likelyCheapestFirst). Each type is one piece of the time-share
+// rule and the mixed fleets, with two types or more, one more; the mixed
+// fleets' piece is shared again among their tries. Within its piece a type
+// gives its level-3 fleet a fifth by the level-3 budget rule; that fleet
+// ends for good only at twice its type's share of the time left (at most
+// 60 %), and while no fleet that takes everything is known and other types
+// are to come at 85 % of it, so that the first incumbent is not lost to a
+// cut. The rest of the piece goes
+// to its deep fleet, which under the time limit is not begun, or ends, once
+// it cannot ship for less than the cheapest fleet known; its unused time
+// goes on to the pieces after it.
 PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
                            const TimeShare& time, StepReporter& reporter,
                            GeometryKind geometry, WorkPool& pool) {
   const std::size_t mixedPieces = candidates.size() >= 2 ? 1 : 0;
-  std::vector<FleetCandidate> fleets;
+  const std::vector<std::size_t> order = likelyCheapestFirst(candidates, items, options);
+  std::vector<std::optional<FleetCandidate>> byType(candidates.size());
+  std::optional<FreightCost> cheapest;  // of the fleets found that take everything
   // After a stop the types not searched yet are left out, and so are the
   // mixed fleets.
-  for (std::size_t i = 0; i < candidates.size() && !reporter.stopped(); ++i) {
-    const auto pieces = static_cast<std::int64_t>(candidates.size() - i + mixedPieces);
+  for (std::size_t k = 0; k < order.size() && !reporter.stopped(); ++k) {
+    const std::size_t i = order[k];
+    const auto pieces = static_cast<std::int64_t>(candidates.size() - k + mixedPieces);
     const std::int64_t until = time.deadline(time.endMs(), pieces);
-    const std::int64_t level3Until =
-        time.partOfRest(time.endMs(), std::min(kLevel3FleetMostShare, 2.0 / double(pieces)));
+    const bool lastType = k + 1 == order.size();
+    const double level3Share = cheapest || lastType
+                                   ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
+                                   : kFirstFleetMostShare;
+    const std::int64_t level3Until = time.partOfRest(time.endMs(), level3Share);
     try {
-      fleets.push_back(typeFleet(candidates[i], items, options, time, until, level3Until,
-                                 reporter, geometry, pool, /*enoughAtFewest=*/false));
+      byType[i] = typeFleet(candidates[i], items, options, time, until, level3Until, reporter,
+                            geometry, pool, /*enoughAtFewest=*/false, cheapest);
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }
+    const FreightCost& cost = byType[i]->cost;
+    if (!cost.leavesCargo() && (!cheapest || cost < *cheapest)) cheapest = cost;
+  }
+  // In candidate order, as at the other levels.
+  std::vector<FleetCandidate> fleets;
+  for (std::optional<FleetCandidate>& fleet : byType) {
+    if (fleet) fleets.push_back(*std::move(fleet));
   }
   if (fleets.empty()) throw SearchStopped();  // stopped before any fleet was found
   std::optional<MixedFleet> mixed;

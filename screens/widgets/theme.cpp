@@ -197,7 +197,7 @@ QToolButton[variant="icon"] { background: transparent; border: none; border-radi
 QToolButton[variant="icon"]:hover { background: @hoverTint; }
 QToolButton[variant="icon"]:disabled { color: @disabled; }
 QPushButton[chip="true"] { background: @surface; color: @text; border: 1px solid @outline;
-  border-radius: 8px; padding: 4px 14px; min-height: 30px; }
+  border-radius: 8px; padding: 4px 10px; min-height: 30px; }
 QPushButton[chip="true"]:hover { background: @hoverTint; }
 QPushButton[chip="true"]:checked { background: @primaryContainer; color: @onPrimaryContainer;
   border-color: @primaryContainer; font-weight: 600; }

@@ -185,6 +185,31 @@ TEST(GeometryEquivalenceTest, IndexAndScanPlaceEveryJobAlike) {
   EXPECT_GT(placedTotal, kCases * 10);
 }
 
+// The fill settles a box of a shape no other unit has without the memos, so
+// the memos miss the boxes stored meanwhile and must take them in later.
+TEST(GeometryEquivalenceTest, IndexedTriesThatSkipTheMemosPlaceLikeTheScan) {
+  for (int i = 0; i < 120; ++i) {
+    const unsigned seed = 71000 + i;
+    const Job job = randomJob(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + describe(job));
+    ContainerPackState scan = startState(job, GeometryKind::scan);
+    ContainerPackState index = startState(job, GeometryKind::index);
+    Random skips(seed);
+    // Now and then, mostly, or nearly always skipped.
+    const int skipChance = skips.pick({20, 50, 90});
+    for (std::size_t u = 0; u < job.units.size(); ++u) {
+      const BoxType& type = job.types[job.units[u]];
+      const bool keep = !skips.chance(skipChance);
+      const auto want = tryPlaceUnit(scan, type);
+      const auto got = tryPlaceUnit(index, type, keep);
+      ASSERT_EQ(got.has_value(), want.has_value()) << "unit " << u;
+      if (want) expectSameBox(*got, *want);
+    }
+    expectSameStates(index, scan);
+    if (HasFailure()) return;
+  }
+}
+
 TEST(GeometryEquivalenceTest, ACopiedIndexedStateGoesOnLikeTheScan) {
   for (int i = 0; i < 30; ++i) {
     const unsigned seed = 61000 + i;

@@ -189,6 +189,33 @@ TEST(FeasibilityTest, AppliesEachRuleWithItsTolerance) {
   }
 }
 
+// A state that only checks given positions records its boxes without
+// candidate points; every rule must still see them, and the points stay
+// those of the empty container.
+TEST(FeasibilityTest, BoxesStoredWithoutPointsCountForEveryRule) {
+  for (const CheckCase& c : checkCases()) {
+    const ContainerPackState full = stateWith(c.container, c.options, c.placed);
+    ContainerPackState bare(makeContainer(c.container), PackOptions(c.options));
+    int sequence = 1;
+    for (const Existing& e : c.placed) {
+      bare.storeWithoutPoints(placedFrom(e, sequence++), e.supportClass);
+    }
+    EXPECT_EQ(bare.points(), (std::vector<CandidatePoint>{{0, 0, 0}})) << c.name;
+    EXPECT_EQ(bare.placedCount(), full.placedCount()) << c.name;
+    EXPECT_EQ(bare.loadedKg(), full.loadedKg()) << c.name;
+    EXPECT_EQ(bare.freeVolume(), full.freeVolume()) << c.name;
+    const BoxType box = makeBox("unit", {100, 100, 100}, c.unit.kg, c.unit.stackClass);
+    const Point3 at{c.box.x, c.box.y, c.box.z};
+    const OrientedSize size{c.box.dx, c.box.dy, c.box.dz};
+    const PlacementCheck want = full.check(box, c.unit.rule, at, size);
+    const PlacementCheck got = bare.check(box, c.unit.rule, at, size);
+    EXPECT_EQ(got.ok, want.ok) << c.name;
+    EXPECT_EQ(got.stackLevel, want.stackLevel) << c.name;
+    EXPECT_EQ(got.deepIndex, want.deepIndex) << c.name;
+    EXPECT_EQ(got.horzIndex, want.horzIndex) << c.name;
+  }
+}
+
 TEST(StoreTest, KeepsTotalsAndAddsTheCornersInPointOrder) {
   struct Case {
     PlacementPolicy policy;

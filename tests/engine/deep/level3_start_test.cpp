@@ -14,6 +14,7 @@
 
 #include "engine/load_search.h"
 #include "engine/multi_container.h"
+#include "tests/engine/deep/held_clock.h"
 #include "tests/engine/modes_test_support.h"
 #include "tests/engine/plan_validator.h"
 
@@ -22,15 +23,6 @@ namespace {
 
 using modes_test::box;
 using modes_test::builtIn;
-
-// Stands still until the test moves it.
-class HeldClock final : public Clock {
- public:
-  LocalDateTime nowLocal() const override { return {2024, 5, 6, 7, 8, 9, 0}; }
-  std::int64_t epochMicros() const override { return 1'700'000'000'000'000; }
-  std::int64_t monotonicMicros() const override { return micros.load(); }
-  std::atomic<std::int64_t> micros{0};
-};
 
 // Three lines, so the level-3 search has several loops of trials.
 const std::vector<PlanItem>& cargo() {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "screens/setup/cargo_line_row.h"
@@ -159,6 +160,18 @@ class PlanLayoutTest : public QObject {
       QVERIFY(compute->isVisible());
       QVERIFY(job.shell->rect().contains(job.inWindow(compute)));
       QCOMPARE(scrollAreasAround(compute), 0);  // it never scrolls away
+
+      // The four modes share one row: a second row pushes the cargo lines
+      // below the panel's visible part.
+      int modeRow = -1;
+      for (const auto& mode : kPackingModes) {
+        const std::string name = "modeChip_" + std::string(mode.name);
+        auto* chip = job.find<QPushButton>(name.c_str());
+        QVERIFY(chip);
+        const int top = job.inWindow(chip).top();
+        QVERIFY2(modeRow < 0 || top == modeRow, name.c_str());
+        modeRow = top;
+      }
 
       CargoSection* cargo = job.panel()->cargoSection();
       QCOMPARE(cargo->lineCount(), 5);

@@ -220,6 +220,22 @@ bool EmptySpaces::roomFor(const OrientedSize& size) const {
   return false;
 }
 
+bool EmptySpaces::spacesFor(const OrientedSize& size, std::vector<Cuboid>& out) const {
+  out.clear();
+  const double need[3] = {neededEdge(size.dx), neededEdge(size.dy), neededEdge(size.dz)};
+  if (need[0] <= 0 || need[1] <= 0 || need[2] <= 0) return false;
+  const double base = (supportRatio_ - kRatioSlack) * size.dx * size.dy;
+  const double carried = base - (1e-6 * base + 1);  // as roomFor
+  for (const Space& s : spaces_) {
+    if (s.hi[0] - s.lo[0] >= need[0] && s.hi[1] - s.lo[1] >= need[1] &&
+        s.hi[2] - s.lo[2] >= need[2] && s.carry >= carried) {
+      out.push_back(Cuboid{s.lo[0], s.lo[1], s.lo[2], s.hi[0] - s.lo[0], s.hi[1] - s.lo[1],
+                           s.hi[2] - s.lo[2]});
+    }
+  }
+  return true;
+}
+
 // The most the tops under a space's floor carry of a base of the box at any
 // place where the box, less the tolerance, lies within the space. Along each
 // axis the shares of the tops change slope only where the base starts or

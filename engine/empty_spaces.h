@@ -43,6 +43,13 @@ class EmptySpaces {
   // shorter than the one given.
   bool roomFor(const OrientedSize& size) const;
 
+  // The spaces roomFor counts for a box of extent `size` (the box fits
+  // within their edges and their floor could carry it, wherever on it),
+  // into `out`: a position the check accepts puts the box, less the
+  // tolerance, inside one of them. False when the box is within the
+  // tolerance of nothing along some edge: then no space bounds it.
+  bool spacesFor(const OrientedSize& size, std::vector<Cuboid>& out) const;
+
   std::size_t size() const { return spaces_.size(); }
 
  private:

@@ -26,6 +26,9 @@ namespace rel = relations;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatioSlack = 1e-6;
+// How far a box may start outside a space that holds it less the tolerance:
+// the tolerance and a little for rounding.
+constexpr double kRoomMargin = kTolerance + 0.05;
 
 void insertSorted(std::vector<double>& values, double v) {
   const auto at = std::lower_bound(values.begin(), values.end(), v);
@@ -79,6 +82,7 @@ struct BlockedRange {
 struct WalkBuffers {
   std::vector<double> zs, newX, newY, newTops;
   std::vector<BlockedRange> blocked, merged, covering;
+  std::vector<Cuboid> roomsAtX;
 };
 
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
@@ -327,8 +331,9 @@ class OrientationWalk {
                   const std::vector<double>& faceY, const std::vector<double>& faceZ,
                   const std::vector<std::size_t>& faceXFirst,
                   const std::vector<std::size_t>& faceYFirst, WalkState& kept,
-                  GapLayers& layers, double& bestScore, std::optional<PlacementChoice>& best)
-      : state_(state), layers_(layers), box_(box), rule_(box.rules().rule(orientation.id)),
+                  const std::vector<Cuboid>* rooms, GapLayers& layers, double& bestScore,
+                  std::optional<PlacementChoice>& best)
+      : state_(state), layers_(layers), rooms_(rooms), roomsAtX_(layers.buffers().roomsAtX), box_(box), rule_(box.rules().rule(orientation.id)),
         orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
         xs_(kept.xs), ys_(kept.ys), heights_(kept.heights), blocked_(layers.buffers().blocked),
         merged_(layers.buffers().merged), covering_(layers.buffers().covering),
@@ -346,6 +351,12 @@ class OrientationWalk {
       takeIn(kept.version);
     }
     kept.version = state.geometry().boxes().size();
+    if (rooms_ != nullptr) {
+      for (const Cuboid& r : *rooms_) {
+        roomFromX_ = std::min(roomFromX_, r.x - kRoomMargin);
+        roomFromZ_ = std::min(roomFromZ_, r.z - kRoomMargin);
+      }
+    }
   }
 
   // The checks that do not depend on the position.
@@ -365,17 +376,26 @@ class OrientationWalk {
   void walkFrom(double from) {
     if (byX_) {
       for (const double x : xs_) {
-        if (x < from) continue;
+        if (x < from || x < roomFromX_) continue;
         if (x * 1e12 > bestScore_) return reached(x);
+        // The spaces that reach depth x, looked up once for all heights.
+        if (rooms_ != nullptr) {
+          roomsAtX_.clear();
+          for (const Cuboid& r : *rooms_) {
+            if (within(x, r.x, r.dx, size_.dx)) roomsAtX_.push_back(r);
+          }
+          if (roomsAtX_.empty()) continue;
+        }
         for (Layer& layer : heights_) {
           if (layer.built && (!layer.usable || knownEmpty(layer, x))) continue;
-          if (walkY(x, layer)) return;
+          if (rooms_ != nullptr && !roomAtHeight(layer.z)) continue;
+          if (walkY(x, layer, true)) return;
         }
       }
       return;
     }
     for (Layer& layer : heights_) {
-      if (layer.z < from) continue;
+      if (layer.z < from || layer.z < roomFromZ_) continue;
       if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
       if (!usable(layer)) continue;
       // The first depth with a feasible position holds this orientation's best.
@@ -537,6 +557,30 @@ class OrientationWalk {
     }
   }
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
+
+  // Whether the empty room, where known, leaves the box a place at depth x
+  // (at width y) and height z: the box less the tolerance lies inside one
+  // of the spaces that could hold it.
+  bool roomAt(double x, double z) const {
+    if (rooms_ == nullptr) return true;
+    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
+      return within(x, r.x, r.dx, size_.dx) && within(z, r.z, r.dz, size_.dz);
+    });
+  }
+  // The same at height z for the spaces that reach the depth walked.
+  bool roomAtHeight(double z) const {
+    return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
+                       [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
+  }
+  bool roomAcross(double y, double z) const {
+    if (rooms_ == nullptr) return true;
+    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
+      return within(y, r.y, r.dy, size_.dy) && within(z, r.z, r.dz, size_.dz);
+    });
+  }
+  static bool within(double v, double lo, double extent, double own) {
+    return v >= lo - kRoomMargin && v <= lo + extent - own + kRoomMargin;
+  }
 
   void build(Layer& layer) {
     layer.built = true;
@@ -744,7 +788,8 @@ class OrientationWalk {
   }
 
   // Along y at depth x; true when a feasible position ended the walk.
-  bool walkY(double x, Layer& layer) {
+  bool walkY(double x, Layer& layer, bool roomSeen = false) {
+    if (!roomSeen && !roomAt(x, layer.z)) return false;
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (knownEmpty(layer, x)) return false;
@@ -769,6 +814,7 @@ class OrientationWalk {
 
   // Along x at width y, the depths before `before`.
   void walkX(double y, Layer& layer, double before) {
+    if (!roomAcross(y, layer.z)) return;
     if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
@@ -785,6 +831,9 @@ class OrientationWalk {
 
   const ContainerPackState& state_;
   GapLayers& layers_;
+  const std::vector<Cuboid>* rooms_;  // the spaces that could hold the box; null: not known
+  double roomFromX_ = -kInfinity, roomFromZ_ = -kInfinity;  // their least x and z
+  std::vector<Cuboid>& roomsAtX_;  // those that reach the depth walked
   const BoxType& box_;
   const OrientationRule& rule_;
   UsableOrientation orientation_;
@@ -848,7 +897,7 @@ void GapFinder::refreshFaces(const ContainerPackState& state) {
 }
 
 std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, std::size_t item,
-                                               const BoxType& box) {
+                                               const BoxType& box, const EmptySpaces* room) {
   const PackOptions& options = state.options();
   const double payload = state.container().maxPayloadKg();
   if (options.enableWeightCheck() && payload > 0 &&
@@ -871,11 +920,17 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
       return e.size == o->size && sameRule(box.rules().rule(e.id), box.rules().rule(o->id));
     });
     if (seen) continue;
-    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
-                         kept_->states[static_cast<std::size_t>(o->id)], *layers_, bestScore,
-                         best);
-    if (!walk.possible()) continue;
     Memo* memo = remembers ? &memos_[item][static_cast<std::size_t>(o->id)] : nullptr;
+    const bool bounded = room != nullptr && room->spacesFor(o->size, rooms_);
+    if (bounded && rooms_.empty()) {
+      // No space holds it: no position is feasible.
+      if (memo != nullptr) *memo = Memo{true, version, kInfinity};
+      continue;
+    }
+    OrientationWalk walk(state, box, *o, faceX_, faceY_, faceZ_, faceXFirst_, faceYFirst_,
+                         kept_->states[static_cast<std::size_t>(o->id)],
+                         bounded ? &rooms_ : nullptr, *layers_, bestScore, best);
+    if (!walk.possible()) continue;
     if (memo != nullptr && memo->known && memo->version <= version) {
       walk.walkNew(memo->version, memo->frontier);
       walk.walkFrom(memo->frontier);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/container_pack_state.h"
+#include "engine/empty_spaces.h"
 #include "engine/placement.h"
 #include "model/box_type.h"
 
@@ -41,9 +42,10 @@ class GapFinder {
   // lowest score of the fill, ties keeping the earlier orientation, then
   // the earlier position in the policy's order; nothing when none is
   // feasible. It does not store the box. The state may only have grown
-  // since the last call.
+  // since the last call. `room`, when given, is the state's empty room:
+  // positions no space of it could hold the box at are not tried.
   std::optional<PlacementChoice> best(const ContainerPackState& state, std::size_t item,
-                                      const BoxType& box);
+                                      const BoxType& box, const EmptySpaces* room = nullptr);
 
   // What a finder with no memory finds: every position is tried.
   static std::optional<PlacementChoice> bestFromScratch(const ContainerPackState& state,
@@ -68,6 +70,7 @@ class GapFinder {
   std::size_t facesVersion_ = static_cast<std::size_t>(-1);
   std::vector<double> faceX_, faceY_, faceZ_;  // 0 and far faces, sorted, each once
   std::vector<std::size_t> faceXFirst_, faceYFirst_;  // the first box with each face
+  std::vector<Cuboid> rooms_;  // the spaces that could hold the orientation walked
 };
 
 }  // namespace boxvane::engine

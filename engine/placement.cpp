@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/nearest_whole.h"
+#include "engine/thread_scratch.h"
 
 namespace boxvane::engine {
 namespace {
@@ -120,11 +121,21 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
   const double width = container.innerWidthMm() + kTolerance;
   const double height = container.innerHeightMm() + kTolerance;
   SettleMemo::Answer fresh;  // where nothing is kept
+  // Where nothing is kept, settles from many points meet on their way: the
+  // trails of this scan end them where the first one ended. The plain scan
+  // stays the reference that works every settle out whole.
+  SettleTrails* trails = nullptr;
+  if (!kept && state.geometryKind() != GeometryKind::scan) {
+    trails = &threadScratch<SettleTrails>();
+    trails->forget();
+  }
   for (std::size_t p = 0; p < points.size(); ++p) {
     const CandidatePoint& point = points[p];
     if (stopsScan(policy, point, bestX, bestZ)) break;
+    int extent = 0;
     for (const UsableOrientation& o : orientations) {
       const OrientedSize& size = o.size;
+      const int thisExtent = extent++;
       if (point.x + size.dx > length || point.y + size.dy > width ||
           point.z + size.dz > height) {
         continue;
@@ -133,11 +144,15 @@ std::optional<PlacementChoice> bestPlacement(const ContainerPackState& state, co
       if (kept) {
         answer = &memos.at(p).settled(geometry, container, point, size);
       } else {
-        fresh = SettleMemo::Answer{settle(geometry, container, point, size), SpaceFacts{}};
+        fresh = SettleMemo::Answer{
+            settle(geometry, container, point, size, nullptr, trails, thisExtent), SpaceFacts{}};
       }
       const std::optional<Point3>& at = answer->at;
       SpaceFacts& facts = answer->facts;
       if (!at || !passesGate(policy, *at, bestX, bestZ)) continue;
+      // The same extent settled at the same place is the same candidate:
+      // once weighed, it could only tie with the best.
+      if (trails != nullptr && !trails->firstAt(thisExtent, *at)) continue;
       // Both are pure, so their order is free: where the position alone
       // scores, a place that cannot beat the best is not tested at all.
       const bool scoredByPosition = policy != PlacementPolicy::tightest;

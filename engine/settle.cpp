@@ -3,7 +3,9 @@
 #include "engine/settle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/box_relations.h"
@@ -163,8 +165,83 @@ bool SettleRecord::takeInExactly(const Cuboid& b) {
   return changed;
 }
 
+void SettleTrails::forget() {
+  if (++generation_ == 0) {
+    // Stamps of long ago could pass for the new generation: clear them.
+    for (Slot& slot : slots_) slot.generation = 0;
+    generation_ = 1;
+  }
+  used_ = 0;
+  notedCount_ = 0;
+}
+
+std::size_t SettleTrails::find(const Place& place) const {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  std::uint64_t h = bits(place.x) * 0x9E3779B97F4A7C15ull;
+  h ^= bits(place.y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+  h ^= bits(place.z) * 0x165667B19E3779F9ull + (h >> 32);
+  h ^= static_cast<std::uint64_t>(place.extentRound) * 0x27D4EB2F165667C5ull;
+  const std::size_t mask = slots_.size() - 1;
+  for (auto at = static_cast<std::size_t>(h ^ (h >> 31)) & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.generation != generation_) return at;
+    // By the exact bits, as the rounds ahead compare exactly what they get.
+    const Place& p = slot.place;
+    if (p.extentRound == place.extentRound && bits(p.x) == bits(place.x) &&
+        bits(p.y) == bits(place.y) && bits(p.z) == bits(place.z)) {
+      return at;
+    }
+  }
+}
+
+void SettleTrails::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(std::max<std::size_t>(1024, 2 * old.size()), Slot{});
+  for (const Slot& slot : old) {
+    if (slot.generation == generation_) slots_[find(slot.place)] = slot;
+  }
+}
+
+namespace {
+// The places of a trail's rounds, and after them the settled places weighed.
+int extentRoundOf(int extent, int round) { return extent * (kSettleRounds + 1) + round; }
+}  // namespace
+
+const std::optional<Point3>* SettleTrails::endFrom(int extent, int round, double x, double y,
+                                                   double z) {
+  const Place place{x, y, z, extentRoundOf(extent, round)};
+  if (!slots_.empty()) {
+    const Slot& slot = slots_[find(place)];
+    if (slot.generation == generation_) {
+      ++endsFound_;
+      return &slot.end;
+    }
+  }
+  if (notedCount_ < kSettleRounds) noted_[notedCount_++] = place;
+  return nullptr;
+}
+
+bool SettleTrails::add(const Place& place, const std::optional<Point3>& end) {
+  if (2 * (used_ + 1) > slots_.size()) grow();
+  Slot& slot = slots_[find(place)];
+  if (slot.generation == generation_) return false;
+  slot = Slot{place, generation_, end};
+  ++used_;
+  return true;
+}
+
+void SettleTrails::ended(const std::optional<Point3>& end) {
+  for (std::size_t i = 0; i < notedCount_; ++i) add(noted_[i], end);
+  notedCount_ = 0;
+}
+
+bool SettleTrails::firstAt(int extent, const Point3& at) {
+  return add(Place{at.x, at.y, at.z, extentRoundOf(extent, kSettleRounds)}, std::nullopt);
+}
+
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
-                             const Point3& from, const OrientedSize& size, SettleRecord* record) {
+                             const Point3& from, const OrientedSize& size, SettleRecord* record,
+                             SettleTrails* trails, int extent) {
   using Kind = SettleRecord::Kind;
   const auto ask = [&](Kind kind, const Cuboid& in) {
     return record ? record->answer(geometry, kind, in) : askGeometry(geometry, kind, in);
@@ -172,7 +249,10 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   const auto dropHeight = [&](double x, double y) {
     return ask(Kind::drop, Cuboid{x, y, 0, size.dx, size.dy, 0});
   };
-  if (record) record->beginReplay();
+  if (record) {
+    record->beginReplay();
+    trails = nullptr;  // the record must hold every question
+  }
   double x = std::max(from.x, 0.0);
   double y = std::max(from.y, 0.0);
   double previousZ = std::max(from.z, 0.0);
@@ -180,6 +260,15 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   // same footprint over the same boxes, so it is not asked again.
   double z = dropHeight(x, y);
   for (int round = 0; round < kSettleRounds; ++round) {
+    // From a later round on, previousZ is z, so the place is all that
+    // the rest of the settle depends on.
+    if (trails != nullptr && round > 0) {
+      if (const std::optional<Point3>* end = trails->endFrom(extent, round, x, y, z)) {
+        const std::optional<Point3> known = *end;
+        trails->ended(known);
+        return known;
+      }
+    }
     const double newY = slideBack(y, [&](double at) {
       return ask(Kind::slideY, Cuboid{x, at, z, size.dx, size.dy, size.dz});
     });
@@ -206,12 +295,14 @@ std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   z = std::max(z, 0.0);
+  std::optional<Point3> end = Point3{x, y, z};
   if (x + size.dx > container.innerLengthMm() + kTolerance ||
       y + size.dy > container.innerWidthMm() + kTolerance ||
       z + size.dz > container.innerHeightMm() + kTolerance) {
-    return std::nullopt;
+    end = std::nullopt;
   }
-  return Point3{x, y, z};
+  if (trails != nullptr) trails->ended(end);
+  return end;
 }
 
 std::optional<Point3> settle(const ContainerPackState& state, const Point3& from,

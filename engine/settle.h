@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/orientations.h"
@@ -114,11 +115,68 @@ class SettleRecord {
   ReachHull bound_;
 };
 
+// Where the settles of a few extents in one geometry stood at the start of
+// each later round, and where they ended. From the start of a later round a
+// settle goes on from its place alone, whatever point it came from; settles
+// from many points of one scan meet there (against the same wall, on the
+// same top), so a settle reaching a place another passed through ends as
+// that one did. Valid while the geometry and the container stay as they
+// were: forget() before anything changes.
+class SettleTrails {
+ public:
+  static constexpr int kExtents = 6;
+
+  // Forgets every trail.
+  void forget();
+
+  // For settle(), at the start of a round after the first: the end of a
+  // settle of extent `extent` (0 to kExtents - 1) that started round
+  // `round` at (x, y, z), when one was seen; otherwise nothing, and the
+  // place is noted for the end of this settle.
+  const std::optional<Point3>* endFrom(int extent, int round, double x, double y, double z);
+  // For settle(): the end of the settle whose places were noted.
+  void ended(const std::optional<Point3>& end);
+
+  // For the scan that settles: true the first time a settled place of the
+  // extent is asked for, false after. A place settled again is the same
+  // candidate, so the scan has weighed it already.
+  bool firstAt(int extent, const Point3& at);
+
+  // How many settles a trail has ended since the trails were made.
+  std::size_t endsFound() const { return endsFound_; }
+
+ private:
+  struct Place {
+    double x = 0, y = 0, z = 0;
+    int extentRound = 0;
+  };
+  struct Slot {
+    Place place;
+    unsigned generation = 0;  // empty unless the trails' own
+    std::optional<Point3> end;
+  };
+  // The slot holding the place, or the empty one where it would go.
+  std::size_t find(const Place& place) const;
+  void grow();
+  // Puts the place in with its end; false when it was in already.
+  bool add(const Place& place, const std::optional<Point3>& end);
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  unsigned generation_ = 1;
+  Place noted_[kSettleRounds];
+  std::size_t notedCount_ = 0;
+  std::size_t endsFound_ = 0;
+};
+
 // Drop the extent from the point, slide it back along y then x, up to
 // kSettleRounds rounds; nothing when the settled box leaves the container.
 // With a record, the questions go through it and it holds them afterwards.
+// With trails (and no record), a settle that reaches a place of a trail
+// ends there; `extent` tells the extents of one scan apart.
 std::optional<Point3> settle(const PlacedGeometry& geometry, const ContainerSpec& container,
                              const Point3& from, const OrientedSize& size,
-                             SettleRecord* record = nullptr);
+                             SettleRecord* record = nullptr, SettleTrails* trails = nullptr,
+                             int extent = 0);
 
 }  // namespace boxvane::engine

@@ -5,6 +5,9 @@
 //   engine_fleet_trace JOB.json [bottomBackLeft|backFirst|tightest] [--fill-only]
 //                      [--first-failure]
 //
+// Each count comes with a hash of every placement so far (position, size,
+// orientation, box id), so two builds can be told to fill alike.
+//
 // The policy is the job's unless given. --fill-only stops after the first
 // container's fill. --first-failure prints, for the first container, every
 // box the fill placed, its candidate points, and where the first unit it
@@ -12,6 +15,7 @@
 // check takes it there: what shows why a fill stops early.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -29,6 +33,23 @@ namespace {
 
 using namespace boxvane;
 using SteadyClock = std::chrono::steady_clock;
+
+// Of every placement (position, size, orientation, box id, in order), to
+// tell whether two builds fill alike.
+std::uint64_t hashOf(std::span<const PlacedBox> placed) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  const auto mix = [&h](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+  };
+  for (const PlacedBox& b : placed) {
+    for (const double v : {b.x(), b.y(), b.z(), b.dx(), b.dy(), b.dz()}) mix(&v, sizeof v);
+    const int o = static_cast<int>(b.orientation());
+    mix(&o, sizeof o);
+    mix(b.boxId().data(), b.boxId().size());
+  }
+  return h;
+}
 
 double secondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -92,7 +113,8 @@ int main(int argc, char** argv) {
     const engine::UnitList aside = engine::placeUnits(state, units, job.items);
     const double fillSeconds = secondsSince(fillStart);
     const std::size_t filled = state.placedCount();
-    std::printf("container %d: fill %zu boxes in %.2f s", n, filled, fillSeconds);
+    std::printf("container %d: fill %zu boxes in %.2f s (#%016llx)", n, filled, fillSeconds,
+                static_cast<unsigned long long>(hashOf(state.placed())));
     if (n == 1 && firstFailure) {
       std::printf("\n");
       printFirstFailure(state, aside, job.items);
@@ -103,8 +125,9 @@ int main(int argc, char** argv) {
     }
     const auto passStart = SteadyClock::now();
     engine::GapFillResult result = engine::fillGaps(state, 0, aside, job.items);
-    std::printf(", pass %zu boxes in %.2f s\n", result.placed.size() - filled,
-                secondsSince(passStart));
+    std::printf(", pass %zu boxes in %.2f s (#%016llx)\n", result.placed.size() - filled,
+                secondsSince(passStart),
+                static_cast<unsigned long long>(hashOf(result.placed)));
     std::fflush(stdout);
     units = std::move(result.left);
   }

@@ -15,13 +15,16 @@
 
 #include "bench/plans/br_instances.h"
 #include "engine/block_builder.h"
+#include "engine/empty_spaces.h"
 #include "engine/fill_run.h"
 #include "engine/fill_steps.h"
+#include "engine/gap_search.h"
 #include "engine/multi_container.h"
 #include "engine/unit_order.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/leftover_checker.h"
 #include "tests/engine/plan_validator.h"
+#include "tests/engine/seeded_random.h"
 
 namespace boxvane::engine {
 namespace {
@@ -230,6 +233,73 @@ TEST(GapFill, EachContainerOfAFleetIsFullBeforeTheNext) {
       }
     }
   }
+}
+
+TEST(GapSearch, SearchesBoundedByTheEmptyRoomChooseWhatUnboundedOnesDo) {
+  // The room only rules out positions the check refuses: searches bounded
+  // by it, with their memories, choose step by step what searches without
+  // it choose, on fills with gaps under every policy, with and without
+  // support and clearance, and box sizes off the millimetre grid.
+  engine_test::Random random(20261221);
+  int placed = 0, none = 0;
+  for (int job = 0; job < 16; ++job) {
+    SCOPED_TRACE("job " + std::to_string(job));
+    const double margin = random.pick({0.0, 0.0, 3.0});
+    PackOptions::Fields f;
+    f.placementPolicy = random.pick(
+        {PlacementPolicy::backFirst, PlacementPolicy::bottomBackLeft, PlacementPolicy::tightest});
+    f.enableSupportCheck = random.chance(75);
+    f.minSupportRatio = random.pick({0.6, 0.6, 1.0, 0.3});
+    f.marginMm = margin;
+    const PackOptions options(f);
+    const ContainerSpec container =
+        makeContainer({.length = double(random.between(8, 20) * 100),
+                       .width = double(random.between(6, 12) * 100),
+                       .height = double(random.between(6, 12) * 100)});
+    std::vector<PlanItem> items;
+    for (int i = 0; i < 40; ++i) {
+      const engine_test::BoxDims dims{double(random.between(10, 50) * 10) + random.between(0, 9) / 4.0,
+                                      double(random.between(10, 50) * 10),
+                                      double(random.between(10, 40) * 10)};
+      OrientationRules rules;
+      if (random.chance(30)) {
+        rules = engine_test::onlyOrientations({OrientationId::A, OrientationId::B});
+      }
+      items.emplace_back(makeBox("t" + std::to_string(i), dims, 5, kDefaultStackClass, rules), 3);
+    }
+    // The fill takes every other line, so that gaps stay for the rest.
+    ContainerPackState state(container, options);
+    UnitList units;
+    for (std::size_t i = 0; i < items.size(); i += 2) units.append(i, 0, 3);
+    placeUnits(state, units, items);
+    double shortest = 1e18;
+    for (const PlanItem& item : items) {
+      for (const UsableOrientation& o : UsableOrientationSet(item.box(), margin)) {
+        shortest = std::min({shortest, o.size.dx, o.size.dy, o.size.dz});
+      }
+    }
+    EmptySpaces room(state.container(), state.geometry().boxes(), shortest,
+                     options.enableSupportCheck() ? options.minSupportRatio() : 0);
+    GapFinder bounded(items.size()), unbounded(items.size());
+    for (std::size_t i = 1; i < items.size(); i += 2) {
+      const BoxType& box = items[i].box();
+      for (int copy = 0; copy < 3; ++copy) {
+        const std::optional<PlacementChoice> a = bounded.best(state, i, box, &room);
+        const std::optional<PlacementChoice> b = unbounded.best(state, i, box);
+        ASSERT_EQ(a.has_value(), b.has_value()) << box.id() << " copy " << copy;
+        if (!a) {
+          ++none;
+          break;
+        }
+        EXPECT_TRUE(samePlace(a->box, b->box)) << box.id() << " copy " << copy;
+        state.store(a->box, a->supportStackClass);
+        room.carve(state.geometry().boxes().back().space);
+        ++placed;
+      }
+    }
+  }
+  EXPECT_GT(placed, 100);
+  EXPECT_GT(none, 10);
 }
 
 }  // namespace

@@ -99,5 +99,74 @@ TEST(SettleTest, EndingEarlyGivesWhatEveryRoundWouldGive) {
   EXPECT_GT(raised, 1000);
 }
 
+// Settles of a few extents from many points, sharing one set of trails: a
+// settle a trail ends must end where the rule ends it. Between scenes the
+// geometry grows and the trails are forgotten.
+TEST(SettleTest, TrailsEndEverySettleWhereTheRuleEndsIt) {
+  const ContainerSpec container = engine_test::makeContainer({3000, 2000, 2000});
+  SettleTrails trails;
+  std::size_t settles = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random r(seed);
+    const auto coordinate = [&r](int steps) {
+      return 100.0 * r.between(0, steps) + r.pick({0.0, 0.0, 0.0, 0.4, -0.4, 0.5, 0.6, -0.6});
+    };
+    auto geometry = makeScanGeometry();
+    const int boxes = r.between(5, 60);
+    for (int i = 0; i < boxes; ++i) {
+      geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
+                                       coordinate(6) + 100, coordinate(6) + 100,
+                                       coordinate(5) + 100}});
+    }
+    // Two scans of the same scene, the second after one more box.
+    for (int scan = 0; scan < 2; ++scan) {
+      if (scan == 1) {
+        geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
+                                         coordinate(6) + 100, coordinate(6) + 100,
+                                         coordinate(5) + 100}});
+      }
+      trails.forget();
+      OrientedSize sizes[SettleTrails::kExtents];
+      for (OrientedSize& size : sizes) {
+        size = {coordinate(8) + 100, coordinate(8) + 100, coordinate(6) + 100};
+      }
+      for (int i = 0; i < 300; ++i) {
+        const Point3 from{coordinate(30), coordinate(20), coordinate(18)};
+        const int extent = r.between(0, SettleTrails::kExtents - 1);
+        const OrientedSize& size = sizes[extent];
+        const auto want = settleByTheRule(*geometry, container, from, size);
+        const auto got = settle(*geometry, container, from, size, nullptr, &trails, extent);
+        ++settles;
+        ASSERT_EQ(got.has_value(), want.has_value()) << "scan " << scan << ", question " << i;
+        if (!want) continue;
+        expectSameBits("x", got->x, want->x);
+        expectSameBits("y", got->y, want->y);
+        expectSameBits("z", got->z, want->z);
+      }
+    }
+  }
+  // Settles must meet on their way often enough for the trails to matter.
+  EXPECT_GT(trails.endsFound(), settles / 20);
+}
+
+// A scan weighs each settled place of an extent once.
+TEST(SettleTest, TrailsTellASettledPlaceWeighedBefore) {
+  SettleTrails trails;
+  const Point3 a{0, 100, 0.5};
+  const Point3 b{0, 100, 0.25};
+  EXPECT_TRUE(trails.firstAt(0, a));
+  EXPECT_FALSE(trails.firstAt(0, a));
+  EXPECT_TRUE(trails.firstAt(1, a));  // another extent
+  EXPECT_TRUE(trails.firstAt(0, b));  // another place
+  EXPECT_TRUE(trails.firstAt(0, Point3{-0.0, 100, 0.5}));  // by the bits: -0 is not 0
+  trails.forget();
+  EXPECT_TRUE(trails.firstAt(0, a));
+  // Enough places to make the table grow keep every one.
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(trails.firstAt(2, Point3{double(i), 0, 0}));
+  for (int i = 0; i < 5000; ++i) EXPECT_FALSE(trails.firstAt(2, Point3{double(i), 0, 0}));
+  EXPECT_FALSE(trails.firstAt(0, a));
+}
+
 }  // namespace
 }  // namespace boxvane::engine

@@ -465,8 +465,25 @@ class OrientationWalk {
       // Where support counts, only a base over one of the new boxes there
       // has more of it than before.
       const bool anyDepth = !supported(layer);
+      // The spaces that reach this height, by their start along x; a depth
+      // has room when the furthest reach of those begun comes up to it.
+      std::size_t begun = 0;
+      double reach = -kInfinity;
+      if (rooms_ != nullptr) {
+        roomsReaching(layer.z, [&](const Cuboid& r) { return within(layer.z, r.z, r.dz, size_.dz); });
+        if (roomsAtX_.empty()) continue;
+        std::sort(roomsAtX_.begin(), roomsAtX_.end(),
+                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
+      }
       for (const double x : xs_) {
         if (x >= depthBefore) break;
+        if (rooms_ != nullptr) {
+          for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
+            const Cuboid& r = roomsAtX_[begun];
+            reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
+          }
+          if (reach < x) continue;
+        }
         const bool overNew =
             anyDepth || std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(since), boxes.end(),
                                     [&](const GeometryBox& g) {
@@ -474,7 +491,7 @@ class OrientationWalk {
                                       return rel::near(b.z + b.dz, layer.z) && x < b.x + b.dx &&
                                              x + size_.dx > b.x;
                                     });
-        if (overNew) walkY(x, layer);
+        if (overNew) walkY(x, layer, true);
       }
     }
     for (const double y : newY) {

@@ -25,14 +25,6 @@ double shortestEdge(const UnitList& left, std::span<const PlanItem> items, doubl
   return shortest;
 }
 
-// Whether the empty room could hold the box in one of the orientations the
-// search tries; when not, the search would find nothing.
-bool mayFit(const EmptySpaces& room, const BoxType& box, double marginMm) {
-  const UsableOrientationSet usable(box, marginMm);
-  return std::any_of(usable.begin(), usable.end(),
-                     [&](const UsableOrientation& o) { return room.roomFor(o.size); });
-}
-
 }  // namespace
 
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
@@ -47,8 +39,9 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   ShapeFailures shapes;
   UnitList remaining = left;
   GapFinder finder(items.size());
-  // In a container packed full most units fit nowhere: the empty room,
-  // kept up to date box by box, turns them away before the search.
+  // The empty room, kept up to date box by box, bounds each search to the
+  // depths and heights where a space could hold the box; where no space
+  // holds any orientation of a unit, the search ends before it walks.
   const PackOptions& options = state.options();
   const double marginMm = options.marginMm();
   EmptySpaces room(state.container(), state.geometry().boxes(), shortestEdge(left, items, marginMm),
@@ -63,8 +56,7 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
         if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
-            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
-            mayFit(room, box, marginMm)) {
+            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
           if (meter != nullptr) meter->checkStop();
           choice = finder.best(state, run.item, box, &room);
         }

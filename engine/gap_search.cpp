@@ -82,6 +82,7 @@ struct BlockedRange {
 struct WalkBuffers {
   std::vector<double> zs, newX, newY, newTops;
   std::vector<BlockedRange> blocked, merged, covering;
+  std::vector<Cuboid> roomsAtX, roomsByX;
 };
 
 // The placed boxes that meet the layer z .. z + dz, sorted likewise; the
@@ -332,7 +333,7 @@ class OrientationWalk {
                   const std::vector<std::size_t>& faceYFirst, WalkState& kept,
                   const std::vector<Cuboid>* rooms, GapLayers& layers, double& bestScore,
                   std::optional<PlacementChoice>& best)
-      : state_(state), layers_(layers), rooms_(rooms), box_(box), rule_(box.rules().rule(orientation.id)),
+      : state_(state), layers_(layers), rooms_(rooms), roomsAtX_(layers.buffers().roomsAtX), box_(box), rule_(box.rules().rule(orientation.id)),
         orientation_(orientation), size_(orientation.size), bestScore_(bestScore), best_(best),
         xs_(kept.xs), ys_(kept.ys), heights_(kept.heights), blocked_(layers.buffers().blocked),
         merged_(layers.buffers().merged), covering_(layers.buffers().covering),
@@ -377,9 +378,17 @@ class OrientationWalk {
       for (const double x : xs_) {
         if (x < from || x < roomFromX_) continue;
         if (x * 1e12 > bestScore_) return reached(x);
+        // The spaces that reach depth x, looked up once for all heights:
+        // the depths grow, so those begun are taken in by their start and
+        // those ended are dropped.
+        if (rooms_ != nullptr) {
+          sweepRoomsTo(x);
+          if (roomsAtX_.empty()) continue;
+        }
         for (Layer& layer : heights_) {
           if (layer.built && (!layer.usable || knownEmpty(layer, x))) continue;
-          if (walkY(x, layer)) return;
+          if (rooms_ != nullptr && !roomAtHeight(layer.z)) continue;
+          if (walkY(x, layer, true)) return;
         }
       }
       return;
@@ -437,8 +446,13 @@ class OrientationWalk {
     const auto below = [&](const Layer& layer) { return byX_ || layer.z < before; };
     for (const double x : newX) {
       if (x >= depthBefore) break;
+      if (rooms_ != nullptr) {
+        roomsReaching(x, [&](const Cuboid& r) { return within(x, r.x, r.dx, size_.dx); });
+        if (roomsAtX_.empty()) continue;
+      }
       for (Layer& layer : heights_) {
-        if (below(layer)) walkY(x, layer);
+        if (!below(layer) || (rooms_ != nullptr && !roomAtHeight(layer.z))) continue;
+        walkY(x, layer, true);
       }
     }
     for (Layer& layer : heights_) {
@@ -464,10 +478,16 @@ class OrientationWalk {
       }
     }
     for (const double y : newY) {
+      if (rooms_ != nullptr) {
+        roomsReaching(y, [&](const Cuboid& r) { return within(y, r.y, r.dy, size_.dy); });
+        if (roomsAtX_.empty()) continue;
+      }
       for (Layer& layer : heights_) {
-        if (below(layer)) walkX(y, layer, depthBefore);
+        if (!below(layer) || (rooms_ != nullptr && !roomAtHeight(layer.z))) continue;
+        walkX(y, layer, depthBefore);
       }
     }
+    sweptUntil_ = kNoSweep;  // the sweep's list is spent
   }
 
   // Every position before this outer coordinate was tried and found
@@ -557,11 +577,38 @@ class OrientationWalk {
       return within(x, r.x, r.dx, size_.dx) && within(z, r.z, r.dz, size_.dz);
     });
   }
-  bool roomAcross(double y, double z) const {
-    if (rooms_ == nullptr) return true;
-    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
-      return within(y, r.y, r.dy, size_.dy) && within(z, r.z, r.dz, size_.dz);
-    });
+  // The same at height z for the spaces found reaching the line walked.
+  bool roomAtHeight(double z) const {
+    return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
+                       [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
+  }
+  // The spaces that `reaches` takes, into roomsAtX_.
+  template <class Reaches>
+  void roomsReaching(double, Reaches reaches) {
+    roomsAtX_.clear();
+    for (const Cuboid& r : *rooms_) {
+      if (reaches(r)) roomsAtX_.push_back(r);
+    }
+    sweptUntil_ = kNoSweep;
+  }
+  // roomsAtX_ brought to the spaces that reach depth x, x at least the depth
+  // of the last call since the walk began.
+  void sweepRoomsTo(double x) {
+    std::vector<Cuboid>& byStart = buffers_.roomsByX;
+    if (sweptUntil_ == kNoSweep) {
+      if (!sorted_) {
+        byStart.assign(rooms_->begin(), rooms_->end());
+        std::sort(byStart.begin(), byStart.end(),
+                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
+        sorted_ = true;
+      }
+      roomsAtX_.clear();
+      sweptUntil_ = 0;
+    }
+    while (sweptUntil_ < byStart.size() && byStart[sweptUntil_].x - kRoomMargin <= x) {
+      roomsAtX_.push_back(byStart[sweptUntil_++]);
+    }
+    std::erase_if(roomsAtX_, [&](const Cuboid& r) { return !within(x, r.x, r.dx, size_.dx); });
   }
   static bool within(double v, double lo, double extent, double own) {
     return v >= lo - kRoomMargin && v <= lo + extent - own + kRoomMargin;
@@ -773,8 +820,9 @@ class OrientationWalk {
   }
 
   // Along y at depth x; true when a feasible position ended the walk.
-  bool walkY(double x, Layer& layer) {
-    if (!roomAt(x, layer.z)) return false;
+  bool walkY(double x, Layer& layer, bool roomSeen = false) {
+    if (layer.built && (!layer.usable || knownEmpty(layer, x))) return false;
+    if (!roomSeen && !roomAt(x, layer.z)) return false;
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (knownEmpty(layer, x)) return false;
@@ -799,7 +847,6 @@ class OrientationWalk {
 
   // Along x at width y, the depths before `before`.
   void walkX(double y, Layer& layer, double before) {
-    if (!roomAcross(y, layer.z)) return;
     if (!usable(layer)) return;
     const bool carried = supported(layer);
     if (carried && !carriedAlongY(layer, y)) return;
@@ -818,6 +865,12 @@ class OrientationWalk {
   GapLayers& layers_;
   const std::vector<Cuboid>* rooms_;  // the spaces that could hold the box; null: not known
   double roomFromX_ = -kInfinity, roomFromZ_ = -kInfinity;  // their least x and z
+  std::vector<Cuboid>& roomsAtX_;  // those that reach the line walked
+  // How many of the spaces by start the sweep of roomsAtX_ took in;
+  // kNoSweep: roomsAtX_ holds another list.
+  static constexpr std::size_t kNoSweep = static_cast<std::size_t>(-1);
+  std::size_t sweptUntil_ = kNoSweep;
+  bool sorted_ = false;  // buffers_.roomsByX holds this walk's spaces by start
   const BoxType& box_;
   const OrientationRule& rule_;
   UsableOrientation orientation_;

@@ -1,6 +1,7 @@
 #include "engine/loading_order.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/box_relations.h"
 
@@ -43,12 +44,12 @@ const BoxType* LoadingOrder::typeOf(const std::string& boxId) const {
 LoadingOrder::Counters LoadingOrder::countersBefore(const ContainerPackState& state,
                                                     std::size_t index, std::size_t position,
                                                     const std::vector<Counters>& counters) const {
-  const std::vector<PlacedBox>& placed = state.placed();
-  const Cuboid c = spaceOf(placed[index]);
+  const std::span<const GeometryBox> stored = state.geometry().boxes();
+  const Cuboid& c = stored[index].space;
   Counters result;
   for (std::size_t q = 0; q < position; ++q) {
     const std::size_t j = order_[q];
-    const Cuboid b = spaceOf(placed[j]);
+    const Cuboid& b = stored[j].space;
     if (c.z > kTolerance && rel::carries(b, c)) {
       result.stackLevel = std::max(result.stackLevel, counters[j].stackLevel + 1);
     }
@@ -76,8 +77,9 @@ void LoadingOrder::add(ContainerPackState& state, const PlacedBox& box, int supp
   // boxes it stands on and blocks win.
   std::size_t after = 0;
   std::size_t before = order_.size();
+  const std::span<const GeometryBox> stored = state.geometry().boxes();
   for (std::size_t i = 0; i < added; ++i) {
-    const Cuboid b = spaceOf(state.placed()[i]);
+    const Cuboid& b = stored[i].space;
     // What it stands on, and what it would block the way to, goes first.
     if ((space.z > kTolerance && rel::carries(b, space)) || inPathOf(space, b)) {
       after = std::max(after, position_[i] + 1);
@@ -85,7 +87,8 @@ void LoadingOrder::add(ContainerPackState& state, const PlacedBox& box, int supp
     if (inPathOf(b, space)) before = std::min(before, position_[i]);
   }
   const std::size_t at = std::max(after, before);
-  state.store(box, supportStackClass);
+  // The fill is done: no one reads the state's points again.
+  state.storeWithoutPoints(box, supportStackClass);
   order_.push_back(added);
   position_.push_back(added);
   if (at == added) return;  // last: its counters are the check's

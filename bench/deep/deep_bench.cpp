@@ -7,6 +7,11 @@
 //                      [--threads 2] [--support 1.0] [--effort N]
 //                      [--data DIR] [--dump 1]
 //
+// Tuning runs: --direct 1 runs the deep search alone with the weights
+// --waste X --space N --batch N --branch N --per-shape N --keep N
+// --triples N --reopen 0|1 (--waste and --space set the first style);
+// --styles N keeps the first N styles, --interleave N takes turns with N.
+//
 // --dump 1 also prints one line per instance: its utilisation, the boxes
 // placed and a hash of every placement (position, size, orientation, box
 // id, in plan order), so two builds can be shown to give the same loads.
@@ -77,7 +82,8 @@ Args parse(int argc, char** argv) {
     } else if (k == "--direct") {
       a.direct = v != "0";
     } else if (k == "--waste") {
-      a.weights.waste = std::stod(v);
+      if (a.weights.styles.empty()) a.weights.styles.emplace_back();
+      a.weights.styles.front().waste = std::stod(v);
     } else if (k == "--contact") {
       a.weights.contact = std::stod(v);
     } else if (k == "--batch") {
@@ -89,7 +95,14 @@ Args parse(int argc, char** argv) {
     } else if (k == "--keep") {
       a.weights.keepDivisor = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--space") {
-      a.weights.spaceRule = std::stoi(v);
+      if (a.weights.styles.empty()) a.weights.styles.emplace_back();
+      a.weights.styles.front().spaceRule = std::stoi(v);
+    } else if (k == "--styles") {
+      a.weights.styles.resize(static_cast<std::size_t>(std::stoi(v)));
+    } else if (k == "--interleave") {
+      a.weights.interleaved = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--triples") {
+      a.weights.tripleBases = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--reopen") {
       a.weights.reopen = v != "0";
     } else if (k == "--dump") {

@@ -81,89 +81,132 @@ DeepState beamSearch(const SearchContext& context, const SearchLimits& limits, W
   return beamSearch(DeepState(context), limits, pool);
 }
 
-DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
+namespace {
+
+// Keeps `state` in `best` when it is better (or `best` is empty).
+void offer(DeepState state, const SearchLimits& limits, std::optional<DeepState>& best) {
+  if (best && !state.betterThan(*best)) return;
+  best = std::move(state);
+  if (limits.onBetter) limits.onBetter(best->volume());
+}
+
+// The beam search with widths 1, 2, 4, ... from each of `roots` (the same
+// load in different styles), the roots taking turns at each width; `best`
+// is the best complete load so far, kept up to date.
+void searchInStyles(const std::vector<DeepState>& roots, const SearchLimits& limits,
+                    WorkPool& pool, std::optional<DeepState>& best) {
   std::mutex stepMutex;
   auto step = [&] {
     if (!limits.onStep) return;
     const std::lock_guard lock(stepMutex);
     limits.onStep();
   };
-  const DeepState& root = start;
-  const SearchContext& context = start.context();
-  DeepState best = completeGreedily(root, limits);
-  if (limits.onBetter) limits.onBetter(best.volume());
+  if (roots.empty()) return;
+  const SearchContext& context = roots.front().context();
+  for (const DeepState& root : roots) offer(completeGreedily(root, limits), limits, best);
   const std::size_t maxWidth =
       limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
   for (std::size_t width = 1; width <= maxWidth && !limits.timeUp(); width *= 2) {
-    const std::size_t branch =
-        std::max<std::size_t>(2, std::min(width, context.weights().branchCap));
-    std::vector<DeepState> beam{root};
-    while (!beam.empty() && !limits.timeUp()) {
-      std::vector<Child> children;
-      for (std::size_t n = 0; n < beam.size(); ++n) {
-        // A wide beam takes long to expand, one node after another: the
-        // time may run out in it.
+    for (const DeepState& root : roots) {
+      const std::size_t branch =
+          std::max<std::size_t>(2, std::min(width, context.weights().branchCap));
+      std::vector<DeepState> beam{root};
+      while (!beam.empty() && !limits.timeUp()) {
+        std::vector<Child> children;
+        for (std::size_t n = 0; n < beam.size(); ++n) {
+          // A wide beam takes long to expand, one node after another: the
+          // time may run out in it.
+          if (limits.timeUp()) break;
+          std::vector<BlockPlacement> blocks = expand(beam[n], branch);
+          if (blocks.empty() && beam[n].betterThan(*best)) {
+            *best = beam[n];
+            if (limits.onBetter) limits.onBetter(best->volume());
+          }
+          for (BlockPlacement& p : blocks) children.push_back(Child{n, std::move(p)});
+        }
+        const std::vector<std::optional<Rating>> done =
+            mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<Rating> {
+              if (limits.timeUp()) return std::nullopt;
+              const DeepState complete = completeGreedily(childOf(beam, children[i]), limits);
+              step();
+              return Rating{complete.volume(), complete.weightMoment()};
+            });
+        // The best completion, the earliest on equal ratings, is made again
+        // rather than every completion kept; under the same limits, so that
+        // it too ends with the time (with an effort it is the whole
+        // completion).
+        Rating top{best->volume(), best->weightMoment()};
+        std::optional<std::size_t> winner;
+        std::vector<std::pair<double, std::size_t>> rated;
+        for (std::size_t i = 0; i < done.size(); ++i) {
+          if (!done[i]) continue;
+          rated.emplace_back(-done[i]->volume, i);
+          if (better(*done[i], top, context.heavyLow())) {
+            top = *done[i];
+            winner = i;
+          }
+        }
+        if (winner) {
+          DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
+          if (complete.betterThan(*best)) {
+            *best = std::move(complete);
+            if (limits.onBetter) limits.onBetter(best->volume());
+          }
+        }
+        // The next beam's states are copies: not made when no step follows.
         if (limits.timeUp()) break;
-        std::vector<BlockPlacement> blocks = expand(beam[n], branch);
-        if (blocks.empty() && beam[n].betterThan(best)) {
-          best = beam[n];
-          if (limits.onBetter) limits.onBetter(best.volume());
+        std::stable_sort(rated.begin(), rated.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
+        // Children whose completions load the same volume mostly reach one load
+        // by different roads: one of them is kept, so the beam holds different
+        // loads.
+        {
+          std::vector<std::pair<double, std::size_t>> distinct;
+          for (const auto& r : rated) {
+            if (!distinct.empty() && std::fabs(distinct.back().first - r.first) <= 1) continue;
+            distinct.push_back(r);
+          }
+          rated = std::move(distinct);
         }
-        for (BlockPlacement& p : blocks) children.push_back(Child{n, std::move(p)});
+        if (rated.size() > keep) rated.resize(keep);
+        std::vector<DeepState> next;
+        next.reserve(rated.size());
+        for (const auto& r : rated) next.push_back(childOf(beam, children[r.second]));
+        beam = std::move(next);
       }
-      const std::vector<std::optional<Rating>> done =
-          mapOnPool(pool, children.size(), [&](std::size_t i) -> std::optional<Rating> {
-            if (limits.timeUp()) return std::nullopt;
-            const DeepState complete = completeGreedily(childOf(beam, children[i]), limits);
-            step();
-            return Rating{complete.volume(), complete.weightMoment()};
-          });
-      // The best completion, the earliest on equal ratings, is made again
-      // rather than every completion kept; under the same limits, so that
-      // it too ends with the time (with an effort it is the whole
-      // completion).
-      Rating top{best.volume(), best.weightMoment()};
-      std::optional<std::size_t> winner;
-      std::vector<std::pair<double, std::size_t>> rated;
-      for (std::size_t i = 0; i < done.size(); ++i) {
-        if (!done[i]) continue;
-        rated.emplace_back(-done[i]->volume, i);
-        if (better(*done[i], top, context.heavyLow())) {
-          top = *done[i];
-          winner = i;
-        }
-      }
-      if (winner) {
-        DeepState complete = completeGreedily(childOf(beam, children[*winner]), limits);
-        if (complete.betterThan(best)) {
-          best = std::move(complete);
-          if (limits.onBetter) limits.onBetter(best.volume());
-        }
-      }
-      // The next beam's states are copies: not made when no step follows.
-      if (limits.timeUp()) break;
-      std::stable_sort(rated.begin(), rated.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-      const std::size_t keep = std::max<std::size_t>(1, width / context.weights().keepDivisor);
-      // Children whose completions load the same volume mostly reach one load
-      // by different roads: one of them is kept, so the beam holds different
-      // loads.
-      {
-        std::vector<std::pair<double, std::size_t>> distinct;
-        for (const auto& r : rated) {
-          if (!distinct.empty() && std::fabs(distinct.back().first - r.first) <= 1) continue;
-          distinct.push_back(r);
-        }
-        rated = std::move(distinct);
-      }
-      if (rated.size() > keep) rated.resize(keep);
-      std::vector<DeepState> next;
-      next.reserve(rated.size());
-      for (const auto& r : rated) next.push_back(childOf(beam, children[r.second]));
-      beam = std::move(next);
     }
   }
-  return best;
+}
+
+}  // namespace
+
+DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
+  const std::vector<SearchStyle>& styles = start.context().weights().styles;
+  const std::size_t together = std::max<std::size_t>(
+      1, std::min(start.context().weights().interleaved, styles.size()));
+  auto rootIn = [&](const SearchStyle& style) {
+    DeepState root = start;
+    root.setStyle(style);
+    return root;
+  };
+  std::vector<DeepState> roots;
+  if (styles.empty()) {
+    roots.push_back(rootIn(SearchStyle{}));
+  } else {
+    for (std::size_t i = 0; i < together; ++i) roots.push_back(rootIn(styles[i]));
+  }
+  std::optional<DeepState> best;
+  searchInStyles(roots, limits, pool, best);
+  // With time left after the widest beam, the same search in the other
+  // styles, one after another: their loads differ, and the fullest of all
+  // is kept.
+  if (limits.effort == 0 && limits.watch != nullptr) {
+    for (std::size_t i = together; i < styles.size() && !limits.timeUp(); ++i) {
+      searchInStyles({rootIn(styles[i])}, limits, pool, best);
+    }
+  }
+  return *std::move(best);
 }
 
 }  // namespace boxvane::engine::deep

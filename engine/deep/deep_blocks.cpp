@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -18,6 +20,8 @@ constexpr double kFill = 0.98;
 // or large counts.
 constexpr std::size_t kMaxParts = 1500;
 constexpr std::size_t kMaxPartPairs = 2'000'000;
+// Simple blocks (the largest) that blocks of three parts are made of.
+constexpr std::size_t kMaxTripleParts = 600;
 
 bool passesDoor(const ContainerSpec& c, const PackOptions& o, const OrientedSize& s) {
   if (!o.enableDoorCheck()) return true;
@@ -31,20 +35,123 @@ int fitCount(double room, double size) {
   return n < 1 ? 0 : static_cast<int>(std::min(n, 1e6));
 }
 
-// Two simple blocks of one line share its count.
-bool countsFit(const Block& a, const Block& b, std::span<const std::int64_t> counts) {
-  if (a.itemA == b.itemA) return a.countA + b.countA <= counts[a.itemA];
-  return true;
-}
-
 // Rounded to 0.1 mm, so blocks that differ only in rounding count as one.
 long long key(double v) { return std::llround(v * 10); }
+
+// Two blocks of at most two lines together, the second beside the first
+// along `axis`, when the pair fills its bounding box well enough and the
+// rules that hold within whole rows and stacks allow it.
+struct Combiner {
+  std::span<const PlanItem> items;
+  std::span<const std::int64_t> counts;
+  const PackOptions& options;
+  double L, W, H, payload;
+
+  std::optional<Block> operator()(const std::vector<Block>& parts, std::size_t a, std::size_t b,
+                                  int axis) const {
+    const Block& p = parts[a];
+    const Block& q = parts[b];
+    // At most two lines, each within its count.
+    std::size_t lines[2] = {p.itemA, 0};
+    std::int64_t taken[2] = {p.countA, 0};
+    int n = 1;
+    auto add = [&](std::size_t item, std::int64_t count) {
+      if (count <= 0) return true;
+      for (int k = 0; k < n; ++k) {
+        if (lines[k] == item) {
+          taken[k] += count;
+          return true;
+        }
+      }
+      if (n == 2) return false;
+      lines[n] = item;
+      taken[n++] = count;
+      return true;
+    };
+    if (!add(p.itemB, p.countB) || !add(q.itemA, q.countA) || !add(q.itemB, q.countB)) {
+      return std::nullopt;
+    }
+    for (int k = 0; k < n; ++k) {
+      if (taken[k] > counts[lines[k]]) return std::nullopt;
+    }
+    const double boxVolume = p.boxVolume + q.boxVolume;
+    // The size and the fill first: they turn away most pairs, before
+    // the rules of the boxes are looked up.
+    double dx = 0, dy = 0, dz = 0;
+    if (axis == 0) {
+      dx = p.dx + q.dx;
+      dy = std::max(p.dy, q.dy);
+      dz = std::max(p.dz, q.dz);
+    } else if (axis == 1) {
+      dx = std::max(p.dx, q.dx);
+      dy = p.dy + q.dy;
+      dz = std::max(p.dz, q.dz);
+    } else {
+      // The upper part stands wholly on the lower one's flat top.
+      if (!p.flatTop || q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) {
+        return std::nullopt;
+      }
+      dx = p.dx;
+      dy = p.dy;
+      dz = p.dz + q.dz;
+    }
+    if (dx > L + kTolerance || dy > W + kTolerance || dz > H + kTolerance) return std::nullopt;
+    if (boxVolume < kFill * dx * dy * dz) return std::nullopt;
+    const double weightKg = p.weightKg + q.weightKg;
+    if (payload > 0 && weightKg > payload + kTolerance) return std::nullopt;
+    // Rows and stacks of one box type running on through both parts; the
+    // box-by-box test decides for the parts that are general blocks.
+    if (p.simple && q.simple) {
+      const BoxType& upper = items[q.itemA].box();
+      const OrientationRule& rule = upper.rules().rule(q.orientation);
+      if (axis == 0) {
+        if (p.nx + q.nx > rule.maxPlaceDeep) return std::nullopt;
+      } else if (axis == 1) {
+        if (p.ny + q.ny > rule.maxPlaceHorz) return std::nullopt;
+      } else {
+        if (p.nz + q.nz > rule.maxPlaceVert) return std::nullopt;
+        if (options.enableStackClassCheck() &&
+            supportClassOf(items[p.itemA].box(), p.orientation) < upper.stackClass()) {
+          return std::nullopt;
+        }
+      }
+    }
+    Block g;
+    g.simple = false;
+    g.first = a;
+    g.second = b;
+    g.axis = axis;
+    g.dx = dx;
+    g.dy = dy;
+    g.dz = dz;
+    g.boxVolume = boxVolume;
+    g.weightKg = weightKg;
+    g.baseArea = p.baseArea + (axis == 2 ? 0.0 : q.baseArea);
+    if (axis == 2) {
+      g.flatTop = q.flatTop && q.dx >= p.dx - kTolerance && q.dy >= p.dy - kTolerance;
+    } else {
+      const bool sameDepth = std::fabs((axis == 0 ? p.dy - q.dy : p.dx - q.dx)) <= kTolerance;
+      g.flatTop = p.flatTop && q.flatTop && sameDepth && std::fabs(p.dz - q.dz) <= kTolerance;
+    }
+    if (n == 1) {
+      g.itemA = lines[0];
+      g.countA = taken[0];
+    } else {
+      const int lo = lines[0] < lines[1] ? 0 : 1;
+      g.itemA = lines[lo];
+      g.countA = taken[lo];
+      g.itemB = lines[1 - lo];
+      g.countB = taken[1 - lo];
+    }
+    return g;
+  }
+};
 
 }  // namespace
 
 BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> items,
                    std::span<const std::int64_t> counts, const PackOptions& options,
-                   std::size_t limit) {
+                   std::size_t limit, std::size_t tripleBases) {
   const double L = container.innerLengthMm(), W = container.innerWidthMm(),
                H = container.innerHeightMm();
   const double payload = options.enableWeightCheck() ? container.maxPayloadKg() : 0;
@@ -101,93 +208,67 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   if (rows.size() + solids.size() > limit) {
     solids.resize(limit > rows.size() ? limit - rows.size() : 0);
   }
-  simple_ = rows;
-  simple_.insert(simple_.end(), solids.begin(), solids.end());
-  std::stable_sort(simple_.begin(), simple_.end(), byVolume);
+  parts_ = rows;
+  parts_.insert(parts_.end(), solids.begin(), solids.end());
+  std::stable_sort(parts_.begin(), parts_.end(), byVolume);
+  for (Block& b : parts_) b.baseArea = b.dx * b.dy;
+  const std::size_t simpleCount = parts_.size();
 
   // General blocks of two simple ones, the largest parts first.
   std::vector<Block> general;
   std::set<std::tuple<long long, long long, long long, std::size_t, std::int64_t, std::size_t,
-                      std::int64_t>>
+                      std::int64_t, std::size_t, std::int64_t, std::size_t, std::int64_t>>
       shapes;
+  const Combiner combine{items, counts, options, L, W, H, payload};
+  auto offer = [&](std::size_t a, std::size_t b, int axis) {
+    const std::optional<Block> g = combine(parts_, a, b, axis);
+    if (!g) return;
+    const Block& p = parts_[a];
+    // The same shape and counts in another arrangement (which line is
+    // below, or nearer the back) is another block.
+    if (!shapes.emplace(key(g->dx), key(g->dy), key(g->dz), p.itemA, p.countA, p.itemB,
+                        p.countB, g->itemA, g->countA, g->itemB, g->countB)
+             .second) {
+      return;
+    }
+    general.push_back(*g);
+  };
   std::size_t pairs = 0;
   const std::size_t generalLimit = limit / 2;
-  const std::size_t parts = std::min(simple_.size(), kMaxParts);
+  const std::size_t parts = std::min(simpleCount, kMaxParts);
   for (std::size_t a = 0; a < parts && pairs < kMaxPartPairs; ++a) {
-    const Block& p = simple_[a];
     for (std::size_t b = 0; b < parts && pairs < kMaxPartPairs; ++b) {
       ++pairs;
-      const Block& q = simple_[b];
-      if (!countsFit(p, q, counts)) continue;
-      const double boxVolume = p.boxVolume + q.boxVolume;
-      for (int axis = 0; axis < 3; ++axis) {
-        // The size and the fill first: they turn away most pairs, before
-        // the rules of the boxes are looked up.
-        double dx = 0, dy = 0, dz = 0;
-        if (axis == 0) {
-          dx = p.dx + q.dx;
-          dy = std::max(p.dy, q.dy);
-          dz = std::max(p.dz, q.dz);
-        } else if (axis == 1) {
-          dx = std::max(p.dx, q.dx);
-          dy = p.dy + q.dy;
-          dz = std::max(p.dz, q.dz);
-        } else {
-          // The upper part stands wholly on the lower one's flat top.
-          if (q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) continue;
-          dx = p.dx;
-          dy = p.dy;
-          dz = p.dz + q.dz;
-        }
-        if (dx > L + kTolerance || dy > W + kTolerance || dz > H + kTolerance) continue;
-        if (boxVolume < kFill * dx * dy * dz) continue;
-        const BoxType& upper = items[q.itemA].box();
-        const OrientationRule& rule = upper.rules().rule(q.orientation);
-        if (axis == 0) {
-          // Rows of touching boxes run on through both parts.
-          if (p.nx + q.nx > rule.maxPlaceDeep) continue;
-        } else if (axis == 1) {
-          if (p.ny + q.ny > rule.maxPlaceHorz) continue;
-        } else {
-          if (p.nz + q.nz > rule.maxPlaceVert) continue;
-          if (options.enableStackClassCheck() &&
-              supportClassOf(items[p.itemA].box(), p.orientation) < upper.stackClass()) {
-            continue;
-          }
-        }
-        Block g;
-        g.simple = false;
-        g.first = a;
-        g.second = b;
-        g.axis = axis;
-        g.dx = dx;
-        g.dy = dy;
-        g.dz = dz;
-        g.boxVolume = boxVolume;
-        g.weightKg = p.weightKg + q.weightKg;
-        if (payload > 0 && g.weightKg > payload + kTolerance) continue;
-        if (p.itemA == q.itemA) {
-          g.itemA = p.itemA;
-          g.countA = p.countA + q.countA;
-        } else {
-          g.itemA = std::min(p.itemA, q.itemA);
-          g.itemB = std::max(p.itemA, q.itemA);
-          g.countA = p.itemA < q.itemA ? p.countA : q.countA;
-          g.countB = p.itemA < q.itemA ? q.countA : p.countA;
-        }
-        // The same shape and counts in another arrangement (which line is
-        // below, or nearer the back) is another block.
-        if (!shapes.emplace(key(g.dx), key(g.dy), key(g.dz), p.itemA, p.countA, q.itemA, q.countA)
-                 .second) {
-          continue;
-        }
-        general.push_back(g);
-      }
+      for (int axis = 0; axis < 3; ++axis) offer(a, b, axis);
     }
     if (general.size() >= generalLimit) break;
   }
-  blocks_ = simple_;
-  blocks_.insert(blocks_.end(), general.begin(), general.end());
+  // Then a general block of two and a simple one, either first: three
+  // boxes or stacks across the width or up the height where two parts
+  // leave a strip no line fills.
+  const std::size_t pairBlocks = general.size();
+  parts_.insert(parts_.end(), general.begin(), general.end());
+  std::vector<std::size_t> byFill(pairBlocks);
+  std::iota(byFill.begin(), byFill.end(), simpleCount);
+  std::stable_sort(byFill.begin(), byFill.end(), [&](std::size_t x, std::size_t y) {
+    return parts_[x].boxVolume > parts_[y].boxVolume;
+  });
+  if (byFill.size() > tripleBases) byFill.resize(tripleBases);
+  const std::size_t tripleLimit = general.size() + limit / 4;
+  const std::size_t singles = std::min(simpleCount, kMaxTripleParts);
+  pairs = 0;
+  for (std::size_t g : byFill) {
+    if (general.size() >= tripleLimit || pairs >= kMaxPartPairs) break;
+    for (std::size_t b = 0; b < singles && general.size() < tripleLimit; ++b) {
+      ++pairs;
+      for (int axis = 0; axis < 3; ++axis) {
+        offer(g, b, axis);
+        offer(b, g, axis);
+      }
+    }
+  }
+  parts_.insert(parts_.end(), general.begin() + static_cast<long>(pairBlocks), general.end());
+  blocks_ = parts_;
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
   extents_.reserve(blocks_.size());
   shapes_.reserve(blocks_.size());
@@ -221,8 +302,19 @@ std::size_t BlockSet::firstNotAbove(double volume) const {
   return static_cast<std::size_t>(at - blocks_.begin());
 }
 
-void BlockSet::appendSimpleBoxes(const Block& block, const Point3& corner,
-                                 std::vector<BlockBox>& out) const {
+void BlockSet::appendBoxes(const Block& block, const Point3& corner,
+                           std::vector<BlockBox>& out) const {
+  if (!block.simple) {
+    const Block& p = parts_[block.first];
+    const Block& q = parts_[block.second];
+    appendBoxes(p, corner, out);
+    Point3 next = corner;
+    if (block.axis == 0) next.x += p.dx;
+    if (block.axis == 1) next.y += p.dy;
+    if (block.axis == 2) next.z += p.dz;
+    appendBoxes(q, next, out);
+    return;
+  }
   for (int ix = 0; ix < block.nx; ++ix) {
     for (int iy = 0; iy < block.ny; ++iy) {
       for (int iz = 0; iz < block.nz; ++iz) {
@@ -238,18 +330,7 @@ void BlockSet::appendSimpleBoxes(const Block& block, const Point3& corner,
 void BlockSet::boxesOf(const Block& block, const Point3& corner,
                        std::vector<BlockBox>& out) const {
   out.clear();
-  if (block.simple) {
-    appendSimpleBoxes(block, corner, out);
-    return;
-  }
-  const Block& p = simple_[block.first];
-  const Block& q = simple_[block.second];
-  appendSimpleBoxes(p, corner, out);
-  Point3 next = corner;
-  if (block.axis == 0) next.x += p.dx;
-  if (block.axis == 1) next.y += p.dy;
-  if (block.axis == 2) next.z += p.dz;
-  appendSimpleBoxes(q, next, out);
+  appendBoxes(block, corner, out);
 }
 
 }  // namespace boxvane::engine::deep

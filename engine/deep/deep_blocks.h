@@ -1,9 +1,10 @@
 #pragma once
 // The blocks the deep search lays: simple blocks (nx x ny x nz boxes of one
-// cargo line in one orientation) and general blocks (two simple blocks side
-// by side or stacked, filling their bounding box at least 98 %). A block is
-// a shape and a count of boxes; its boxes are made on demand, in an order in
-// which each box stands on boxes made before it.
+// cargo line in one orientation) and general blocks (two blocks side by side
+// or stacked, filling their bounding box at least 98 %: two simple blocks,
+// or a general block of two and a simple one, which gives cross-sections of
+// three parts). A block is a shape and a count of boxes; its boxes are made
+// on demand, in an order in which each box stands on boxes made before it.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,10 +41,15 @@ struct Block {
   OrientationId orientation = OrientationId::A;
   Cuboid box{};
   int nx = 1, ny = 1, nz = 1;
-  // General: the simple blocks `first` and `second`, the second beside the
-  // first along `axis` (0 x, 1 y, 2 z: on top).
+  // General: the parts `first` and `second` (BlockSet::part), the second
+  // beside the first along `axis` (0 x, 1 y, 2 z: on top).
   std::size_t first = 0, second = 0;
   int axis = 0;
+  // The floor area of the boxes on the block's floor.
+  double baseArea = 0;
+  // Boxes cover the whole top of the bounding box at its height, so a block
+  // may stand on it.
+  bool flatTop = true;
 
   std::int64_t boxCount() const { return countA + countB; }
 };
@@ -55,9 +61,11 @@ class BlockSet {
   // neighbours: usable orientations, the door, the vertical and row limits
   // within the block, the stack-class rule between the block's own boxes.
   // At most `limit` blocks, the largest kept.
+  // General blocks of three parts are made from the `tripleBases` largest
+  // general blocks of two (none with 0).
   BlockSet(const ContainerSpec& container, std::span<const PlanItem> items,
            std::span<const std::int64_t> counts, const PackOptions& options,
-           std::size_t limit = 12000);
+           std::size_t limit = 12000, std::size_t tripleBases = 600);
 
   // By box volume, largest first (the generation order on ties).
   const std::vector<Block>& blocks() const { return blocks_; }
@@ -89,13 +97,14 @@ class BlockSet {
   std::span<const ItemUse> usesOf(std::size_t item) const { return uses_[item]; }
   // The first block not larger in box volume than `volume`.
   std::size_t firstNotAbove(double volume) const;
-  // A simple block that general blocks are made of.
-  const Block& part(std::size_t index) const { return simple_[index]; }
+  // A block that general blocks are made of.
+  const Block& part(std::size_t index) const { return parts_[index]; }
 
  private:
-  void appendSimpleBoxes(const Block& block, const Point3& corner,
-                         std::vector<BlockBox>& out) const;
-  std::vector<Block> simple_;  // the parts of general blocks
+  void appendBoxes(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
+  // The simple blocks, then the general blocks of two simple ones: the
+  // parts of general blocks, by index.
+  std::vector<Block> parts_;
   std::vector<Block> blocks_;
   std::vector<Extent> extents_;
   std::vector<Shape> shapes_;

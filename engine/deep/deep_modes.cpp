@@ -318,25 +318,28 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   return PackingPlan(std::move(fields));
 }
 
+// Told the cost of a type's level-3 fleet (none when it was cut before a
+// trial ended), gives the deadline of the type's deep fleet.
+using DeepUntil = std::function<std::int64_t(const std::optional<FreightCost>& level3)>;
+
 // The cheaper of a type's level-3 fleet (searched for a fifth of the time
 // until `until` by the level-3 budget rule, and never past `level3Until`)
-// and its deep fleet for the rest of the time until `until`; the deep one is kept only when
+// and its deep fleet for the rest of the time until `until` (or the
+// deadline `deepUntil` gives); the deep one is kept only when
 // it is cheaper, or as cheap with a better plan score, so no fleet costs
 // more than level 3's. With `enoughAtFewest` the deep fleet is not searched
 // when the level-3 fleet already takes everything in the fewest containers
 // the cargo can need. When the deadline cut the level-3 fleet short before
 // any of its trials ended, the deep fleet alone.
 //
-// The deep fleet ends once it can no longer ship for less than the type's
-// level-3 fleet (which is kept then in any case), and, under the time limit,
-// once it can no longer ship for less than `cheapestKnown`, the cheapest
-// fleet that takes everything found so far: the answer is no dearer than
-// that one, and the time goes to the pieces that can still beat it.
+// The deep fleet ends once it can no longer ship for as little as the
+// type's level-3 fleet, which is kept then in any case. (It goes on while
+// it cannot beat the cheapest fleet of another type: its first containers
+// may still be the start of a mixed fleet that does.)
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
                          std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
-                         WorkPool& pool, bool enoughAtFewest,
-                         const std::optional<FreightCost>& cheapestKnown = std::nullopt) {
+                         WorkPool& pool, bool enoughAtFewest, const DeepUntil& deepUntil = {}) {
   reporter.startType(container);
   Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
   if (time.effort() == 0) {
@@ -359,11 +362,11 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
     level3Cost = cost;
   }
   const Hopeless hopeless = [&](const FreightCost& least) {
-    if (level3Cost && clearlyCheaper(*level3Cost, least)) return true;
-    return time.effort() == 0 && cheapestKnown && !clearlyCheaper(least, *cheapestKnown);
+    return level3Cost && clearlyCheaper(*level3Cost, least);
   };
-  PackingPlan deep =
-      deepFleet(container, items, options, time, until, reporter, geometry, pool, hopeless);
+  const std::int64_t deepUntilMs = deepUntil ? deepUntil(level3Cost) : until;
+  PackingPlan deep = deepFleet(container, items, options, time, deepUntilMs, reporter, geometry,
+                               pool, hopeless);
   const FreightCost deepCost = freightCost(deep, container);
   if (!level3) return FleetCandidate{deepCost, std::move(deep), &container};
   const FreightCost cost = *level3Cost;
@@ -412,10 +415,11 @@ std::vector<std::size_t> likelyCheapestFirst(std::span<const ContainerSpec> cand
 // ends for good only at twice its type's share of the time left (at most
 // 60 %), and while no fleet that takes everything is known and other types
 // are to come at 85 % of it, so that the first incumbent is not lost to a
-// cut. The rest of the piece goes
-// to its deep fleet, which under the time limit is not begun, or ends, once
-// it cannot ship for less than the cheapest fleet known; its unused time
-// goes on to the pieces after it.
+// cut. Then its deep fleet gets an equal share of the time left among
+// itself, the later types that may still ship for less on their own than
+// the cheapest fleet known, and the mixed fleets; the other later types'
+// deep fleets (a mixed fleet may yet start from one) and everything else
+// get the time that is not used: it goes on to the pieces after it.
 PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
                            const TimeShare& time, StepReporter& reporter,
@@ -435,9 +439,24 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                                    ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
                                    : kFirstFleetMostShare;
     const std::int64_t level3Until = time.partOfRest(time.endMs(), level3Share);
+    // The deep fleet shares the time left with the later types that may
+    // still ship for less on their own than the cheapest fleet known, and
+    // the mixed fleets.
+    const DeepUntil deepUntil = [&](const std::optional<FreightCost>& level3) {
+      std::optional<FreightCost> known = cheapest;
+      if (level3 && !level3->leavesCargo() && (!known || *level3 < *known)) known = level3;
+      std::int64_t deepPieces = 1 + static_cast<std::int64_t>(mixedPieces);
+      for (std::size_t later = k + 1; later < order.size(); ++later) {
+        if (!known || clearlyCheaper(leastFleetCost(candidates[order[later]], items, options, 0),
+                                     *known)) {
+          ++deepPieces;
+        }
+      }
+      return time.deadline(time.endMs(), deepPieces);
+    };
     try {
       byType[i] = typeFleet(candidates[i], items, options, time, until, level3Until, reporter,
-                            geometry, pool, /*enoughAtFewest=*/false, cheapest);
+                            geometry, pool, /*enoughAtFewest=*/false, deepUntil);
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }

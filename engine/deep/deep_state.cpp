@@ -32,6 +32,7 @@ Cuboid containerBox(const ContainerSpec& c) {
 
 DeepState::DeepState(const SearchContext& context)
     : context_(&context),
+      style_(context.weights().style()),
       spaces_(containerBox(context.container())),
       remaining_(context.counts()),
       countsFit_(context.blocks().fitIndex().all()),
@@ -109,7 +110,7 @@ double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   const double uy = b.dy + context_->usableLength(1, s.dy - b.dy);
   const double uz = b.dz + context_->usableLength(2, s.dz - b.dz);
   const double waste = s.dx * s.dy * s.dz - ux * uy * uz;
-  return b.boxVolume - context_->weights().waste * std::max(waste, 0.0);
+  return b.boxVolume - style_.waste * std::max(waste, 0.0);
 }
 
 // A quick necessary condition before the box-by-box test: the boxes the
@@ -118,13 +119,7 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
   const PackOptions& o = context_->options();
   if (corner.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return true;
   const Cuboid base{corner.x, corner.y, corner.z, b.dx, b.dy, b.dz};
-  double baseArea = b.dx * b.dy;
-  if (!b.simple) {
-    const Block& p = context_->blocks().part(b.first);
-    const Block& q = context_->blocks().part(b.second);
-    baseArea = p.dx * p.dy + (b.axis == 2 ? 0.0 : q.dx * q.dy);
-  }
-  const double needed = o.minSupportRatio() * baseArea * 0.999 - 1e-6;
+  const double needed = o.minSupportRatio() * b.baseArea * 0.999 - 1e-6;
   // Whatever carries the base carries the space's floor (see supportBound):
   // a base that needs more than is there cannot have it.
   if (memo != nullptr && memo->bound() < needed) return false;
@@ -158,7 +153,8 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
                      SupportMemo* memo) const {
   const Block& block = context_->blocks().blocks()[index];
   if (!supportedEnough(block, corner, memo)) return false;
-  std::vector<BlockBox> boxes;
+  // A buffer of the thread: a test allocates nothing for the block's boxes.
+  std::vector<BlockBox>& boxes = threadScratch<std::vector<BlockBox>, DeepState>();
   context_->blocks().boxesOf(block, corner, boxes);
   const PackOptions& o = context_->options();
   const ContainerSpec& c = context_->container();
@@ -200,15 +196,17 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
       level = s.count > 0 ? s.maxStackLevel + 1 : 0;
     }
     if (level >= rule.maxPlaceVert) return false;
-    int deep = -1, horz = -1;
-    rowIndexesAround(cb, deep, horz);
-    for (const DeepBox& d : out.boxes) {
-      if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
-      if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);
+    int deep = 0, horz = 0;
+    if (context_->rowsLimited()) {
+      rowIndexesAround(cb, deep, horz);
+      for (const DeepBox& d : out.boxes) {
+        if (relations::touchesBehind(d.box.space, cb)) deep = std::max(deep, d.box.deepIndex);
+        if (relations::touchesBeside(d.box.space, cb)) horz = std::max(horz, d.box.horzIndex);
+      }
+      ++deep;
+      ++horz;
+      if (deep >= rule.maxPlaceDeep || horz >= rule.maxPlaceHorz) return false;
     }
-    ++deep;
-    ++horz;
-    if (deep >= rule.maxPlaceDeep || horz >= rule.maxPlaceHorz) return false;
     out.boxes.push_back(DeepBox{GeometryBox{cb, level, deep, horz, rule.supportStackClass},
                                 bb.item, bb.orientation});
   }
@@ -308,10 +306,12 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       if (mayTake(next, space, bounds)) batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);
+    // One placement serves the tests that fail.
+    BlockPlacement p;
     for (const auto& [score, index] : batch) {
-      BlockPlacement p;
       if (test(index, cornerFor(space, blocks[index]), p, &memo)) {
         found.push_back(std::move(p));
+        p = BlockPlacement{};
         if (found.size() >= wanted) break;
       }
     }

@@ -69,9 +69,12 @@ class DeepState {
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
   std::size_t chooseSpace() const {
-    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(),
-                     context_->weights().spaceRule);
+    return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(), style_.spaceRule);
   }
+  // The style this state and the states grown from it rate blocks and pick
+  // spaces in; the context's weights' until set.
+  const SearchStyle& style() const { return style_; }
+  void setStyle(const SearchStyle& style) { style_ = style; }
 
   // The corner of `space` at which a block of this size goes: the far end,
   // the floor, and the side nearer a side wall.
@@ -132,6 +135,7 @@ class DeepState {
   void ruleOutBlocksOf(std::size_t item);
 
   const SearchContext* context_;
+  SearchStyle style_;
   std::vector<DeepBox> placed_;
   // The spaces worked out afresh from the first `boxes` boxes placed, before
   // the thin ones are dropped, for the smallest edge `edge`: kept up with

@@ -34,6 +34,8 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
   std::vector<BlockPlacement> found;
   SupportMemo& memo = threadScratch<SupportMemo>();
   memo.begin(supportBound(space));
+  // One placement serves the tests that fail.
+  BlockPlacement p;
   for (const auto& [score, index] : rated) {
     const Block& b = blocks[index];
     // With heavyFirst the arrangement counts too: which line goes below.
@@ -43,10 +45,10 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
                     ordered ? b.axis : -1, std::llround(b.dy), std::llround(b.dz)};
     std::size_t& n = taken[face];
     if (n >= perShape) continue;
-    BlockPlacement p;
     if (!test(index, cornerFor(space, b), p, &memo)) continue;
     ++n;
     found.push_back(std::move(p));
+    p = BlockPlacement{};
     if (found.size() >= wanted) break;
   }
   return found;

@@ -42,13 +42,15 @@ SearchContext::SearchContext(ContainerSpec container, std::span<const PlanItem> 
       items_(items.begin(), items.end()),
       counts_(std::move(counts)),
       options_(std::move(options)),
-      blocks_(container_, items_, counts_, options_),
+      blocks_(container_, items_, counts_, options_, 12000, weights.tripleBases),
       weights_(weights) {
   std::array<std::vector<int>, 3> lengths;
   minEdge_.assign(items_.size(), std::numeric_limits<double>::infinity());
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (counts_[i] <= 0) continue;
     for (const UsableOrientation& u : UsableOrientationSet(items_[i].box(), options_.marginMm())) {
+      const OrientationRule& rule = items_[i].box().rules().rule(u.id);
+      if (rule.maxPlaceDeep != kNoLimit || rule.maxPlaceHorz != kNoLimit) rowsLimited_ = true;
       const double edges[3] = {u.size.dx, u.size.dy, u.size.dz};
       for (int a = 0; a < 3; ++a) {
         // Rounded up, so a run of them never seems to fit where it does not.
@@ -74,14 +76,6 @@ SearchContext::SearchContext(ContainerSpec container, std::span<const PlanItem> 
   reach_[0] = reachTable(container_.innerLengthMm(), lengths[0]);
   reach_[1] = reachTable(container_.innerWidthMm(), lengths[1]);
   reach_[2] = reachTable(container_.innerHeightMm(), lengths[2]);
-}
-
-double SearchContext::usableLength(int axis, double room) const {
-  const auto& table = reach_[static_cast<std::size_t>(axis)];
-  if (table.empty() || !(room > 0)) return 0;
-  const auto r = static_cast<std::size_t>(
-      std::clamp(std::floor(room + kTolerance), 0.0, static_cast<double>(table.size() - 1)));
-  return std::min(room, static_cast<double>(table[r]));
 }
 
 }  // namespace boxvane::engine::deep

@@ -3,6 +3,7 @@
 // the container, the cargo lines with how many of each may go in, the
 // options, the blocks, and the tables of the evaluation.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,17 +11,27 @@
 #include <vector>
 
 #include "engine/deep/deep_blocks.h"
+#include "engine/geometry.h"
 #include "model/container_spec.h"
 #include "model/pack_options.h"
 #include "model/plan_item.h"
 
 namespace boxvane::engine::deep {
 
+// How a search rates blocks and picks spaces: the weight of the space a
+// block leaves too narrow for the boxes left, and the space rule (see
+// EvaluationWeights). Loads grown in other styles differ, and the best of
+// them is fuller than any one style's.
+struct SearchStyle {
+  double waste = 0.6;
+  int spaceRule = 1;
+  bool operator==(const SearchStyle&) const = default;
+};
+
 // Weights of the block evaluation: box volume, minus the space the block
 // leaves too narrow for the boxes left, plus the faces it lays against walls
 // and boxes.
 struct EvaluationWeights {
-  double waste = 0.3;
   double contact = 0.0;
   // Blocks evaluated at once in a space, largest first.
   std::size_t batch = 48;
@@ -33,11 +44,20 @@ struct EvaluationWeights {
   // The beam keeps width / keepDivisor nodes (at least 1), each with up to
   // width children.
   std::size_t keepDivisor = 4;
-  // How the next space is picked: 0 nearest the far end, then the floor,
-  // then a side wall; 1 by the sum of those three distances.
-  int spaceRule = 0;
+  // The styles of the search (a space rule 0 picks the space nearest the
+  // far end, then the floor, then a side wall; 1 by the sum of those three
+  // distances). The first `interleaved` take turns at each beam width; the
+  // rest, once the widest beam is done with time left (never with an
+  // effort), each search from the start in turn.
+  std::vector<SearchStyle> styles{{0.6, 1}, {0.3, 1}, {0.3, 0}, {0.6, 0}, {0.1, 1}};
+  std::size_t interleaved = 2;
+  SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
   bool reopen = true;
+  // General blocks of three parts: made from this many of the largest
+  // general blocks of two (see BlockSet); none by default, as on BR1-7 they
+  // loaded no more at a fixed effort and made the block scan longer.
+  std::size_t tripleBases = 0;
 };
 
 class SearchContext {
@@ -56,7 +76,17 @@ class SearchContext {
 
   // The longest run of box edges (in the orientations allowed along that
   // axis) that fits in `room` millimetres along axis 0 (x), 1 (y), 2 (z).
-  double usableLength(int axis, double room) const;
+  double usableLength(int axis, double room) const {
+    // Inline: the evaluation of every block that fits a space asks it
+    // three times. The table's index is the whole millimetres of the room,
+    // at most its last.
+    const std::vector<std::int32_t>& table = reach_[static_cast<std::size_t>(axis)];
+    if (table.empty() || !(room > 0)) return 0;
+    const double r = room + kTolerance;
+    const std::size_t last = table.size() - 1;
+    const std::size_t at = r >= static_cast<double>(last) ? last : static_cast<std::size_t>(r);
+    return std::min(room, static_cast<double>(table[at]));
+  }
   // The class a line's boxes load in: with priorities, the line's priority
   // (higher classes load first, each before the next is offered); 0 for
   // every line otherwise.
@@ -68,6 +98,11 @@ class SearchContext {
   bool heavyLow() const { return heavyLow_; }
   // The shortest edge of any orientation of the line's boxes.
   double minEdge(std::size_t item) const { return minEdge_[item]; }
+  // Whether a usable orientation of a line offered limits the boxes in a
+  // row along the depth or across: without such a limit the row indexes
+  // decide nothing in the search (the loads' records get them when they
+  // are checked again).
+  bool rowsLimited() const { return rowsLimited_; }
 
  private:
   ContainerSpec container_;
@@ -81,6 +116,7 @@ class SearchContext {
   std::vector<int> classes_;
   std::vector<int> classOrder_;
   bool heavyLow_ = false;
+  bool rowsLimited_ = false;
 };
 
 }  // namespace boxvane::engine::deep

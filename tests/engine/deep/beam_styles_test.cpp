@@ -1,0 +1,71 @@
+// The beam search in several styles taking turns: the load it keeps is at
+// least as full as each style's own search finds alone, and the same on
+// every run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/deep/beam_search.h"
+#include "engine/work_pool.h"
+#include "tests/engine/fill_test_support.h"
+
+namespace boxvane::engine::deep {
+namespace {
+
+using engine_test::makeBox;
+using engine_test::makeContainer;
+
+PackOptions fullSupport() {
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = 1.0;
+  return PackOptions(f);
+}
+
+// Three lines in a sea container, more than it holds: the styles' loads
+// differ.
+struct Job {
+  ContainerSpec container = makeContainer({.length = 5870, .width = 2330, .height = 2200});
+  std::vector<PlanItem> items{PlanItem(makeBox("a", {497, 810, 273}), 120),
+                              PlanItem(makeBox("b", {1024, 437, 251}), 100),
+                              PlanItem(makeBox("c", {921, 815, 550}), 120)};
+  std::vector<std::int64_t> counts{120, 100, 120};
+};
+
+double volumeIn(const Job& job, std::vector<SearchStyle> styles, std::size_t together) {
+  EvaluationWeights weights;
+  weights.styles = std::move(styles);
+  weights.interleaved = together;
+  const SearchContext context(job.container, job.items, job.counts, fullSupport(), weights);
+  WorkPool pool(2);
+  return beamSearch(context, SearchLimits{.effort = 3}, pool).volume();
+}
+
+TEST(BeamStyles, TakingTurnsKeepsTheFullestLoadOfEveryStyle) {
+  const Job job;
+  // The first style is not the best here, so the others must have run.
+  const std::vector<SearchStyle> styles{{0.3, 0}, {0.1, 1}, {0.6, 1}};
+  double fullestAlone = 0, leastAlone = 1e300;
+  for (const SearchStyle& style : styles) {
+    const double alone = volumeIn(job, {style}, 1);
+    EXPECT_GT(alone, 0);
+    fullestAlone = std::max(fullestAlone, alone);
+    leastAlone = std::min(leastAlone, alone);
+  }
+  ASSERT_GT(fullestAlone, leastAlone + 1) << "the fixture should make the styles' loads differ";
+  const double together = volumeIn(job, styles, styles.size());
+  EXPECT_GT(fullestAlone, volumeIn(job, {styles.front()}, 1) + 1);
+  EXPECT_GE(together, fullestAlone - 1);
+  EXPECT_EQ(volumeIn(job, styles, styles.size()), together);
+  // The styles past `interleaved` run only with time left, never with an
+  // effort: with one taking turns, the result is the first style's alone.
+  EXPECT_EQ(volumeIn(job, styles, 1), volumeIn(job, {styles.front()}, 1));
+}
+
+}  // namespace
+}  // namespace boxvane::engine::deep

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/nearest_whole.h"
 #include "engine/orientations.h"
 #include "engine/placement.h"
 #include "engine/shape_failures.h"
@@ -73,6 +79,72 @@ class ShapeCounts {
   std::unordered_map<Key, std::int64_t, Hash> counts_;
 };
 
+// When the fill last failed to place a box of each set of tried extents.
+// A try asks of the box only the extents of its orientations (the first of
+// each in whole millimetres) with their rules' limits, its stack class, its
+// load volume and whether its weight would overload the container; and a
+// try that places nothing tries every extent at every point. So a box of
+// another line, or the same carton turned, with all of these alike, fails
+// too while the state holds as many boxes. Distinct cargo lines often come
+// in the same carton.
+class TriedExtentFailures {
+ public:
+  // Nothing when a box's orientations would be picked differently in whole
+  // millimetres from another's with the same extents: then none is alike.
+  static std::optional<std::string> keyOf(const ContainerPackState& state, const BoxType& box) {
+    struct Tried {
+      std::array<long long, 3> whole;
+      std::array<std::uint64_t, 3> bits;
+      std::array<int, 3> limits;
+    };
+    std::vector<Tried> tried;
+    for (const UsableOrientation& o : UsableOrientationSet(box, state.options().marginMm())) {
+      const OrientationRule& rule = box.rules().rule(o.id);
+      Tried t{{nearestWhole(o.size.dx), nearestWhole(o.size.dy), nearestWhole(o.size.dz)},
+              {std::bit_cast<std::uint64_t>(o.size.dx), std::bit_cast<std::uint64_t>(o.size.dy),
+               std::bit_cast<std::uint64_t>(o.size.dz)},
+              {rule.maxPlaceVert, rule.maxPlaceDeep, rule.maxPlaceHorz}};
+      const auto same = std::find_if(tried.begin(), tried.end(),
+                                     [&](const Tried& u) { return u.whole == t.whole; });
+      if (same == tried.end()) {
+        tried.push_back(t);
+      } else if (same->bits != t.bits || same->limits != t.limits) {
+        return std::nullopt;
+      }
+    }
+    std::sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) {
+      return std::tie(a.bits, a.limits) < std::tie(b.bits, b.limits);
+    });
+    std::string key;
+    const auto put = [&key](const auto& value) {
+      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const Tried& t : tried) {
+      put(t.bits);
+      put(t.limits);
+    }
+    put(box.stackClass());
+    put(std::bit_cast<std::uint64_t>(box.loadVolumeMm3()));
+    // The payload test, as the check makes it.
+    const double payload = state.container().maxPayloadKg();
+    const bool overloads = state.options().enableWeightCheck() && payload > 0 &&
+                           state.loadedKg() + box.grossWeightKg() > payload + kTolerance;
+    put(overloads);
+    return key;
+  }
+  bool failedNow(const std::optional<std::string>& key, std::size_t placed) const {
+    if (!key) return false;
+    const auto at = failedAt_.find(*key);
+    return at != failedAt_.end() && at->second == placed;
+  }
+  void note(std::optional<std::string> key, std::size_t placed) {
+    if (key) failedAt_[std::move(*key)] = placed;
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> failedAt_;
+};
+
 int saturatedInt(std::int64_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
 
 }  // namespace
@@ -110,6 +182,7 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
   UnitList aside;
   const std::string* failedId = nullptr;
   ShapeFailures failures;
+  TriedExtentFailures extentFailures;
   // A box whose shape no other unit has settles afresh at every point: what
   // its settles asked would be kept for nothing. A job of one-box lines of
   // many sizes keeps none.
@@ -124,13 +197,19 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
         break;
       }
       if (meter != nullptr) meter->checkStop();
+      std::optional<std::string> tried;
+      if (!failures.failedNow(box, state.placedCount())) {
+        tried = TriedExtentFailures::keyOf(state, box);
+      }
       if (!failures.failedNow(box, state.placedCount()) &&
+          !extentFailures.failedNow(tried, state.placedCount()) &&
           tryPlaceUnit(state, box, sharedShape)) {
         failedId = nullptr;
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         if (meter != nullptr) meter->placed(1);
       } else {
         failures.note(box, state.placedCount());
+        extentFailures.note(std::move(tried), state.placedCount());
         aside.append(run.item, run.firstSeq + k);
         failedId = &box.id();
       }

@@ -8,6 +8,7 @@ boxvane_core_test(engine_block_tests
 boxvane_core_test(engine_fill_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_units_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/fill_skips_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_run_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_random_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sure_placements_test.cpp

@@ -25,6 +25,16 @@ double shortestEdge(const UnitList& left, std::span<const PlanItem> items, doubl
   return shortest;
 }
 
+// Whether the empty room could hold the box in one of the orientations the
+// search tries, on some place of a space's floor; when not, the search would
+// find nothing. Finer than the bounds the search takes from the room, so it
+// spares the walks of a unit that fits no floor.
+bool mayFit(const EmptySpaces& room, const BoxType& box, double marginMm) {
+  const UsableOrientationSet usable(box, marginMm);
+  return std::any_of(usable.begin(), usable.end(),
+                     [&](const UsableOrientation& o) { return room.roomFor(o.size); });
+}
+
 }  // namespace
 
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
@@ -39,9 +49,9 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   ShapeFailures shapes;
   UnitList remaining = left;
   GapFinder finder(items.size());
-  // The empty room, kept up to date box by box, bounds each search to the
-  // depths and heights where a space could hold the box; where no space
-  // holds any orientation of a unit, the search ends before it walks.
+  // The empty room, kept up to date box by box, turns away the units no
+  // space could hold (most of them in a container packed full) and bounds
+  // each search to the depths and heights where a space could hold the box.
   const PackOptions& options = state.options();
   const double marginMm = options.marginMm();
   EmptySpaces room(state.container(), state.geometry().boxes(), shortestEdge(left, items, marginMm),
@@ -56,7 +66,8 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
         if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
-            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack) {
+            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
+            mayFit(room, box, marginMm)) {
           if (meter != nullptr) meter->checkStop();
           choice = finder.best(state, run.item, box, &room);
         }

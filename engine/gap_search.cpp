@@ -29,6 +29,9 @@ constexpr double kRatioSlack = 1e-6;
 // How far a box may start outside a space that holds it less the tolerance:
 // the tolerance and a little for rounding.
 constexpr double kRoomMargin = kTolerance + 0.05;
+// Up to this many spaces that could hold the box, the walk looks them up for
+// each line.
+constexpr std::size_t kMostRoomsLooked = 64;
 
 void insertSorted(std::vector<double>& values, double v) {
   const auto at = std::lower_bound(values.begin(), values.end(), v);
@@ -351,11 +354,15 @@ class OrientationWalk {
       takeIn(kept.version);
     }
     kept.version = state.geometry().boxes().size();
-    if (rooms_ != nullptr) {
+    if (rooms_ != nullptr && !rooms_->empty()) {
+      roomFromX_ = roomFromZ_ = kInfinity;
       for (const Cuboid& r : *rooms_) {
         roomFromX_ = std::min(roomFromX_, r.x - kRoomMargin);
         roomFromZ_ = std::min(roomFromZ_, r.z - kRoomMargin);
       }
+      // With many spaces, looking them up line by line costs more than the
+      // lines it spares: only their least depth and height bound the walk.
+      if (rooms_->size() > kMostRoomsLooked) rooms_ = nullptr;
     }
   }
 
@@ -443,9 +450,12 @@ class OrientationWalk {
     }
     // Along x the outer coordinate is the depth; otherwise the height.
     const double depthBefore = byX_ ? before : kInfinity;
-    const auto below = [&](const Layer& layer) { return byX_ || layer.z < before; };
+    const auto below = [&](const Layer& layer) {
+      return (byX_ || layer.z < before) && layer.z >= roomFromZ_;
+    };
     for (const double x : newX) {
       if (x >= depthBefore) break;
+      if (x < roomFromX_) continue;
       if (rooms_ != nullptr) {
         roomsReaching(x, [&](const Cuboid& r) { return within(x, r.x, r.dx, size_.dx); });
         if (roomsAtX_.empty()) continue;
@@ -465,8 +475,26 @@ class OrientationWalk {
       // Where support counts, only a base over one of the new boxes there
       // has more of it than before.
       const bool anyDepth = !supported(layer);
+      // The spaces that reach this height, by their start along x; a depth
+      // has room when the furthest reach of those begun comes up to it.
+      std::size_t begun = 0;
+      double reach = -kInfinity;
+      if (rooms_ != nullptr) {
+        roomsReaching(layer.z, [&](const Cuboid& r) { return within(layer.z, r.z, r.dz, size_.dz); });
+        if (roomsAtX_.empty()) continue;
+        std::sort(roomsAtX_.begin(), roomsAtX_.end(),
+                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
+      }
       for (const double x : xs_) {
         if (x >= depthBefore) break;
+        if (x < roomFromX_) continue;
+        if (rooms_ != nullptr) {
+          for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
+            const Cuboid& r = roomsAtX_[begun];
+            reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
+          }
+          if (reach < x) continue;
+        }
         const bool overNew =
             anyDepth || std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(since), boxes.end(),
                                     [&](const GeometryBox& g) {
@@ -474,7 +502,7 @@ class OrientationWalk {
                                       return rel::near(b.z + b.dz, layer.z) && x < b.x + b.dx &&
                                              x + size_.dx > b.x;
                                     });
-        if (overNew) walkY(x, layer);
+        if (overNew) walkY(x, layer, true);
       }
     }
     for (const double y : newY) {

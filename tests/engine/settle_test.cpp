@@ -61,23 +61,28 @@ std::optional<Point3> settleByTheRule(const PlacedGeometry& g, const ContainerSp
   return Point3{x, y, z};
 }
 
+// Coarse steps, so that faces line up and slides stop on them, nudged
+// around the tolerance.
+double nudged(Random& r, int steps) {
+  return 100.0 * r.between(0, steps) + r.pick({0.0, 0.0, 0.0, 0.4, -0.4, 0.5, 0.6, -0.6});
+}
+
+GeometryBox sceneBox(Random& r) {
+  return GeometryBox{Cuboid{nudged(r, 28), nudged(r, 18), nudged(r, 16), nudged(r, 6) + 100,
+                            nudged(r, 6) + 100, nudged(r, 5) + 100}};
+}
+
 TEST(SettleTest, EndingEarlyGivesWhatEveryRoundWouldGive) {
   const ContainerSpec container = engine_test::makeContainer({3000, 2000, 2000});
   int moved = 0, raised = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random r(seed);
-    // Coarse steps, so that faces line up and slides stop on them, nudged
-    // around the tolerance.
-    const auto coordinate = [&r](int steps) {
-      return 100.0 * r.between(0, steps) + r.pick({0.0, 0.0, 0.0, 0.4, -0.4, 0.5, 0.6, -0.6});
-    };
+    const auto coordinate = [&r](int steps) { return nudged(r, steps); };
     auto geometry = makeScanGeometry();
     const int boxes = r.between(5, 60);
     for (int i = 0; i < boxes; ++i) {
-      geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
-                                       coordinate(6) + 100, coordinate(6) + 100,
-                                       coordinate(5) + 100}});
+      geometry->add(sceneBox(r));
     }
     for (int i = 0; i < 200; ++i) {
       const Point3 from{coordinate(30), coordinate(20), coordinate(18)};
@@ -109,22 +114,16 @@ TEST(SettleTest, TrailsEndEverySettleWhereTheRuleEndsIt) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random r(seed);
-    const auto coordinate = [&r](int steps) {
-      return 100.0 * r.between(0, steps) + r.pick({0.0, 0.0, 0.0, 0.4, -0.4, 0.5, 0.6, -0.6});
-    };
+    const auto coordinate = [&r](int steps) { return nudged(r, steps); };
     auto geometry = makeScanGeometry();
     const int boxes = r.between(5, 60);
     for (int i = 0; i < boxes; ++i) {
-      geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
-                                       coordinate(6) + 100, coordinate(6) + 100,
-                                       coordinate(5) + 100}});
+      geometry->add(sceneBox(r));
     }
     // Two scans of the same scene, the second after one more box.
     for (int scan = 0; scan < 2; ++scan) {
       if (scan == 1) {
-        geometry->add(GeometryBox{Cuboid{coordinate(28), coordinate(18), coordinate(16),
-                                         coordinate(6) + 100, coordinate(6) + 100,
-                                         coordinate(5) + 100}});
+        geometry->add(sceneBox(r));
       }
       trails.forget();
       OrientedSize sizes[SettleTrails::kExtents];

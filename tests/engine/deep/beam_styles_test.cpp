@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/deep/beam_search.h"
 #include "engine/work_pool.h"
+#include "tests/engine/deep/full_support_options.h"
 #include "tests/engine/fill_test_support.h"
 
 namespace boxvane::engine::deep {
@@ -18,14 +18,6 @@ namespace {
 
 using engine_test::makeBox;
 using engine_test::makeContainer;
-
-PackOptions fullSupport() {
-  PackOptions::Fields f;
-  f.mode = PackingMode::maxLoad;
-  f.computeLevel = 4;
-  f.minSupportRatio = 1.0;
-  return PackOptions(f);
-}
 
 // Three lines in a sea container, more than it holds: the styles' loads
 // differ.

@@ -11,6 +11,7 @@
 
 #include "engine/box_relations.h"
 #include "engine/deep/deep_blocks.h"
+#include "tests/engine/deep/full_support_options.h"
 #include "tests/engine/fill_test_support.h"
 
 namespace boxvane::engine::deep {
@@ -20,14 +21,6 @@ using engine_test::BoxDims;
 using engine_test::makeBox;
 using engine_test::makeContainer;
 using engine_test::onlyOrientations;
-
-PackOptions fullSupport() {
-  PackOptions::Fields f;
-  f.mode = PackingMode::maxLoad;
-  f.computeLevel = 4;
-  f.minSupportRatio = 1.0;
-  return PackOptions(f);
-}
 
 std::vector<std::int64_t> countsOf(const std::vector<PlanItem>& items) {
   std::vector<std::int64_t> counts;

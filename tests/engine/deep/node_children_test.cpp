@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/deep/deep_state.h"
+#include "tests/engine/deep/full_support_options.h"
 #include "tests/engine/fill_test_support.h"
 
 namespace boxvane::engine::deep {
@@ -22,14 +23,6 @@ using Face = std::tuple<long long, long long>;
 Face faceOf(const SearchContext& context, const BlockPlacement& p) {
   const Block& b = context.blocks().blocks()[p.block];
   return {std::llround(b.dy), std::llround(b.dz)};
-}
-
-PackOptions fullSupport() {
-  PackOptions::Fields f;
-  f.mode = PackingMode::maxLoad;
-  f.computeLevel = 4;
-  f.minSupportRatio = 1.0;
-  return PackOptions(f);
 }
 
 TEST(NodeChildren, EachChildHasItsOwnFaceAndTheBestComesFirst) {

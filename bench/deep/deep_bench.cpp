@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/placement_hash.h"
 #include "bench/plans/br_instances.h"
 #include "engine/deep/deep_container.h"
 #include "engine/plan_job.h"
@@ -125,26 +126,12 @@ struct Row {
   double utilisation = 0, seconds = 0, left = 0;
   double maxSeconds = 0;  // of a sum: the longest instance
   std::size_t boxes = 0;
-  std::uint64_t hash = 1469598103934665603ull;
+  std::uint64_t hash = 1469598103934665603ull;  // the start its earlier dumps used
 };
 
-// FNV-1a over the placements, in plan order.
+// Chained over the containers, in plan order.
 void hashPlacements(const std::vector<boxvane::PlacedBox>& placed, Row& r) {
-  auto mix = [&](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      r.hash ^= bytes[i];
-      r.hash *= 1099511628211ull;
-    }
-  };
-  for (const boxvane::PlacedBox& b : placed) {
-    const auto& p = b.place();
-    const double values[6] = {p.x, p.y, p.z, p.dx, p.dy, p.dz};
-    mix(values, sizeof values);
-    const int orientation = static_cast<int>(p.orientation);
-    mix(&orientation, sizeof orientation);
-    mix(b.boxId().data(), b.boxId().size());
-  }
+  r.hash = boxvane::bench::placementHash(placed, r.hash);
   r.boxes = placed.size();
 }
 

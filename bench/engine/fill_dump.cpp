@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/placement_hash.h"
 #include "bench/plans/br_instances.h"
 #include "bench/whole_file.h"
 #include "engine/fill_run.h"
@@ -24,22 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace boxvane;
 
-std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-  return h;
-}
-
-std::uint64_t hashOf(const ContainerLoad& load) {
-  std::uint64_t h = 0xCBF29CE484222325ull;
-  for (const PlacedBox& b : load.placed()) {
-    for (const double v : {b.x(), b.y(), b.z(), b.dx(), b.dy(), b.dz()}) h = mix(h, &v, sizeof v);
-    const int o = static_cast<int>(b.orientation());
-    h = mix(h, &o, sizeof o);
-    h = mix(h, b.boxId().data(), b.boxId().size());
-  }
-  return h;
-}
 
 }  // namespace
 
@@ -79,7 +64,8 @@ int main(int argc, char** argv) {
               engine::fillContainer(instance.container, instance.items, PackOptions(f));
           std::printf("%s #%d %s support %d: %zu boxes, %.4f %%, #%016llx\n", name.c_str(),
                       instance.number, policyNames[p], support ? 1 : 0, load.placed().size(),
-                      load.utilization(), static_cast<unsigned long long>(hashOf(load)));
+                      load.utilization(),
+                      static_cast<unsigned long long>(bench::placementHash(load.placed())));
         }
       }
     }

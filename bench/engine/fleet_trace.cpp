@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/placement_hash.h"
 #include "engine/container_pack_state.h"
 #include "engine/fill_steps.h"
 #include "engine/gap_fill.h"
@@ -34,22 +35,6 @@ namespace {
 using namespace boxvane;
 using SteadyClock = std::chrono::steady_clock;
 
-// Of every placement (position, size, orientation, box id, in order), to
-// tell whether two builds fill alike.
-std::uint64_t hashOf(std::span<const PlacedBox> placed) {
-  std::uint64_t h = 0xCBF29CE484222325ull;
-  const auto mix = [&h](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-  };
-  for (const PlacedBox& b : placed) {
-    for (const double v : {b.x(), b.y(), b.z(), b.dx(), b.dy(), b.dz()}) mix(&v, sizeof v);
-    const int o = static_cast<int>(b.orientation());
-    mix(&o, sizeof o);
-    mix(b.boxId().data(), b.boxId().size());
-  }
-  return h;
-}
 
 double secondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -114,7 +99,7 @@ int main(int argc, char** argv) {
     const double fillSeconds = secondsSince(fillStart);
     const std::size_t filled = state.placedCount();
     std::printf("container %d: fill %zu boxes in %.2f s (#%016llx)", n, filled, fillSeconds,
-                static_cast<unsigned long long>(hashOf(state.placed())));
+                static_cast<unsigned long long>(bench::placementHash(state.placed())));
     if (n == 1 && firstFailure) {
       std::printf("\n");
       printFirstFailure(state, aside, job.items);
@@ -127,7 +112,7 @@ int main(int argc, char** argv) {
     engine::GapFillResult result = engine::fillGaps(state, 0, aside, job.items);
     std::printf(", pass %zu boxes in %.2f s (#%016llx)\n", result.placed.size() - filled,
                 secondsSince(passStart),
-                static_cast<unsigned long long>(hashOf(result.placed)));
+                static_cast<unsigned long long>(bench::placementHash(result.placed)));
     std::fflush(stdout);
     units = std::move(result.left);
   }

@@ -116,6 +116,11 @@ class DeepState {
   bool fits(const Block& block, const Cuboid& space) const;
   double evaluate(const Block& block, const Cuboid& space) const;
   bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;
+  // The support area a block's base must have, with the slack for the
+  // rounding of the areas summed.
+  double supportNeeded(const Block& block) const {
+    return context_->options().minSupportRatio() * block.baseArea * 0.999 - 1e-6;
+  }
   // At least the support area under any base of a block that fits the
   // space (infinite where no support is asked for).
   double supportBound(const Cuboid& space) const;

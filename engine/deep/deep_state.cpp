@@ -93,22 +93,6 @@ double DeepState::smallestEdgeLeft() const {
   return edge;
 }
 
-bool DeepState::fits(const Block& b, const Cuboid& s) const {
-  if (b.dx > s.dx + kTolerance || b.dy > s.dy + kTolerance || b.dz > s.dz + kTolerance) {
-    return false;
-  }
-  if (b.countA > remaining_[b.itemA]) return false;
-  if (b.countB > 0 && b.countB > remaining_[b.itemB]) return false;
-  if (context_->priorityClass(b.itemA) < lowestClass_) return false;
-  if (b.countB > 0 && context_->priorityClass(b.itemB) < lowestClass_) return false;
-  const ContainerSpec& c = context_->container();
-  if (context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
-      loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance) {
-    return false;
-  }
-  return true;
-}
-
 double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   // The part of the space still usable around the block: along each axis the
   // block and the longest run of box edges that fits in the rest.
@@ -125,7 +109,7 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
   const PackOptions& o = context_->options();
   if (corner.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return true;
   const Cuboid base{corner.x, corner.y, corner.z, b.dx, b.dy, b.dz};
-  const double needed = supportNeeded(b);
+  const double needed = supportNeeded(b.baseArea);
   // Whatever carries the base carries the space's floor (see supportBound):
   // a base that needs more than is there cannot have it.
   if (memo != nullptr && memo->bound() < needed) return false;
@@ -302,6 +286,9 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   const double floorArea = memo.bound();
   // Blocks of more box volume than the space cannot fit it.
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
+  // The needed support grows with the base: when the smallest base left
+  // needs more than the floor has, every block would fail its test.
+  if (floorArea < supportNeeded(context_->blocks().smallestBaseFrom(next))) return found;
   const SpaceBounds bounds = boundsOf(space);
   // Only the blocks the coarse index lets through, with boxes enough left,
   // can fit; the rest are passed over 64 at a time.
@@ -318,7 +305,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       // The cheap tests first, on the compact sizes; fits() decides.
       if (!mayTake(next, space, bounds)) continue;
       ++inBatch;
-      if (floorArea < supportNeeded(blocks[next])) continue;
+      if (floorArea < supportNeeded(blocks[next].baseArea)) continue;
       batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/deep/free_spaces.h"
@@ -140,6 +141,12 @@ class DeepState {
   // base, footprints overlapping by more than it; the area summed by top
   // height rounded to millimetres, then in the order placed.
   SupportSummary support(const Cuboid& c) const;
+  // The same, over `entries` (a part of the tops index around c's base
+  // that holds every box the walk would count).
+  SupportSummary supportAmong(std::span<const TopIndex::Entry> entries, const Cuboid& c) const;
+  // Starts the memo for a block scan in `space`: the bound (supportBound)
+  // and the boxes that may carry the bases of blocks placed there.
+  void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   // Largest deepIndex of the placed boxes touching c from behind, and
   // largest horzIndex of those touching it from the side (one walk over
   // the boxes); -1 when none.

@@ -66,6 +66,10 @@ class DeepState {
   // are taken from it (and new ones stored).
   bool test(std::size_t block, const Point3& corner, BlockPlacement& out,
             SupportMemo* memo = nullptr) const;
+  // Starts a memo for the tests of blocks at their corners in `space`
+  // (cornerFor): the least support any of their bases can have, and the
+  // placed boxes that may carry them.
+  void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
@@ -144,9 +148,6 @@ class DeepState {
   // The same, over `entries` (a part of the tops index around c's base
   // that holds every box the walk would count).
   SupportSummary supportAmong(std::span<const TopIndex::Entry> entries, const Cuboid& c) const;
-  // Starts the memo for a block scan in `space`: the bound (supportBound)
-  // and the boxes that may carry the bases of blocks placed there.
-  void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   // Largest deepIndex of the placed boxes touching c from behind, and
   // largest horzIndex of those touching it from the side (one walk over
   // the boxes); -1 when none.

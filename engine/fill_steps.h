@@ -38,7 +38,9 @@ std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const Pl
 
 // Tries the units in order; after a failure, the following units of the
 // failed box id are put aside untried until a unit of another id has been
-// tried. Returns the units put aside, in order. Throws CapacityError when the
+// tried. With cargo in many shapes, a long enough run of failed tries puts
+// every unit after it aside untried (the gap pass tries them). Returns the
+// units put aside, in order. Throws CapacityError when the
 // state would hold more than `placedLimit` boxes. `meter`, when given, counts
 // each box placed and is checked for a stop before each unit is tried.
 UnitList placeUnits(ContainerPackState& state, const UnitList& units,

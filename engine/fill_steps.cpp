@@ -146,18 +146,6 @@ class TriedExtentFailures {
   std::unordered_map<std::string, std::size_t> failedAt_;
 };
 
-// A fill of cargo in more shapes than this stops trying after
-// kFailureRun tries in a row place nothing: with thousands of one-box
-// lines of as many sizes, almost every unit after the container is full
-// would settle at every point in vain, and the container's fill would
-// cost as much as the units left. The units put aside untried go to the
-// gap pass, which tries each of them at every place the room leaves, so
-// none that fits is reported as having no room. Jobs of fewer shapes fill
-// as before; the switch is counted, never timed, so a job fills alike on
-// every machine.
-constexpr std::size_t kManyShapes = 128;
-constexpr int kFailureRun = 48;
-
 int saturatedInt(std::int64_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
 
 }  // namespace

@@ -128,6 +128,10 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
               mayFit(room, box, marginMm)) {
             if (meter != nullptr) meter->checkStop();
             choice = finder.best(state, run.item, box, &room);
+            // Between boxes, a place may open only flush against a near face
+            // or a top's edge: where no face position takes the unit, the
+            // corners of the room's spaces are tried too.
+            if (!choice) choice = GapFinder::bestAtRoomCorners(state, box, room);
           }
         }
         if (!choice) {

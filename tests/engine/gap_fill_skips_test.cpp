@@ -8,14 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/container_pack_state.h"
+#include "engine/empty_spaces.h"
 #include "engine/fill_steps.h"
 #include "engine/gap_fill.h"
 #include "engine/gap_search.h"
+#include "engine/orientations.h"
 #include "engine/unit_order.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/seeded_random.h"
@@ -26,10 +29,20 @@ namespace {
 using engine_test::Random;
 
 // The pass as its contract states it: rounds over the units left, each
-// unit searched afresh, the rest of a run put off after a failure, until a
+// unit searched afresh at the face positions, then at the corners of the
+// empty room's spaces, the rest of a run put off after a failure, until a
 // round adds nothing.
 std::vector<PlacedBox> passTryingEveryUnit(ContainerPackState& state, const UnitList& left,
                                            std::span<const PlanItem> items, UnitList& stillLeft) {
+  const PackOptions& options = state.options();
+  double shortest = std::numeric_limits<double>::infinity();
+  for (const UnitRun& run : left.runs()) {
+    for (const UsableOrientation& o : UsableOrientationSet(items[run.item].box(), options.marginMm())) {
+      shortest = std::min({shortest, o.size.dx, o.size.dy, o.size.dz});
+    }
+  }
+  EmptySpaces room(state.container(), state.geometry().boxes(), shortest,
+                   options.enableSupportCheck() ? options.minSupportRatio() : 0);
   UnitList remaining = left;
   bool added = true;
   while (added && !remaining.empty()) {
@@ -38,12 +51,14 @@ std::vector<PlacedBox> passTryingEveryUnit(ContainerPackState& state, const Unit
     for (const UnitRun& run : remaining.runs()) {
       const BoxType& box = items[run.item].box();
       for (std::int64_t k = 0; k < run.count; ++k) {
-        const auto choice = GapFinder::bestFromScratch(state, box);
+        auto choice = GapFinder::bestFromScratch(state, box);
+        if (!choice) choice = GapFinder::bestAtRoomCorners(state, box, room);
         if (!choice) {
           next.append(run.item, run.firstSeq + k, run.count - k);
           break;
         }
         state.store(choice->box, choice->supportStackClass);
+        room.carve(state.geometry().boxes().back().space);
         added = true;
       }
     }

@@ -113,9 +113,25 @@ class DeepState {
     }
     return fits(set.blocks()[block], space);
   }
-  bool fits(const Block& block, const Cuboid& space) const;
+  // The exact sizes, the priority classes and the payload; the counts are
+  // mayTake's. Inline: the scan asks it of every block near the space's size.
+  bool fits(const Block& b, const Cuboid& s) const {
+    if (b.dx > s.dx + kTolerance || b.dy > s.dy + kTolerance || b.dz > s.dz + kTolerance) {
+      return false;
+    }
+    if (context_->priorityClass(b.itemA) < lowestClass_) return false;
+    if (b.countB > 0 && context_->priorityClass(b.itemB) < lowestClass_) return false;
+    const ContainerSpec& c = context_->container();
+    return !(context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
+             loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance);
+  }
   double evaluate(const Block& block, const Cuboid& space) const;
   bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;
+  // The support area a block's base must have, with the slack for the
+  // rounding of the areas summed.
+  double supportNeeded(double baseArea) const {
+    return context_->options().minSupportRatio() * baseArea * 0.999 - 1e-6;
+  }
   // At least the support area under any base of a block that fits the
   // space (infinite where no support is asked for).
   double supportBound(const Cuboid& space) const;

@@ -54,9 +54,14 @@ void DeepState::ruleOutBlocksOf(std::size_t item) {
 }
 
 SupportSummary DeepState::support(const Cuboid& c) const {
+  return supportAmong(tops_.around(relations::topKey(c.z)), c);
+}
+
+SupportSummary DeepState::supportAmong(std::span<const TopIndex::Entry> entries,
+                                       const Cuboid& c) const {
   SupportSummary summary;
   const double xEnd = c.x + c.dx, yEnd = c.y + c.dy;
-  for (const TopIndex::Entry& e : tops_.around(relations::topKey(c.z))) {
+  for (const TopIndex::Entry& e : entries) {
     if (e.besides(c.x, xEnd, c.y, yEnd)) continue;
     const GeometryBox& g = placed_[e.index].box;
     // relations::carries, its key test already met by the entries around
@@ -118,10 +123,29 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
                                             : nullptr) {
     area = *known;
   } else {
-    area = support(base).area;
+    const std::vector<TopIndex::Entry>* carriers =
+        memo != nullptr ? memo->carriersOf(base.x, base.y, base.z, base.dx, base.dy) : nullptr;
+    area = carriers != nullptr ? supportAmong(*carriers, base).area : support(base).area;
     if (memo != nullptr) memo->store(corner.x, corner.y, corner.z, b.dx, b.dy, area);
   }
   return area >= needed;
+}
+
+void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
+  memo.begin(supportBound(space));
+  const PackOptions& o = context_->options();
+  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return;
+  // A block that fits the space stands out of it by at most the tolerance
+  // on each side (see cornerFor); the margin covers the rounding of the
+  // sums. A box besides this region is besides every such base.
+  const double margin = kTolerance + 1e-6;
+  const SupportMemo::Region r{space.x - margin, space.x + space.dx + margin, space.y - margin,
+                              space.y + space.dy + margin, space.z};
+  std::vector<TopIndex::Entry>& carriers = memo.carriers();
+  for (const TopIndex::Entry& e : tops_.around(relations::topKey(space.z))) {
+    if (!e.besides(r.x0, r.x1, r.y0, r.y1)) carriers.push_back(e);
+  }
+  memo.setRegion(r);
 }
 
 double DeepState::supportBound(const Cuboid& space) const {
@@ -281,7 +305,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   const std::size_t batchSize = context_->weights().batch;
   std::vector<std::pair<double, std::size_t>> batch;
   SupportMemo& memo = threadScratch<SupportMemo>();
-  memo.begin(supportBound(space));
+  beginSpace(memo, space);
   // Infinite where no support is asked for: no block is then passed over.
   const double floorArea = memo.bound();
   // Blocks of more box volume than the space cannot fit it.

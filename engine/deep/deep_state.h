@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/deep/free_spaces.h"
@@ -65,6 +66,10 @@ class DeepState {
   // are taken from it (and new ones stored).
   bool test(std::size_t block, const Point3& corner, BlockPlacement& out,
             SupportMemo* memo = nullptr) const;
+  // Starts a memo for the tests of blocks at their corners in `space`
+  // (cornerFor): the least support any of their bases can have, and the
+  // placed boxes that may carry them.
+  void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace).
@@ -140,6 +145,9 @@ class DeepState {
   // base, footprints overlapping by more than it; the area summed by top
   // height rounded to millimetres, then in the order placed.
   SupportSummary support(const Cuboid& c) const;
+  // The same, over `entries` (a part of the tops index around c's base
+  // that holds every box the walk would count).
+  SupportSummary supportAmong(std::span<const TopIndex::Entry> entries, const Cuboid& c) const;
   // Largest deepIndex of the placed boxes touching c from behind, and
   // largest horzIndex of those touching it from the side (one walk over
   // the boxes); -1 when none.

@@ -36,13 +36,15 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
   const double pz0 = p.z - reach, pz1 = p.z + p.dz + reach;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < spaces_.size(); ++i) {
-    const Cuboid s = spaces_[i];
+    const Cuboid& s = spaces_[i];
     if (!relations::overlapsBox(s, p)) {
       if ((s.x <= px1) & (s.x + s.dx >= px0) & (s.y <= py1) & (s.y + s.dy >= py0) &
           (s.z <= pz1) & (s.z + s.dz >= pz0)) {
         touching.push_back(kept);
       }
-      spaces_[kept++] = s;
+      // Moved up only once a space before it was cut (never onto itself).
+      if (kept != i) spaces_[kept] = s;
+      ++kept;
       continue;
     }
     auto add = [&](Cuboid c) {
@@ -85,21 +87,35 @@ void FreeSpaces::dropSmallerThan(double minEdge) {
 }
 
 std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {
-  // Each space ranked once, the best rank so far kept: the search asks this
-  // at every step, over every space.
-  auto rank = [&](const Cuboid& c) {
-    const double side = std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
-    const double first = rule == 1 ? roundHalfAway(c.x + c.z + side) : roundHalfAway(c.x);
-    return std::make_tuple(first, roundHalfAway(c.z), roundHalfAway(side), -c.dx * c.dy * c.dz);
+  // Each space ranked once against the best rank so far, the later keys
+  // worked out only on a tie of the earlier: the search asks this at every
+  // step, over every space.
+  struct Rank {
+    double first, z, side, volume;
+  };
+  auto sideOf = [&](const Cuboid& c) {
+    return std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
+  };
+  auto firstOf = [&](const Cuboid& c) {
+    return rule == 1 ? roundHalfAway(c.x + c.z + sideOf(c)) : roundHalfAway(c.x);
+  };
+  auto rest = [&](const Cuboid& c, Rank& r) {
+    r.z = roundHalfAway(c.z);
+    r.side = roundHalfAway(sideOf(c));
+    r.volume = -c.dx * c.dy * c.dz;
   };
   std::size_t best = 0;
   if (spaces.empty()) return best;
-  auto bestRank = rank(spaces[0]);
+  Rank top{firstOf(spaces[0]), 0, 0, 0};
+  rest(spaces[0], top);
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    const auto r = rank(spaces[i]);
-    if (r < bestRank) {
+    const Cuboid& c = spaces[i];
+    Rank r{firstOf(c), 0, 0, 0};
+    if (r.first > top.first) continue;
+    rest(c, r);
+    if (std::tie(r.first, r.z, r.side, r.volume) < std::tie(top.first, top.z, top.side, top.volume)) {
       best = i;
-      bestRank = r;
+      top = r;
     }
   }
   return best;

@@ -55,10 +55,12 @@ struct EvaluationWeights {
   // Chosen on BR1-7 at a fixed effort by the fullest load of any style per
   // instance: the corner rule with a snug term fills the most alone, the
   // two first styles differ most in the loads they reach, and each later
-  // one adds the most to those before it.
+  // one adds the most to those before it. The last ones only run on jobs
+  // whose searches end early, with few box types, and there add variety.
   std::vector<SearchStyle> styles{{0.3, 2, 0.5}, {1.0, 2, 0.3}, {0.6, 1, 0}, {0.3, 2, 1.0},
                                   {0.1, 2, 0},   {0.6, 0, 0},   {0.3, 0, 0}, {0.3, 1, 0},
-                                  {0.1, 1, 0}};
+                                  {0.1, 1, 0},   {1.0, 2, 0.6}, {0.6, 1, 0.5}, {0.3, 0, 0.5},
+                                  {1.0, 1, 0.3}, {0.6, 2, 0},   {0.3, 2, 0}};
   std::size_t interleaved = 2;
   SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).

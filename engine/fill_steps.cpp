@@ -63,6 +63,7 @@ class ShapeCounts {
   explicit ShapeCounts(const UnitList& units, std::span<const PlanItem> items) {
     for (const UnitRun& run : units.runs()) counts_[keyOf(items[run.item].box())] += run.count;
   }
+  std::size_t shapeCount() const { return counts_.size(); }
   std::int64_t countOf(const Key& key) const {
     const auto at = counts_.find(key);
     return at == counts_.end() ? 0 : at->second;
@@ -187,10 +188,16 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
   // its settles asked would be kept for nothing. A job of one-box lines of
   // many sizes keeps none.
   const ShapeCounts shapes(units, items);
+  const bool mayStop = shapes.shapeCount() > kManyShapes;
+  int failedInARow = 0;  // tries, not units put aside untried
   for (const UnitRun& run : units.runs()) {
     const BoxType& box = items[run.item].box();
     const bool sharedShape = shapes.countOf(ShapeCounts::keyOf(box)) > 1;
     for (std::int64_t k = 0; k < run.count; ++k) {
+      if (failedInARow == kFailureRun) {
+        aside.append(run.item, run.firstSeq + k, run.count - k);
+        break;
+      }
       if (failedId != nullptr && *failedId == box.id()) {
         // The rest of the run shares the failed id: all of it goes aside.
         aside.append(run.item, run.firstSeq + k, run.count - k);
@@ -198,16 +205,18 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
       }
       if (meter != nullptr) meter->checkStop();
       std::optional<std::string> tried;
-      if (!failures.failedNow(box, state.placedCount())) {
+      bool skipped = failures.failedNow(box, state.placedCount());
+      if (!skipped) {
         tried = TriedExtentFailures::keyOf(state, box);
+        skipped = extentFailures.failedNow(tried, state.placedCount());
       }
-      if (!failures.failedNow(box, state.placedCount()) &&
-          !extentFailures.failedNow(tried, state.placedCount()) &&
-          tryPlaceUnit(state, box, sharedShape)) {
+      if (!skipped && tryPlaceUnit(state, box, sharedShape)) {
+        failedInARow = 0;
         failedId = nullptr;
         requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
         if (meter != nullptr) meter->placed(1);
       } else {
+        if (!skipped && mayStop) ++failedInARow;
         failures.note(box, state.placedCount());
         extentFailures.note(std::move(tried), state.placedCount());
         aside.append(run.item, run.firstSeq + k);

@@ -36,9 +36,23 @@ struct BlockPick {
 std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const PlanItem> items,
                                        bool fromFirstUnit);
 
+// A fill of cargo in more shapes than kManyShapes (by sorted load
+// dimensions) stops trying after kFailureRun tries in a row place nothing:
+// with thousands of one-box lines of as many sizes, almost every unit after
+// the container is full would settle at every point in vain, and each
+// container's fill would cost as much as all the units left. The units put
+// aside untried go to the gap pass, which tries each of them at every place
+// the room leaves, so none that fits is reported as having no room. Jobs of
+// fewer shapes fill as before; the switch is counted, never timed, so a job
+// fills alike on every machine and thread count.
+inline constexpr std::size_t kManyShapes = 128;
+inline constexpr int kFailureRun = 48;
+
 // Tries the units in order; after a failure, the following units of the
 // failed box id are put aside untried until a unit of another id has been
-// tried. Returns the units put aside, in order. Throws CapacityError when the
+// tried. With cargo in many shapes, a long enough run of failed tries puts
+// every unit after it aside untried (the gap pass tries them). Returns the
+// units put aside, in order. Throws CapacityError when the
 // state would hold more than `placedLimit` boxes. `meter`, when given, counts
 // each box placed and is checked for a stop before each unit is tried.
 UnitList placeUnits(ContainerPackState& state, const UnitList& units,

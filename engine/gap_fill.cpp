@@ -1,8 +1,15 @@
 #include "engine/gap_fill.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/empty_spaces.h"
 #include "engine/gap_search.h"
@@ -35,6 +42,52 @@ bool mayFit(const EmptySpaces& room, const BoxType& box, double marginMm) {
                      [&](const UsableOrientation& o) { return room.roomFor(o.size); });
 }
 
+// When the pass last found no place for a box asking the same of the
+// search. A search asks of a box only the extents of its orientations with
+// their rules' limits, its stack class, its load volume and whether its
+// weight would overload the container; so a box of another line, or the
+// same carton turned, with all of these alike finds no place either while
+// the state holds as many boxes. Thousands of one-box lines come in far
+// fewer cartons.
+class AskedFailures {
+ public:
+  static std::string keyOf(const ContainerPackState& state, const BoxType& box) {
+    using Asked = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, int, int, int>;
+    std::vector<Asked> asked;
+    for (const UsableOrientation& o : UsableOrientationSet(box, state.options().marginMm())) {
+      const OrientationRule& rule = box.rules().rule(o.id);
+      asked.emplace_back(std::bit_cast<std::uint64_t>(o.size.dx),
+                         std::bit_cast<std::uint64_t>(o.size.dy),
+                         std::bit_cast<std::uint64_t>(o.size.dz), rule.maxPlaceVert,
+                         rule.maxPlaceDeep, rule.maxPlaceHorz);
+    }
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    std::string key;
+    const auto put = [&key](const auto& value) {
+      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const Asked& a : asked) {
+      std::apply([&](const auto&... field) { (put(field), ...); }, a);
+    }
+    put(box.stackClass());
+    put(std::bit_cast<std::uint64_t>(box.loadVolumeMm3()));
+    const double payload = state.container().maxPayloadKg();
+    const bool overloads = state.options().enableWeightCheck() && payload > 0 &&
+                           state.loadedKg() + box.grossWeightKg() > payload + kTolerance;
+    put(overloads);
+    return key;
+  }
+  bool failedNow(const std::string& key, std::size_t placed) const {
+    const auto at = failedAt_.find(key);
+    return at != failedAt_.end() && at->second == placed;
+  }
+  void note(std::string key, std::size_t placed) { failedAt_[std::move(key)] = placed; }
+
+ private:
+  std::unordered_map<std::string, std::size_t> failedAt_;
+};
+
 }  // namespace
 
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
@@ -47,6 +100,8 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
   std::vector<std::int64_t> failedAt(items.size(), -1);
   // So does a unit of another line with the same shape.
   ShapeFailures shapes;
+  // And a box that asks the search the same.
+  AskedFailures asked;
   UnitList remaining = left;
   GapFinder finder(items.size());
   // The empty room, kept up to date box by box, turns away the units no
@@ -65,15 +120,24 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
       for (std::int64_t k = 0; k < run.count; ++k) {
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
-        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
-            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
-            mayFit(room, box, marginMm)) {
-          if (meter != nullptr) meter->checkStop();
-          choice = finder.best(state, run.item, box, &room);
+        std::string key;
+        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount())) {
+          key = AskedFailures::keyOf(state, box);
+          if (!asked.failedNow(key, state.placedCount()) &&
+              box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
+              mayFit(room, box, marginMm)) {
+            if (meter != nullptr) meter->checkStop();
+            choice = finder.best(state, run.item, box, &room);
+            // Between boxes, a place may open only flush against a near face
+            // or a top's edge: where no face position takes the unit, the
+            // corners of the room's spaces are tried too.
+            if (!choice) choice = GapFinder::bestAtRoomCorners(state, box, room);
+          }
         }
         if (!choice) {
           failedAt[run.item] = count;
           shapes.note(box, state.placedCount());
+          if (!key.empty()) asked.note(std::move(key), state.placedCount());
           next.append(run.item, run.firstSeq + k, run.count - k);
           break;
         }

@@ -1007,6 +1007,83 @@ std::optional<PlacementChoice> GapFinder::best(const ContainerPackState& state, 
   return best;
 }
 
+std::optional<PlacementChoice> GapFinder::bestAtRoomCorners(const ContainerPackState& state,
+                                                            const BoxType& box,
+                                                            const EmptySpaces& room) {
+  const PackOptions& options = state.options();
+  const double payload = state.container().maxPayloadKg();
+  if (options.enableWeightCheck() && payload > 0 &&
+      state.loadedKg() + box.grossWeightKg() > payload + kTolerance) {
+    return std::nullopt;
+  }
+  const PlacementPolicy policy = state.policy();
+  const bool byPosition = policy != PlacementPolicy::tightest;
+  const UsableOrientationSet usable(box, options.marginMm());
+  // The boxes by the height of their tops, for the tops under a space's floor.
+  const std::span<const GeometryBox> boxes = state.geometry().boxes();
+  std::vector<std::pair<double, std::size_t>> byTop;
+  byTop.reserve(boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    byTop.emplace_back(boxes[i].space.z + boxes[i].space.dz, i);
+  }
+  std::sort(byTop.begin(), byTop.end());
+  std::vector<Cuboid> spaces;
+  std::vector<double> xs, ys;
+  const auto keepWithin = [](std::vector<double>& values, double lo, double hi) {
+    std::erase_if(values, [&](double v) { return v < lo - kTolerance || v > hi + kTolerance; });
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+  };
+  double bestScore = kInfinity;
+  std::optional<PlacementChoice> best;
+  for (const UsableOrientation* o = usable.begin(); o != usable.end(); ++o) {
+    const OrientationRule& rule = box.rules().rule(o->id);
+    const OrientedSize& size = o->size;
+    if (rule.maxPlaceVert <= 0 || !room.spacesFor(size, spaces)) continue;
+    for (const Cuboid& s : spaces) {
+      xs = {s.x, s.x + s.dx - size.dx};
+      ys = {s.y, s.y + s.dy - size.dy};
+      if (s.z > kTolerance) {
+        // Flush with a face of a top the floor lies on, the box stands on
+        // as much of that top as it can.
+        const auto from = std::lower_bound(byTop.begin(), byTop.end(),
+                                           std::make_pair(s.z - kTolerance, std::size_t{0}));
+        for (auto it = from; it != byTop.end() && it->first <= s.z + kTolerance; ++it) {
+          const Cuboid& b = boxes[it->second].space;
+          if (b.x >= s.x + s.dx || b.x + b.dx <= s.x || b.y >= s.y + s.dy || b.y + b.dy <= s.y) {
+            continue;
+          }
+          xs.insert(xs.end(), {b.x, b.x + b.dx - size.dx});
+          ys.insert(ys.end(), {b.y, b.y + b.dy - size.dy});
+        }
+      }
+      keepWithin(xs, s.x, s.x + s.dx - size.dx);
+      keepWithin(ys, s.y, s.y + s.dy - size.dy);
+      for (const double x : xs) {
+        for (const double y : ys) {
+          const Point3 at{x, y, s.z};
+          double score = 0;
+          if (policy == PlacementPolicy::backFirst) {
+            score = at.x * 1e12 + at.z * 1e6 + at.y;
+          } else if (byPosition) {
+            score = at.z * 1e12 + at.x * 1e6 + at.y;
+          }
+          if (byPosition && !(score < bestScore)) continue;
+          const PlacementCheck check = state.check(box, rule, at, size);
+          if (!check.ok) continue;
+          if (!byPosition) score = -state.contactArea(at, size);
+          if (!(score < bestScore)) continue;
+          bestScore = score;
+          best = PlacementChoice{makePlacedBox(box, o->id, size, at, check,
+                                               static_cast<int>(state.placedCount()) + 1),
+                                 supportClassOf(box, o->id)};
+        }
+      }
+    }
+  }
+  return best;
+}
+
 std::optional<PlacementChoice> GapFinder::bestFromScratch(const ContainerPackState& state,
                                                           const BoxType& box) {
   GapFinder finder(0);

@@ -47,6 +47,15 @@ class GapFinder {
   std::optional<PlacementChoice> best(const ContainerPackState& state, std::size_t item,
                                       const BoxType& box, const EmptySpaces* room = nullptr);
 
+  // The best feasible position at a corner of one of the room's spaces
+  // that could hold the box: each coordinate the space's near face or flush
+  // against its far face, standing on its floor, and also flush with the
+  // near and far faces of the tops that floor lies on. These reach places
+  // between boxes that no far face or wall bounds. Chosen as best() does.
+  static std::optional<PlacementChoice> bestAtRoomCorners(const ContainerPackState& state,
+                                                          const BoxType& box,
+                                                          const EmptySpaces& room);
+
   // What a finder with no memory finds: every position is tried.
   static std::optional<PlacementChoice> bestFromScratch(const ContainerPackState& state,
                                                         const BoxType& box);

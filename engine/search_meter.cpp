@@ -13,7 +13,7 @@ SearchMeter::SearchMeter(const SearchHooks& hooks)
 SearchMeter::SearchMeter(const SearchHooks& hooks, const Stopwatch& watch, std::int64_t deadlineMs)
     : SearchMeter(hooks) {
   deadlineWatch_ = &watch;
-  deadlineMs_ = deadlineMs;
+  deadlineMs_.store(deadlineMs, std::memory_order_relaxed);
 }
 
 void SearchMeter::planTrials(int trials, int searches) {

@@ -32,7 +32,15 @@ class SearchMeter {
   }
   bool stopRequested() const { return cancel_.stopRequested(); }
   bool pastDeadline() const {
-    return deadlineWatch_ != nullptr && deadlineWatch_->elapsedMs() >= deadlineMs_;
+    return deadlineWatch_ != nullptr &&
+           deadlineWatch_->elapsedMs() >= deadlineMs_.load(std::memory_order_relaxed);
+  }
+  // Brings the deadline, if any, forward to `ms` (never later); from any
+  // thread.
+  void bringDeadlineTo(std::int64_t ms) {
+    std::int64_t at = deadlineMs_.load(std::memory_order_relaxed);
+    while (ms < at && !deadlineMs_.compare_exchange_weak(at, ms, std::memory_order_relaxed)) {
+    }
   }
 
   // Before the searches start: how many trials the computation has, over
@@ -57,7 +65,7 @@ class SearchMeter {
   std::int64_t intervalMicros_ = 0;
   Stopwatch watch_;
   const Stopwatch* deadlineWatch_ = nullptr;
-  std::int64_t deadlineMs_ = 0;
+  std::atomic<std::int64_t> deadlineMs_{0};
 
   std::atomic<int> trialsDone_{0};
   std::atomic<int> trialsPlanned_{0};

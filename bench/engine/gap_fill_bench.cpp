@@ -4,6 +4,13 @@
 // once through fillContainer, which ends with the pass. Counters: mean
 // utilisation and milliseconds per instance of each side.
 //
+// A third side runs all of level 1's trials (searchContainer, one thread)
+// and tells the load the search keeps (util_pct, min_util_pct: its mean and
+// lowest) from the fullest load any trial made (best_trial_util_pct). The
+// search keeps the load with the most boxes, which is often not the fullest:
+// the gap between the two is what the choice among the trials costs in
+// utilisation.
+//
 //   engine_gap_fill_bench [--br-dir=PATH] [--br-first=N] [benchmark flags]
 //
 // The BR files are read from --br-dir, else $BOXVANE_BR_DIR, else
@@ -18,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +35,7 @@
 #include "engine/block_builder.h"
 #include "engine/fill_run.h"
 #include "engine/fill_steps.h"
+#include "engine/load_search.h"
 #include "engine/unit_order.h"
 
 namespace {
@@ -88,6 +97,33 @@ void runSet(benchmark::State& state, const std::vector<bench::BrInstance>& insta
       n > 0 ? seconds * 1000 / (n * static_cast<double>(state.iterations())) : 0;
 }
 
+void runTrials(benchmark::State& state, const std::vector<bench::BrInstance>& instances) {
+  const PackOptions options = brOptions();
+  double kept = 0, fullest = 0, lowest = 100;
+  for (auto _ : state) {
+    kept = fullest = 0;
+    lowest = 100;
+    for (const auto& instance : instances) {
+      double best = 0;
+      std::mutex bestLock;
+      const engine::TrialObserver observer = [&](const engine::FillTrial&,
+                                                 const ContainerLoad& load) {
+        const std::lock_guard<std::mutex> hold(bestLock);
+        best = std::max(best, load.utilization());
+      };
+      const ContainerLoad load = engine::searchContainer(instance.container, instance.items,
+                                                         options, Stopwatch(), observer);
+      kept += load.utilization();
+      lowest = std::min(lowest, load.utilization());
+      fullest += best;
+    }
+  }
+  const auto n = static_cast<double>(instances.size());
+  state.counters["util_pct"] = n > 0 ? kept / n : 0;
+  state.counters["min_util_pct"] = n > 0 ? lowest : 0;
+  state.counters["best_trial_util_pct"] = n > 0 ? fullest / n : 0;
+}
+
 using boxvane::bench::readFile;
 
 }  // namespace
@@ -128,6 +164,10 @@ int main(int argc, char** argv) {
                                    runSet(s, instances, fillAndPassUtilisation);
                                  })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/level1_trials").c_str(),
+                                 [instances](benchmark::State& s) { runTrials(s, instances); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

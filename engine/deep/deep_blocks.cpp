@@ -38,6 +38,38 @@ int fitCount(double room, double size) {
 // Rounded to 0.1 mm, so blocks that differ only in rounding count as one.
 long long key(double v) { return std::llround(v * 10); }
 
+// What the pairing of two blocks looks at first, packed close together: the
+// loops over pairs read it for every pair, and most pairs fail on it.
+struct PartShape {
+  double dx, dy, dz, boxVolume;
+  bool flatTop;
+};
+
+PartShape shapeOf(const Block& b) { return PartShape{b.dx, b.dy, b.dz, b.boxVolume, b.flatTop}; }
+
+// The bounding box of q beside p along `axis` when it fits the container
+// and the pair fills it well enough; the upper part of a stack stands wholly
+// on the lower one's flat top.
+bool pairShape(const PartShape& p, const PartShape& q, int axis, double L, double W, double H,
+               double& dx, double& dy, double& dz) {
+  if (axis == 0) {
+    dx = p.dx + q.dx;
+    dy = std::max(p.dy, q.dy);
+    dz = std::max(p.dz, q.dz);
+  } else if (axis == 1) {
+    dx = std::max(p.dx, q.dx);
+    dy = p.dy + q.dy;
+    dz = std::max(p.dz, q.dz);
+  } else {
+    if (!p.flatTop || q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) return false;
+    dx = p.dx;
+    dy = p.dy;
+    dz = p.dz + q.dz;
+  }
+  if (dx > L + kTolerance || dy > W + kTolerance || dz > H + kTolerance) return false;
+  return !(p.boxVolume + q.boxVolume < kFill * dx * dy * dz);
+}
+
 // Two blocks of at most two lines together, the second beside the first
 // along `axis`, when the pair fills its bounding box well enough and the
 // rules that hold within whole rows and stacks allow it.
@@ -75,28 +107,9 @@ struct Combiner {
       if (taken[k] > counts[lines[k]]) return std::nullopt;
     }
     const double boxVolume = p.boxVolume + q.boxVolume;
-    // The size and the fill first: they turn away most pairs, before
-    // the rules of the boxes are looked up.
+    // The size and the fill before the rules of the boxes are looked up.
     double dx = 0, dy = 0, dz = 0;
-    if (axis == 0) {
-      dx = p.dx + q.dx;
-      dy = std::max(p.dy, q.dy);
-      dz = std::max(p.dz, q.dz);
-    } else if (axis == 1) {
-      dx = std::max(p.dx, q.dx);
-      dy = p.dy + q.dy;
-      dz = std::max(p.dz, q.dz);
-    } else {
-      // The upper part stands wholly on the lower one's flat top.
-      if (!p.flatTop || q.dx > p.dx + kTolerance || q.dy > p.dy + kTolerance) {
-        return std::nullopt;
-      }
-      dx = p.dx;
-      dy = p.dy;
-      dz = p.dz + q.dz;
-    }
-    if (dx > L + kTolerance || dy > W + kTolerance || dz > H + kTolerance) return std::nullopt;
-    if (boxVolume < kFill * dx * dy * dz) return std::nullopt;
+    if (!pairShape(shapeOf(p), shapeOf(q), axis, L, W, H, dx, dy, dz)) return std::nullopt;
     const double weightKg = p.weightKg + q.weightKg;
     if (payload > 0 && weightKg > payload + kTolerance) return std::nullopt;
     // Rows and stacks of one box type running on through both parts; the
@@ -220,7 +233,11 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
                       std::int64_t, std::size_t, std::int64_t, std::size_t, std::int64_t>>
       shapes;
   const Combiner combine{items, counts, options, L, W, H, payload};
+  // The pairs' shapes, kept up with parts_ (see PartShape).
+  std::vector<PartShape> partShapes;
   auto offer = [&](std::size_t a, std::size_t b, int axis) {
+    double dx = 0, dy = 0, dz = 0;
+    if (!pairShape(partShapes[a], partShapes[b], axis, L, W, H, dx, dy, dz)) return;
     const std::optional<Block> g = combine(parts_, a, b, axis);
     if (!g) return;
     const Block& p = parts_[a];
@@ -233,6 +250,7 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
     }
     general.push_back(*g);
   };
+  for (const Block& b : parts_) partShapes.push_back(shapeOf(b));
   std::size_t pairs = 0;
   const std::size_t generalLimit = limit / 2;
   const std::size_t parts = std::min(simpleCount, kMaxParts);
@@ -248,6 +266,7 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   // leave a strip no line fills.
   const std::size_t pairBlocks = general.size();
   parts_.insert(parts_.end(), general.begin(), general.end());
+  for (const Block& b : general) partShapes.push_back(shapeOf(b));
   std::vector<std::size_t> byFill(pairBlocks);
   std::iota(byFill.begin(), byFill.end(), simpleCount);
   std::stable_sort(byFill.begin(), byFill.end(), [&](std::size_t x, std::size_t y) {
@@ -284,6 +303,12 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   sizes.reserve(extents_.size());
   for (const Extent& e : extents_) sizes.push_back({e.dx, e.dy, e.dz});
   fitIndex_ = BlockFitIndex(sizes);
+  smallestBaseFrom_.resize(blocks_.size());
+  double smallest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = blocks_.size(); i-- > 0;) {
+    smallest = std::min(smallest, blocks_[i].baseArea);
+    smallestBaseFrom_[i] = smallest;
+  }
   uses_.resize(items.size());
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
     const Block& b = blocks_[i];

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -97,6 +98,13 @@ class BlockSet {
   std::span<const ItemUse> usesOf(std::size_t item) const { return uses_[item]; }
   // The first block not larger in box volume than `volume`.
   std::size_t firstNotAbove(double volume) const;
+  // The smallest floor area of the blocks from `index` on (infinite past
+  // the last): a space whose floor carries less than any of them needs
+  // takes none.
+  double smallestBaseFrom(std::size_t index) const {
+    return index < smallestBaseFrom_.size() ? smallestBaseFrom_[index]
+                                            : std::numeric_limits<double>::infinity();
+  }
   // A block that general blocks are made of.
   const Block& part(std::size_t index) const { return parts_[index]; }
 
@@ -110,6 +118,7 @@ class BlockSet {
   std::vector<Shape> shapes_;
   BlockFitIndex fitIndex_;
   std::vector<std::vector<ItemUse>> uses_;
+  std::vector<double> smallestBaseFrom_;
 };
 
 }  // namespace boxvane::engine::deep

@@ -100,6 +100,24 @@ std::optional<std::vector<PlacedBox>> replay(const ContainerSpec& container,
   return placed;
 }
 
+// A search's load as an ordinary load: in the loading sequence from the
+// back wall to the door; should it break a row limit, in the order the
+// search placed the boxes (which it tested).
+std::optional<ContainerLoad> asLoad(const ContainerSpec& container,
+                                    std::span<const PlanItem> items, const PackOptions& options,
+                                    const DeepState& best) {
+  if (auto placed = replay(container, items, options, best.placed(),
+                           loadingSequence(best.placed()))) {
+    return ContainerLoad(container, std::move(*placed), {});
+  }
+  std::vector<std::size_t> searchOrder(best.placed().size());
+  std::iota(searchOrder.begin(), searchOrder.end(), std::size_t{0});
+  if (auto placed = replay(container, items, options, best.placed(), searchOrder)) {
+    return ContainerLoad(container, std::move(*placed), {});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 UnitList leftOver(std::span<const PlanItem> items, std::span<const PlacedBox> placed) {
@@ -192,18 +210,19 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
     best = beamSearch(best, phase, pool);
   }
 
-  // The loading sequence from the back wall to the door; should it break a
-  // row limit, the order the search placed the boxes in (which it tested).
-  if (auto placed = replay(container, items, options, best.placed(),
-                           loadingSequence(best.placed()))) {
-    return ContainerLoad(container, std::move(*placed), {});
+  return asLoad(container, items, options, best);
+}
+
+std::optional<ContainerLoad> greedyDeepLoad(const ContainerSpec& container,
+                                            std::span<const PlanItem> items,
+                                            const PackOptions& options) {
+  const SearchContext context(container, items, offeredCounts(container, items), options, {});
+  DeepState load(context);
+  for (const int priorityClass : context.classOrder()) {
+    load.offerDownTo(priorityClass);
+    load = completeGreedily(std::move(load));
   }
-  std::vector<std::size_t> searchOrder(best.placed().size());
-  std::iota(searchOrder.begin(), searchOrder.end(), std::size_t{0});
-  if (auto placed = replay(container, items, options, best.placed(), searchOrder)) {
-    return ContainerLoad(container, std::move(*placed), {});
-  }
-  return std::nullopt;
+  return asLoad(container, items, options, load);
 }
 
 ContainerLoad deepSearchContainer(const ContainerSpec& container, std::span<const PlanItem> items,

@@ -66,6 +66,13 @@ std::optional<ContainerLoad> searchDeepLoad(const ContainerSpec& container,
                                             const PackOptions& options, const DeepBudget& budget,
                                             WorkPool& pool, const EvaluationWeights& weights = {});
 
+// One greedy completion from the empty container, priority class after
+// class, as an ordinary load (as searchDeepLoad): the quickest load the
+// deep search makes, which does not read the clock.
+std::optional<ContainerLoad> greedyDeepLoad(const ContainerSpec& container,
+                                            std::span<const PlanItem> items,
+                                            const PackOptions& options);
+
 // Level 4 for one container: the level-3 search for a first share of the
 // time (held to at most half of it, see level3_start.h), then the deep
 // search for the rest; the fuller of the two (level 3 on a tie), with the

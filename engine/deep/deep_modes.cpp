@@ -302,6 +302,26 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
     left = itemsLeft(items, all);
     loads.emplace_back(container, load.placed(), std::vector<UnplacedEntry>{});
   }
+  // A fleet whose time ran out (or was too short to begin) with cargo left
+  // puts the rest into further containers, each one greedy completion of
+  // the deep search (which does not read the clock): a fleet that leaves
+  // cargo behind for want of time is no answer while one more container
+  // takes it. Only a rest that seems to need one container, as what the
+  // last searched container could not take or a small job: a few quick
+  // completions then, which the answer's reserve holds (a larger rest
+  // would hold the answer past its limit).
+  if (time.effort() == 0 && (!enoughTime || time.over(untilMs)) && needed() <= 1) {
+    while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
+           !reporter.stopped()) {
+      reporter.setContainers(static_cast<int>(loads.size()) + 1);
+      std::optional<ContainerLoad> load = greedyDeepLoad(container, left, options);
+      if (!load || load->placed().empty()) break;
+      all.insert(all.end(), load->placed().begin(), load->placed().end());
+      requireWithinPlacedLimit(static_cast<std::int64_t>(all.size()));
+      left = itemsLeft(items, all);
+      loads.emplace_back(container, load->placed(), std::vector<UnplacedEntry>{});
+    }
+  }
   const UnitList rest = leftOver(items, all);
   if (!rest.empty()) {
     std::vector<UnplacedEntry> entries = unplacedEntries(rest, items, container);
@@ -339,9 +359,11 @@ using DeepUntil = std::function<std::int64_t(const std::optional<FreightCost>& l
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
                          std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
-                         WorkPool& pool, bool enoughAtFewest, const DeepUntil& deepUntil = {}) {
+                         WorkPool& pool, bool enoughAtFewest, const DeepUntil& deepUntil = {},
+                         bool level3Paced = true) {
   reporter.startType(container);
-  Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep()};
+  Level3Limits limits{
+      .cancel = time.cancel(), .onTrial = reporter.trialStep(), .paced = level3Paced};
   if (time.effort() == 0) {
     const std::int64_t now = time.watch().elapsedMs();
     const auto share = static_cast<double>(std::max<std::int64_t>(until - now, 0));
@@ -403,6 +425,24 @@ std::vector<std::size_t> likelyCheapestFirst(std::span<const ContainerSpec> cand
   return order;
 }
 
+// Moves the type quickest to search among order[k...] to position k, the
+// others keeping their order: the one with the smallest container, whose
+// fills try the fewest boxes each (a fill's cost grows with the boxes
+// already in its container); the earlier on equal volumes.
+void quickestFirstAt(std::vector<std::size_t>& order, std::size_t k,
+                     std::span<const ContainerSpec> candidates) {
+  std::size_t quickest = k;
+  for (std::size_t j = k + 1; j < order.size(); ++j) {
+    if (candidates[order[j]].innerVolumeMm3() < candidates[order[quickest]].innerVolumeMm3()) {
+      quickest = j;
+    }
+  }
+  const auto at = [&order](std::size_t n) {
+    return order.begin() + static_cast<std::ptrdiff_t>(n);
+  };
+  std::rotate(at(k), at(quickest), at(quickest + 1));
+}
+
 // multiCargo: a fleet of each type in turn, then the fleets of several
 // types (mixed_fleet.h). A mixed fleet comes first only when it is cheaper
 // than every fleet of one type, which are its alternatives then.
@@ -425,17 +465,26 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            const TimeShare& time, StepReporter& reporter,
                            GeometryKind geometry, WorkPool& pool) {
   const std::size_t mixedPieces = candidates.size() >= 2 ? 1 : 0;
-  const std::vector<std::size_t> order = likelyCheapestFirst(candidates, items, options);
+  std::vector<std::size_t> order = likelyCheapestFirst(candidates, items, options);
   std::vector<std::optional<FleetCandidate>> byType(candidates.size());
   std::optional<FreightCost> cheapest;  // of the fleets found that take everything
   // After a stop the types not searched yet are left out, and so are the
   // mixed fleets.
   for (std::size_t k = 0; k < order.size() && !reporter.stopped(); ++k) {
+    // No fleet that takes everything after a type's search (its level-3
+    // fleet too slow for the time, on a large job or a busy machine): the
+    // type quickest to search goes next (quickestFirstAt), its level-3
+    // fleet not given up for its pace and free to use all the time left,
+    // so that the answer takes everything whenever that fleet can be had
+    // in the time.
+    const bool rescue = k > 0 && !cheapest;
+    if (rescue) quickestFirstAt(order, k, candidates);
     const std::size_t i = order[k];
     const auto pieces = static_cast<std::int64_t>(candidates.size() - k + mixedPieces);
     const std::int64_t until = time.deadline(time.endMs(), pieces);
     const bool lastType = k + 1 == order.size();
-    const double level3Share = cheapest || lastType
+    const double level3Share = rescue ? 1.0
+                               : cheapest || lastType
                                    ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
                                    : kFirstFleetMostShare;
     const std::int64_t level3Until = time.partOfRest(time.endMs(), level3Share);
@@ -456,7 +505,8 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
     };
     try {
       byType[i] = typeFleet(candidates[i], items, options, time, until, level3Until, reporter,
-                            geometry, pool, /*enoughAtFewest=*/false, deepUntil);
+                            geometry, pool, /*enoughAtFewest=*/false, deepUntil,
+                            /*level3Paced=*/!rescue);
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }

@@ -56,12 +56,23 @@ void DeepState::ruleOutBlocksOf(std::size_t item) {
 }
 
 SupportSummary DeepState::support(const Cuboid& c) const {
+  return supportAmong(tops_.around(relations::topKey(c.z)), c);
+}
+
+SupportSummary DeepState::supportAmong(std::span<const TopIndex::Entry> entries,
+                                       const Cuboid& c) const {
   SupportSummary summary;
   const double xEnd = c.x + c.dx, yEnd = c.y + c.dy;
-  for (const TopIndex::Entry& e : tops_.around(relations::topKey(c.z))) {
+  for (const TopIndex::Entry& e : entries) {
     if (e.besides(c.x, xEnd, c.y, yEnd)) continue;
     const GeometryBox& g = placed_[e.index].box;
-    if (!relations::carries(g.space, c)) continue;
+    // relations::carries, its key test already met by the entries around
+    // c's key (each filed under its box's top key).
+    if (!relations::near(g.space.z + g.space.dz, c.z) ||
+        !(relations::sharedLength(c.x, c.dx, g.space.x, g.space.dx) > kTolerance) ||
+        !(relations::sharedLength(c.y, c.dy, g.space.y, g.space.dy) > kTolerance)) {
+      continue;
+    }
     ++summary.count;
     summary.area += relations::supportAreaOf(g.space, c);
     summary.maxStackLevel = std::max(summary.maxStackLevel, g.stackLevel);
@@ -87,22 +98,6 @@ double DeepState::smallestEdgeLeft() const {
     }
   }
   return edge;
-}
-
-bool DeepState::fits(const Block& b, const Cuboid& s) const {
-  if (b.dx > s.dx + kTolerance || b.dy > s.dy + kTolerance || b.dz > s.dz + kTolerance) {
-    return false;
-  }
-  if (b.countA > remaining_[b.itemA]) return false;
-  if (b.countB > 0 && b.countB > remaining_[b.itemB]) return false;
-  if (context_->priorityClass(b.itemA) < lowestClass_) return false;
-  if (b.countB > 0 && context_->priorityClass(b.itemB) < lowestClass_) return false;
-  const ContainerSpec& c = context_->container();
-  if (context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
-      loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance) {
-    return false;
-  }
-  return true;
 }
 
 std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
@@ -145,7 +140,7 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
   const PackOptions& o = context_->options();
   if (corner.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return true;
   const Cuboid base{corner.x, corner.y, corner.z, b.dx, b.dy, b.dz};
-  const double needed = o.minSupportRatio() * b.baseArea * 0.999 - 1e-6;
+  const double needed = supportNeeded(b.baseArea);
   // Whatever carries the base carries the space's floor (see supportBound):
   // a base that needs more than is there cannot have it.
   if (memo != nullptr && memo->bound() < needed) return false;
@@ -154,10 +149,29 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
                                             : nullptr) {
     area = *known;
   } else {
-    area = support(base).area;
+    const std::vector<TopIndex::Entry>* carriers =
+        memo != nullptr ? memo->carriersOf(base.x, base.y, base.z, base.dx, base.dy) : nullptr;
+    area = carriers != nullptr ? supportAmong(*carriers, base).area : support(base).area;
     if (memo != nullptr) memo->store(corner.x, corner.y, corner.z, b.dx, b.dy, area);
   }
   return area >= needed;
+}
+
+void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
+  memo.begin(supportBound(space));
+  const PackOptions& o = context_->options();
+  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return;
+  // A block that fits the space stands out of it by at most the tolerance
+  // on each side (see cornerFor); the margin covers the rounding of the
+  // sums. A box besides this region is besides every such base.
+  const double margin = kTolerance + 1e-6;
+  const SupportMemo::Region r{space.x - margin, space.x + space.dx + margin, space.y - margin,
+                              space.y + space.dy + margin, space.z};
+  std::vector<TopIndex::Entry>& carriers = memo.carriers();
+  for (const TopIndex::Entry& e : tops_.around(relations::topKey(space.z))) {
+    if (!e.besides(r.x0, r.x1, r.y0, r.y1)) carriers.push_back(e);
+  }
+  memo.setRegion(r);
 }
 
 double DeepState::supportBound(const Cuboid& space) const {
@@ -317,9 +331,14 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
   const std::size_t batchSize = context_->weights().batch;
   std::vector<std::pair<double, std::size_t>> batch;
   SupportMemo& memo = threadScratch<SupportMemo>();
-  memo.begin(supportBound(space));
+  beginSpace(memo, space);
+  // Infinite where no support is asked for: no block is then passed over.
+  const double floorArea = memo.bound();
   // Blocks of more box volume than the space cannot fit it.
   std::size_t next = context_->blocks().firstNotAbove(space.dx * space.dy * space.dz + 1);
+  // The needed support grows with the base: when the smallest base left
+  // needs more than the floor has, every block would fail its test.
+  if (floorArea < supportNeeded(context_->blocks().smallestBaseFrom(next))) return found;
   const SpaceBounds bounds = boundsOf(space);
   // Only the blocks the coarse index lets through, with boxes enough left,
   // can fit; the rest are passed over 64 at a time.
@@ -327,9 +346,17 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       context_->blocks().fitIndex().query(bounds.sx, bounds.sy, bounds.sz, countsFit_.data());
   while (found.size() < wanted && next < count) {
     batch.clear();
-    for (; batch.size() < batchSize && (next = candidates.next(next)) < count; ++next) {
+    // A batch is the next batchSize blocks that may fit; of those, the ones
+    // whose base needs more support than the space's floor has (see
+    // supportedEnough) would fail their test, and are neither rated nor
+    // tested.
+    for (std::size_t inBatch = 0;
+         inBatch < batchSize && (next = candidates.next(next)) < count; ++next) {
       // The cheap tests first, on the compact sizes; fits() decides.
-      if (mayTake(next, space, bounds)) batch.emplace_back(-evaluate(blocks[next], space), next);
+      if (!mayTake(next, space, bounds)) continue;
+      ++inBatch;
+      if (floorArea < supportNeeded(blocks[next].baseArea)) continue;
+      batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);
     // One placement serves the tests that fail.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/deep/free_spaces.h"
@@ -70,6 +71,10 @@ class DeepState {
   // are taken from it (and new ones stored).
   bool test(std::size_t block, const Point3& corner, BlockPlacement& out,
             SupportMemo* memo = nullptr) const;
+  // Starts a memo for the tests of blocks at their corners in `space`
+  // (cornerFor): the least support any of their bases can have, and the
+  // placed boxes that may carry them.
+  void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
   // The space to fill next (see nextSpace and nearestCornerSpace).
@@ -121,9 +126,25 @@ class DeepState {
     }
     return fits(set.blocks()[block], space);
   }
-  bool fits(const Block& block, const Cuboid& space) const;
+  // The exact sizes, the priority classes and the payload; the counts are
+  // mayTake's. Inline: the scan asks it of every block near the space's size.
+  bool fits(const Block& b, const Cuboid& s) const {
+    if (b.dx > s.dx + kTolerance || b.dy > s.dy + kTolerance || b.dz > s.dz + kTolerance) {
+      return false;
+    }
+    if (context_->priorityClass(b.itemA) < lowestClass_) return false;
+    if (b.countB > 0 && context_->priorityClass(b.itemB) < lowestClass_) return false;
+    const ContainerSpec& c = context_->container();
+    return !(context_->options().enableWeightCheck() && c.maxPayloadKg() > 0 &&
+             loadedKg_ + b.weightKg > c.maxPayloadKg() + kTolerance);
+  }
   double evaluate(const Block& block, const Cuboid& space) const;
   bool supportedEnough(const Block& block, const Point3& corner, SupportMemo* memo) const;
+  // The support area a block's base must have, with the slack for the
+  // rounding of the areas summed.
+  double supportNeeded(double baseArea) const {
+    return context_->options().minSupportRatio() * baseArea * 0.999 - 1e-6;
+  }
   // At least the support area under any base of a block that fits the
   // space (infinite where no support is asked for).
   double supportBound(const Cuboid& space) const;
@@ -132,6 +153,9 @@ class DeepState {
   // base, footprints overlapping by more than it; the area summed by top
   // height rounded to millimetres, then in the order placed.
   SupportSummary support(const Cuboid& c) const;
+  // The same, over `entries` (a part of the tops index around c's base
+  // that holds every box the walk would count).
+  SupportSummary supportAmong(std::span<const TopIndex::Entry> entries, const Cuboid& c) const;
   // Largest deepIndex of the placed boxes touching c from behind, and
   // largest horzIndex of those touching it from the side (one walk over
   // the boxes); -1 when none.

@@ -24,10 +24,24 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
   // allocates nothing once warm.
   std::vector<Cuboid>& pieces = threadScratch<std::vector<Cuboid>, FreeSpaces>();
   pieces.clear();
+  // The spaces kept that touch p (or come within the tolerance of it): only
+  // they can hold a piece. A piece runs up to a face of p across the whole
+  // of a space that overlaps p, so a space holding it reaches that face and
+  // overlaps p along the two other axes.
+  std::vector<std::size_t>& touching = threadScratch<std::vector<std::size_t>, FreeSpaces>();
+  touching.clear();
+  const double reach = kTolerance + 1e-6;
+  const double px0 = p.x - reach, px1 = p.x + p.dx + reach;
+  const double py0 = p.y - reach, py1 = p.y + p.dy + reach;
+  const double pz0 = p.z - reach, pz1 = p.z + p.dz + reach;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < spaces_.size(); ++i) {
     const Cuboid s = spaces_[i];
     if (!relations::overlapsBox(s, p)) {
+      if ((s.x <= px1) & (s.x + s.dx >= px0) & (s.y <= py1) & (s.y + s.dy >= py0) &
+          (s.z <= pz1) & (s.z + s.dz >= pz0)) {
+        touching.push_back(kept);
+      }
       spaces_[kept++] = s;
       continue;
     }
@@ -48,7 +62,7 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
   // spaces stay maximal: a piece lies within the space it was cut from.
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     bool covered = false;
-    for (std::size_t k = 0; k < kept; ++k) {
+    for (const std::size_t k : touching) {
       if (inside(pieces[i], spaces_[k])) {
         covered = true;
         break;
@@ -71,14 +85,22 @@ void FreeSpaces::dropSmallerThan(double minEdge) {
 }
 
 std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {
-  std::size_t best = 0;
+  // Each space ranked once, the best rank so far kept: the search asks this
+  // at every step, over every space.
   auto rank = [&](const Cuboid& c) {
     const double side = std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
-    const double first = rule == 1 ? std::round(c.x + c.z + side) : std::round(c.x);
-    return std::make_tuple(first, std::round(c.z), std::round(side), -c.dx * c.dy * c.dz);
+    const double first = rule == 1 ? roundHalfAway(c.x + c.z + side) : roundHalfAway(c.x);
+    return std::make_tuple(first, roundHalfAway(c.z), roundHalfAway(side), -c.dx * c.dy * c.dz);
   };
+  std::size_t best = 0;
+  if (spaces.empty()) return best;
+  auto bestRank = rank(spaces[0]);
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+    const auto r = rank(spaces[i]);
+    if (r < bestRank) {
+      best = i;
+      bestRank = r;
+    }
   }
   return best;
 }

@@ -3,6 +3,8 @@
 // inside another, that together cover every empty point. Placing a block
 // cuts each space it meets into the up to six pieces around it.
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -28,6 +30,17 @@ class FreeSpaces {
  private:
   std::vector<Cuboid> spaces_;
 };
+
+// std::round without the library call: half away from zero, for every
+// double.
+inline double roundHalfAway(double v) {
+  const double a = std::fabs(v);
+  // From 2^52 on every double is whole (and NaN and the infinities stay).
+  if (!(a < 4503599627370496.0)) return v;
+  // Below 2^52 the truncation and the fraction left are exact.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(a));
+  return std::copysign(a - whole >= 0.5 ? whole + 1 : whole, v);
+}
 
 // The space a block goes into next: the one nearest the far end, then
 // nearest the floor, then nearest a side wall, then the larger; so loads grow

@@ -34,6 +34,11 @@ struct Level3Limits {
   // After every trial, from the pool's threads; may throw SearchStopped to
   // end the search.
   std::function<void()> onTrial{};
+  // A timed fleet search whose first trials, at the pace its fills place
+  // boxes, cannot end by the deadline is given up then, without a result,
+  // so that its time goes to what follows. Off when nothing follows that
+  // could use the time.
+  bool paced = true;
 };
 
 // The best level-3 load of the container within the limits: the search's

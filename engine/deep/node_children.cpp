@@ -33,7 +33,7 @@ std::vector<BlockPlacement> DeepState::diverseBlocks(std::size_t spaceIndex, std
   std::map<Face, std::size_t> taken;
   std::vector<BlockPlacement> found;
   SupportMemo& memo = threadScratch<SupportMemo>();
-  memo.begin(supportBound(space));
+  beginSpace(memo, space);
   // One placement serves the tests that fail.
   BlockPlacement p;
   for (const auto& [score, index] : rated) {

@@ -95,7 +95,11 @@ class SearchContext {
     if (table.empty() || !(room > 0)) return 0;
     const double r = room + kTolerance;
     const std::size_t last = table.size() - 1;
-    const std::size_t at = r >= static_cast<double>(last) ? last : static_cast<std::size_t>(r);
+    // Through a signed integer (r is positive here): the unsigned
+    // conversion takes several times the instructions.
+    const std::size_t at = r >= static_cast<double>(last)
+                               ? last
+                               : static_cast<std::size_t>(static_cast<std::int64_t>(r));
     return std::min(room, static_cast<double>(table[at]));
   }
   // The class a line's boxes load in: with priorities, the line's priority

@@ -9,6 +9,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
+
+#include "engine/deep/top_index.h"
 
 namespace boxvane::engine::deep {
 
@@ -18,12 +21,33 @@ class SupportMemo {
   // any base the space may take.
   void begin(double bound) {
     bound_ = bound;
+    carriers_.clear();
+    region_ = Region{};
     if (++round_ == 0) {
       slots_.fill(Slot{});
       round_ = 1;
     }
   }
   double bound() const { return bound_; }
+  // The placed boxes that may carry a base within x0 .. x1, y0 .. y1 at
+  // height z (a superset, in the order the support query walks them),
+  // so the query for such a base walks these few rather than every box
+  // around that height.
+  struct Region {
+    double x0 = 0, x1 = -1, y0 = 0, y1 = -1, z = -1;
+  };
+  std::vector<TopIndex::Entry>& carriers() { return carriers_; }
+  void setRegion(const Region& r) { region_ = r; }
+  // The carriers when a footprint lies within their region; nullptr
+  // otherwise (or before setRegion).
+  const std::vector<TopIndex::Entry>* carriersOf(double x, double y, double z, double dx,
+                                                 double dy) const {
+    if (z == region_.z && x >= region_.x0 && x + dx <= region_.x1 && y >= region_.y0 &&
+        y + dy <= region_.y1) {
+      return &carriers_;
+    }
+    return nullptr;
+  }
   // The area stored for this base since begin(), or nullptr.
   const double* find(double x, double y, double z, double dx, double dy) const {
     const Slot& s = slots_[slotOf(x, y, dx, dy)];
@@ -51,6 +75,8 @@ class SupportMemo {
   std::array<Slot, kSlots> slots_{};
   std::uint32_t round_ = 1;
   double bound_ = 0;
+  std::vector<TopIndex::Entry> carriers_;
+  Region region_;
 };
 
 }  // namespace boxvane::engine::deep

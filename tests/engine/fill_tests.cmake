@@ -9,6 +9,7 @@ boxvane_core_test(engine_fill_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_units_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_skips_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/fill_many_shapes_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_run_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_random_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sure_placements_test.cpp
@@ -26,6 +27,7 @@ boxvane_core_test(engine_search_tests
 boxvane_core_test(engine_gap_fill_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/gap_fill_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/gap_fill_skips_test.cpp
     ${PROJECT_SOURCE_DIR}/bench/plans/br_instances.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
 target_compile_definitions(engine_gap_fill_tests PRIVATE

@@ -18,6 +18,7 @@
 #include "engine/empty_spaces.h"
 #include "engine/fill_run.h"
 #include "engine/fill_steps.h"
+#include "engine/gap_fill.h"
 #include "engine/gap_search.h"
 #include "engine/multi_container.h"
 #include "engine/unit_order.h"
@@ -300,6 +301,72 @@ TEST(GapSearch, SearchesBoundedByTheEmptyRoomChooseWhatUnboundedOnesDo) {
   }
   EXPECT_GT(placed, 100);
   EXPECT_GT(none, 10);
+}
+
+TEST(GapSearch, FindsPlacesBetweenBoxesThatNoFacePositionGives) {
+  // A top carries a leftover box only where the box ends flush with the
+  // top's far edge, or against the near face of the box beyond it: from 0,
+  // the one face position before that box, it stands on too little of the
+  // top. The corners of the space above the top take it, and the pass
+  // places it there.
+  struct Case {
+    const char* name;
+    bool alongY;  // the scene turned a quarter, so that the gap runs across
+    double topEnd;     // where the top ends
+    double wallFloor;  // the height the box beyond stands at
+    double want;       // where the leftover box starts
+  };
+  for (const Case& c : {Case{"the top's edge, along the length", false, 320, 0, 70},
+                        Case{"the top's edge, across", true, 320, 0, 70},
+                        Case{"the near face, along the length", false, 1000, 100, 90},
+                        Case{"the near face, across", true, 1000, 100, 90}}) {
+    SCOPED_TRACE(c.name);
+    // Long coordinate u (x or y), short one v filled by every box.
+    const auto place = [&](double u, double du, double z, double dz) {
+      return c.alongY ? Cuboid{0, u, z, 200, du, dz} : Cuboid{u, 0, z, du, 200, dz};
+    };
+    const ContainerSpec container = makeContainer(
+        {.length = c.alongY ? 200.0 : 1000.0, .width = c.alongY ? 1000.0 : 200.0, .height = 1000});
+    PackOptions::Fields f;
+    f.enableSupportCheck = true;
+    f.minSupportRatio = 0.6;
+    f.placementPolicy = PlacementPolicy::backFirst;
+    const PackOptions options(f);
+    ContainerPackState state(container, options);
+    std::vector<PlanItem> items;
+    for (const Cuboid& b :
+         {place(150, c.topEnd - 150, 0, 100), place(340, 660, c.wallFloor, 900)}) {
+      const BoxType wall = makeBox("wall" + std::to_string(items.size()), {b.dx, b.dy, b.dz});
+      state.store(makePlacedBox(wall, OrientationId::A, {b.dx, b.dy, b.dz}, {b.x, b.y, b.z},
+                                PlacementCheck{true}, static_cast<int>(state.placedCount()) + 1),
+                  100);
+      items.emplace_back(wall, 1);
+    }
+    const Cuboid want = place(c.want, 250, 100, 200);
+    const BoxType box =
+        makeBox("gap", {want.dx, want.dy, want.dz}, 5, kDefaultStackClass,
+                engine_test::onlyOrientations({OrientationId::A}));
+    items.emplace_back(box, 1);
+    EXPECT_FALSE(GapFinder::bestFromScratch(state, box).has_value());
+    const EmptySpaces room(container, state.geometry().boxes(), 200, 0.6);
+    const std::optional<PlacementChoice> found = GapFinder::bestAtRoomCorners(state, box, room);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_DOUBLE_EQ(found->box.x(), want.x);
+    EXPECT_DOUBLE_EQ(found->box.y(), want.y);
+    EXPECT_DOUBLE_EQ(found->box.z(), want.z);
+
+    UnitList left;
+    left.append(2, 0, 1);
+    const GapFillResult result = fillGaps(state, 0, left, items);
+    EXPECT_TRUE(result.left.empty());
+    ASSERT_EQ(result.placed.size(), 3u);
+    const ContainerLoad load(container, result.placed, {});
+    const std::vector<BoxType> types = typesOf(items);
+    EXPECT_EQ(engine_test::findRoomForLeftovers(load, options, types), std::nullopt);
+    const std::vector<std::string> faults =
+        engine_test::validateLoad(load, options, types, {.exactCounters = false});
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

@@ -76,5 +76,38 @@ TEST(DeepFleetTime, WithTimeForOneFleetTheAnswerIsNoDearerThanLevel3s) {
   }
 }
 
+// 280 cartons are 81 % of a 20'GP, more than its shape lets in: the fleet
+// needs two, though the cargo's volume says one. With a clock that moves on
+// by a tick at every reading, the time runs out in the level-3 fleet
+// (before or after its first trial ends) and in the deep fleet, before it
+// begins or in its first container; wherever it does, the answer must take
+// everything, for no more than level 3's fleet.
+TEST(DeepFleetTime, TimeRunningOutInTheFleetLeavesNoCargoBehind) {
+  const std::vector<ContainerSpec> candidates{builtIn("iso_20gp")};
+  const std::vector<PlanItem> items{PlanItem(box("carton", 600, 400, 400), 280)};
+  PackOptions::Fields unlimited = multiCargoAt(3).fields();
+  unlimited.timeBudgetMs = 600'000;
+  const PackingPlan three = Plan(candidates, items, PackOptions(unlimited), {}, {.threads = 1});
+  ASSERT_EQ(three.unplacedCount(), 0);
+
+  const PackOptions options = multiCargoAt(4);
+  const std::vector<BoxType> types{items.front().box()};
+  // Milliseconds per reading: the 20 s run out after 40 to 10 readings.
+  for (const std::int64_t tickMs : {500, 700, 900, 1000, 1100, 1200, 1300, 1400, 1600, 2000}) {
+    SCOPED_TRACE(tickMs);
+    HeldClock clock;
+    clock.tick = tickMs * 1000;
+    const ScopedClock scoped(clock);
+    const PackingPlan four = Plan(candidates, items, options, {}, {.threads = 1});
+    EXPECT_EQ(four.unplacedCount(), 0);
+    EXPECT_FALSE(freightCost(three) < freightCost(four))
+        << freightCost(four).fleet << " against level 3's " << freightCost(three).fleet;
+    for (const ContainerLoad& load : four.containers()) {
+      EXPECT_EQ(engine_test::validateLoad(load, options, types, {.exactCounters = false}),
+                std::vector<std::string>{});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace boxvane::engine::deep

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -134,6 +135,94 @@ TEST(DeepScan, TheSupportMemoKeepsBasesOfOneSpaceOnly) {
   EXPECT_EQ(memo.find(0, 0, 400, 200, 100), nullptr);
   memo.begin(7.0);
   EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
+}
+
+TEST(DeepScan, TheSupportMemoGivesItsCarriersOnlyForBasesInItsRegion) {
+  SupportMemo memo;
+  memo.begin(5.0);
+  EXPECT_EQ(memo.carriersOf(0, 0, 400, 10, 10), nullptr);
+  memo.carriers().push_back(TopIndex::Entry{400, 0, 100, 0, 100, 3});
+  memo.setRegion(SupportMemo::Region{-1, 201, -1, 101, 400});
+  struct Case {
+    const char* name;
+    double x, y, z, dx, dy;
+    bool given;
+  };
+  const Case cases[] = {{"inside", 0, 0, 400, 100, 100, true},
+                        {"the whole region", -1, -1, 400, 202, 102, true},
+                        {"out at the far end", 150, 0, 400, 52, 100, false},
+                        {"out on the near side", -1.5, 0, 400, 10, 10, false},
+                        {"out across", 0, 50, 400, 10, 52, false},
+                        {"another height", 0, 0, 400.25, 100, 100, false}};
+  for (const Case& c : cases) {
+    const std::vector<TopIndex::Entry>* got = memo.carriersOf(c.x, c.y, c.z, c.dx, c.dy);
+    EXPECT_EQ(got != nullptr, c.given) << c.name;
+    if (got != nullptr) {
+      EXPECT_EQ(got->size(), 1U) << c.name;
+    }
+  }
+  memo.begin(5.0);
+  EXPECT_EQ(memo.carriersOf(0, 0, 400, 100, 100), nullptr);
+}
+
+// In a load of mixed boxes at part support, a block tested with a memo
+// begun for its space (its bound, the areas it keeps and the few boxes it
+// walks) passes exactly when it passes on its own, with the same boxes.
+TEST(DeepScan, ATestWithTheSpacesMemoAgreesWithOneWithout) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 2400, .width = 1500, .height = 1400});
+  const std::vector<PlanItem> items{PlanItem(makeBox("a", {310, 270, 190}), 30, 1),
+                                    PlanItem(makeBox("b", {450, 330, 280}), 20, 1),
+                                    PlanItem(makeBox("c", {170, 140, 120}), 60, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = 0.6;
+  const SearchContext context(container, items, {30, 20, 60}, PackOptions(f));
+  const std::vector<Block>& blocks = context.blocks().blocks();
+  DeepState state(context);
+  int compared = 0, passed = 0, placed = 0;
+  while ((!state.spaces().empty() || state.reopenSpaces()) && placed < 25) {
+    for (std::size_t s = 0; s < state.spaces().spaces().size(); ++s) {
+      const Cuboid space = state.spaces().spaces()[s];
+      SupportMemo memo;
+      state.beginSpace(memo, space);
+      for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        if (b.dx > space.dx + 0.5 || b.dy > space.dy + 0.5 || b.dz > space.dz + 0.5) continue;
+        const Point3 corner = state.cornerFor(space, b);
+        BlockPlacement with, without;
+        const bool a = state.test(i, corner, with, &memo);
+        const bool c = state.test(i, corner, without);
+        ASSERT_EQ(a, c) << "block " << i << " in space " << s << " after " << placed;
+        if (a) {
+          ASSERT_EQ(with.boxes.size(), without.boxes.size());
+          for (std::size_t k = 0; k < with.boxes.size(); ++k) {
+            ASSERT_EQ(with.boxes[k].box.space, without.boxes[k].box.space);
+            ASSERT_EQ(with.boxes[k].box.stackLevel, without.boxes[k].box.stackLevel);
+          }
+          ++passed;
+        }
+        ++compared;
+      }
+    }
+    // Small blocks first, so that the load has many tops at many heights.
+    const std::size_t space = state.chooseSpace();
+    std::vector<BlockPlacement> found = state.bestBlocks(space, 40);
+    if (found.empty()) {
+      state.dropSpace(space);
+      continue;
+    }
+    const auto fewest = std::min_element(
+        found.begin(), found.end(),
+        [](const BlockPlacement& x, const BlockPlacement& y) { return x.boxes.size() < y.boxes.size(); });
+    state.place(*fewest);
+    ++placed;
+  }
+  EXPECT_GT(placed, 5);
+  EXPECT_GT(passed, 1000);
+  EXPECT_GT(compared, passed);
 }
 
 // A state that works its spaces out afresh after every block (each rebuild

@@ -121,11 +121,12 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
         const auto count = static_cast<std::int64_t>(state.placedCount());
         std::optional<PlacementChoice> choice;
         std::string key;
-        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount())) {
+        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
+            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
+            mayFit(room, box, marginMm)) {
+          // Worked out only for the units the cheap tests let through.
           key = AskedFailures::keyOf(state, box);
-          if (!asked.failedNow(key, state.placedCount()) &&
-              box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
-              mayFit(room, box, marginMm)) {
+          if (!asked.failedNow(key, state.placedCount())) {
             if (meter != nullptr) meter->checkStop();
             choice = finder.best(state, run.item, box, &room);
             // Between boxes, a place may open only flush against a near face

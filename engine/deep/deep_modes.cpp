@@ -270,13 +270,13 @@ using Hopeless = std::function<bool(const FreightCost& least)>;
 // an equal share of the time left among the containers the cargo left
 // still seems to need (its volume over 85 % of a container). When the time
 // until `untilMs` is spent, or `hopeless` says so, no further container is
-// begun: the fleet holds what was loaded, the rest of the cargo unplaced;
-// none is begun when the time is too short for the containers the cargo
-// seems to need.
+// begun: the fleet holds what was loaded, the rest of the cargo unplaced
+// (but see `loadTheRest` below); none is begun when the time is too short
+// for the containers the cargo seems to need.
 PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                       const PackOptions& options, const TimeShare& time, std::int64_t untilMs,
                       StepReporter& reporter, GeometryKind geometry, WorkPool& pool,
-                      const Hopeless& hopeless = {}) {
+                      const Hopeless& hopeless = {}, bool loadTheRest = true) {
   std::vector<ContainerLoad> loads;
   std::vector<PlacedBox> all;
   std::vector<PlanItem> left(items.begin(), items.end());
@@ -310,7 +310,7 @@ PackingPlan deepFleet(const ContainerSpec& container, std::span<const PlanItem> 
   // last searched container could not take or a small job: a few quick
   // completions then, which the answer's reserve holds (a larger rest
   // would hold the answer past its limit).
-  if (time.effort() == 0 && (!enoughTime || time.over(untilMs)) && needed() <= 1) {
+  if (loadTheRest && time.effort() == 0 && (!enoughTime || time.over(untilMs)) && needed() <= 1) {
     while (cargoVolume(left) > 0 && static_cast<int>(loads.size()) < options.maxContainers() &&
            !reporter.stopped()) {
       reporter.setContainers(static_cast<int>(loads.size()) + 1);
@@ -356,14 +356,16 @@ using DeepUntil = std::function<std::int64_t(const std::optional<FreightCost>& l
 // type's level-3 fleet, which is kept then in any case. (It goes on while
 // it cannot beat the cheapest fleet of another type: its first containers
 // may still be the start of a mixed fleet that does.)
+//
+// A `rescue` is the type searched for want of any fleet that takes
+// everything: its level-3 fleet is not given up for its pace.
 FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanItem> items,
                          const PackOptions& options, const TimeShare& time, std::int64_t until,
                          std::int64_t level3Until, StepReporter& reporter, GeometryKind geometry,
                          WorkPool& pool, bool enoughAtFewest, const DeepUntil& deepUntil = {},
-                         bool level3Paced = true) {
+                         bool rescue = false) {
   reporter.startType(container);
-  Level3Limits limits{
-      .cancel = time.cancel(), .onTrial = reporter.trialStep(), .paced = level3Paced};
+  Level3Limits limits{.cancel = time.cancel(), .onTrial = reporter.trialStep(), .paced = !rescue};
   if (time.effort() == 0) {
     const std::int64_t now = time.watch().elapsedMs();
     const auto share = static_cast<double>(std::max<std::int64_t>(until - now, 0));
@@ -371,8 +373,11 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
     limits.budgetMs = now + static_cast<std::int64_t>(share * kLevel3FleetShare);
     limits.deadlineMs = level3Until;
   }
+  // A rescue's level-3 trials run one at a time, so that the first ends as
+  // soon as it can: side by side on a busy core each takes longer.
+  WorkPool oneAtATime(1);
   std::optional<PackingPlan> level3 =
-      level3Fleet(container, items, options, limits, geometry, pool);
+      level3Fleet(container, items, options, limits, geometry, rescue ? oneAtATime : pool);
   std::optional<FreightCost> level3Cost;
   if (level3) {
     const FreightCost cost = freightCost(*level3, container);
@@ -387,8 +392,10 @@ FleetCandidate typeFleet(const ContainerSpec& container, std::span<const PlanIte
     return level3Cost && clearlyCheaper(*level3Cost, least);
   };
   const std::int64_t deepUntilMs = deepUntil ? deepUntil(level3Cost) : until;
+  // A mixed fleet's try (enoughAtFewest) that leaves cargo is merely not
+  // taken, so its time is not stretched to load the rest.
   PackingPlan deep = deepFleet(container, items, options, time, deepUntilMs, reporter, geometry,
-                               pool, hopeless);
+                               pool, hopeless, /*loadTheRest=*/!enoughAtFewest);
   const FreightCost deepCost = freightCost(deep, container);
   if (!level3) return FleetCandidate{deepCost, std::move(deep), &container};
   const FreightCost cost = *level3Cost;
@@ -474,17 +481,17 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
     // No fleet that takes everything after a type's search (its level-3
     // fleet too slow for the time, on a large job or a busy machine): the
     // type quickest to search goes next (quickestFirstAt), its level-3
-    // fleet not given up for its pace and free to use all the time left,
-    // so that the answer takes everything whenever that fleet can be had
-    // in the time.
+    // fleet not given up for its pace, its trials one at a time and free
+    // to run until 85 % of the time left even when it is the last type, so
+    // that the answer takes everything whenever that fleet can be had in
+    // the time.
     const bool rescue = k > 0 && !cheapest;
     if (rescue) quickestFirstAt(order, k, candidates);
     const std::size_t i = order[k];
     const auto pieces = static_cast<std::int64_t>(candidates.size() - k + mixedPieces);
     const std::int64_t until = time.deadline(time.endMs(), pieces);
     const bool lastType = k + 1 == order.size();
-    const double level3Share = rescue ? 1.0
-                               : cheapest || lastType
+    const double level3Share = (cheapest || lastType) && !rescue
                                    ? std::min(kLevel3FleetMostShare, 2.0 / double(pieces))
                                    : kFirstFleetMostShare;
     const std::int64_t level3Until = time.partOfRest(time.endMs(), level3Share);
@@ -505,8 +512,7 @@ PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
     };
     try {
       byType[i] = typeFleet(candidates[i], items, options, time, until, level3Until, reporter,
-                            geometry, pool, /*enoughAtFewest=*/false, deepUntil,
-                            /*level3Paced=*/!rescue);
+                            geometry, pool, /*enoughAtFewest=*/false, deepUntil, rescue);
     } catch (const SearchStopped&) {
       break;  // stopped in its level-3 fleet: this type has no fleet
     }

@@ -158,9 +158,12 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
 }
 
 void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
-  memo.begin(supportBound(space));
   const PackOptions& o = context_->options();
-  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return;
+  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) {
+    memo.begin(std::numeric_limits<double>::infinity());
+    return;
+  }
+  memo.begin(0);
   // A block that fits the space stands out of it by at most the tolerance
   // on each side (see cornerFor); the margin covers the rounding of the
   // sums. A box besides this region is besides every such base.
@@ -172,9 +175,10 @@ void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
     if (!e.besides(r.x0, r.x1, r.y0, r.y1)) carriers.push_back(e);
   }
   memo.setRegion(r);
+  memo.setBound(supportBound(space, &memo));
 }
 
-double DeepState::supportBound(const Cuboid& space) const {
+double DeepState::supportBound(const Cuboid& space, const SupportMemo* memo) const {
   const PackOptions& o = context_->options();
   if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) {
     return std::numeric_limits<double>::infinity();
@@ -182,10 +186,13 @@ double DeepState::supportBound(const Cuboid& space) const {
   // A block may stand out of the space by the tolerance on every side; the
   // boxes that carry its base carry this floor by at least as much, each
   // overlap being at least as long. The slack covers the rounding of the
-  // areas summed.
+  // areas summed. The memo's carriers serve when the floor lies within
+  // their region.
   const Cuboid floor{space.x - kTolerance, space.y - kTolerance, space.z,
                      space.dx + 2 * kTolerance, space.dy + 2 * kTolerance, space.dz};
-  const double area = support(floor).area;
+  const std::vector<TopIndex::Entry>* carriers =
+      memo != nullptr ? memo->carriersOf(floor.x, floor.y, floor.z, floor.dx, floor.dy) : nullptr;
+  const double area = carriers != nullptr ? supportAmong(*carriers, floor).area : support(floor).area;
   return area * (1 + 1e-9) + 1e-3;
 }
 
@@ -302,8 +309,16 @@ void DeepState::updateRebuilt(double edge) {
     rebuilt_ = std::make_shared<Rebuilt>(
         Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
   }
-  for (std::size_t i = from; i < placed_.size(); ++i) {
-    rebuilt_->spaces.carve(placed_[i].box.space, edge);
+  // A few boxes at a time (those of one block lie together), carved as one
+  // by one but looking only at the spaces near them.
+  constexpr std::size_t kGroup = 8;
+  std::vector<Cuboid>& group = threadScratch<std::vector<Cuboid>, Rebuilt>();
+  for (std::size_t i = from; i < placed_.size(); i += kGroup) {
+    group.clear();
+    for (std::size_t k = i; k < std::min(placed_.size(), i + kGroup); ++k) {
+      group.push_back(placed_[k].box.space);
+    }
+    rebuilt_->spaces.carveEach(group, edge);
   }
   rebuilt_->boxes = placed_.size();
 }

@@ -147,7 +147,7 @@ class DeepState {
   }
   // At least the support area under any base of a block that fits the
   // space (infinite where no support is asked for).
-  double supportBound(const Cuboid& space) const;
+  double supportBound(const Cuboid& space, const SupportMemo* memo = nullptr) const;
   double smallestEdgeLeft() const;
   // The placed boxes that carry a box at c: tops within the tolerance of its
   // base, footprints overlapping by more than it; the area summed by top

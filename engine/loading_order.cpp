@@ -35,10 +35,12 @@ LoadingOrder::LoadingOrder(const ContainerPackState& state, std::size_t seedCoun
 }
 
 const BoxType* LoadingOrder::typeOf(const std::string& boxId) const {
-  for (const PlanItem& item : items_) {
-    if (item.box().id() == boxId) return &item.box();
+  if (typeById_.empty()) {
+    typeById_.reserve(items_.size());
+    for (const PlanItem& item : items_) typeById_.try_emplace(item.box().id(), &item.box());
   }
-  return nullptr;
+  const auto at = typeById_.find(boxId);
+  return at == typeById_.end() ? nullptr : at->second;
 }
 
 LoadingOrder::Counters LoadingOrder::countersBefore(const ContainerPackState& state,

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/container_pack_state.h"
@@ -47,9 +49,13 @@ class LoadingOrder {
                           std::size_t position, const std::vector<Counters>& counters) const;
   // Whether the stored box `index` keeps its rule with these counters.
   bool withinRule(const ContainerPackState& state, std::size_t index, const Counters& c) const;
+  // The box of the first item with the id.
   const BoxType* typeOf(const std::string& boxId) const;
 
   std::span<const PlanItem> items_;
+  // The first item's box by id, made on the first question: a job of
+  // thousands of one-box lines has as many ids as items.
+  mutable std::unordered_map<std::string_view, const BoxType*> typeById_;
   std::size_t seedCount_ = 0;
   std::vector<std::size_t> order_;     // stored indexes in loading order
   std::vector<std::size_t> position_;  // stored index -> position in order_

@@ -1,6 +1,8 @@
 #include "engine/deep/deep_state.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -98,6 +100,20 @@ double DeepState::smallestEdgeLeft() const {
   return edge;
 }
 
+std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+  auto rank = [&](const Cuboid& c) {
+    std::array<double, 3> d{std::round(c.x), std::round(c.z),
+                            std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
+    std::sort(d.begin(), d.end());
+    return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
+  };
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < spaces.size(); ++i) {
+    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+  }
+  return best;
+}
+
 double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   // The part of the space still usable around the block: along each axis the
   // block and the longest run of box edges that fits in the rest.
@@ -105,7 +121,17 @@ double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   const double uy = b.dy + context_->usableLength(1, s.dy - b.dy);
   const double uz = b.dz + context_->usableLength(2, s.dz - b.dz);
   const double waste = s.dx * s.dy * s.dz - ux * uy * uz;
-  return b.boxVolume - style_.waste * std::max(waste, 0.0);
+  double rating = b.boxVolume - style_.waste * std::max(waste, 0.0);
+  if (style_.snug > 0) {
+    // The block lies against the space's back, floor and one side; its
+    // other faces meet the space's where it fills the space that way.
+    const double across = b.dy + kTolerance >= s.dy ? b.dx * b.dz : 0.0;
+    const double up = b.dz + kTolerance >= s.dz ? b.dx * b.dy : 0.0;
+    const double along = b.dx + kTolerance >= s.dx ? b.dy * b.dz : 0.0;
+    const double faces = b.dx * b.dy + b.dy * b.dz + b.dx * b.dz;
+    if (faces > 0) rating += style_.snug * b.boxVolume * (across + up + along) / faces;
+  }
+  return rating;
 }
 
 // A quick necessary condition before the box-by-box test: the boxes the
@@ -132,9 +158,12 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
 }
 
 void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
-  memo.begin(supportBound(space));
   const PackOptions& o = context_->options();
-  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) return;
+  if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) {
+    memo.begin(std::numeric_limits<double>::infinity());
+    return;
+  }
+  memo.begin(0);
   // A block that fits the space stands out of it by at most the tolerance
   // on each side (see cornerFor); the margin covers the rounding of the
   // sums. A box besides this region is besides every such base.
@@ -146,9 +175,10 @@ void DeepState::beginSpace(SupportMemo& memo, const Cuboid& space) const {
     if (!e.besides(r.x0, r.x1, r.y0, r.y1)) carriers.push_back(e);
   }
   memo.setRegion(r);
+  memo.setBound(supportBound(space, &memo));
 }
 
-double DeepState::supportBound(const Cuboid& space) const {
+double DeepState::supportBound(const Cuboid& space, const SupportMemo* memo) const {
   const PackOptions& o = context_->options();
   if (space.z <= kTolerance || !o.enableSupportCheck() || o.minSupportRatio() <= 0) {
     return std::numeric_limits<double>::infinity();
@@ -156,10 +186,13 @@ double DeepState::supportBound(const Cuboid& space) const {
   // A block may stand out of the space by the tolerance on every side; the
   // boxes that carry its base carry this floor by at least as much, each
   // overlap being at least as long. The slack covers the rounding of the
-  // areas summed.
+  // areas summed. The memo's carriers serve when the floor lies within
+  // their region.
   const Cuboid floor{space.x - kTolerance, space.y - kTolerance, space.z,
                      space.dx + 2 * kTolerance, space.dy + 2 * kTolerance, space.dz};
-  const double area = support(floor).area;
+  const std::vector<TopIndex::Entry>* carriers =
+      memo != nullptr ? memo->carriersOf(floor.x, floor.y, floor.z, floor.dx, floor.dy) : nullptr;
+  const double area = carriers != nullptr ? supportAmong(*carriers, floor).area : support(floor).area;
   return area * (1 + 1e-9) + 1e-3;
 }
 
@@ -276,8 +309,16 @@ void DeepState::updateRebuilt(double edge) {
     rebuilt_ = std::make_shared<Rebuilt>(
         Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
   }
-  for (std::size_t i = from; i < placed_.size(); ++i) {
-    rebuilt_->spaces.carve(placed_[i].box.space, edge);
+  // A few boxes at a time (those of one block lie together), carved as one
+  // by one but looking only at the spaces near them.
+  constexpr std::size_t kGroup = 8;
+  std::vector<Cuboid>& group = threadScratch<std::vector<Cuboid>, Rebuilt>();
+  for (std::size_t i = from; i < placed_.size(); i += kGroup) {
+    group.clear();
+    for (std::size_t k = i; k < std::min(placed_.size(), i + kGroup); ++k) {
+      group.push_back(placed_[k].box.space);
+    }
+    rebuilt_->spaces.carveEach(group, edge);
   }
   rebuilt_->boxes = placed_.size();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/box_relations.h"
@@ -16,9 +17,10 @@ bool inside(const Cuboid& a, const Cuboid& b) {
          a.z + a.dz <= b.z + b.dz + 1e-9;
 }
 
-}  // namespace
-
-void FreeSpaces::carve(const Cuboid& p, double minEdge) {
+// The carve of `spaces`, with `tags` (when given) kept parallel to it: a
+// space moved keeps its tag, a piece is tagged -1.
+void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, const Cuboid& p,
+                 double minEdge) {
   // The spaces p misses stay where they are, in order, moved up over the
   // ones it cuts; the pieces go in a buffer of the thread, so a carve
   // allocates nothing once warm.
@@ -35,14 +37,19 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
   const double py0 = p.y - reach, py1 = p.y + p.dy + reach;
   const double pz0 = p.z - reach, pz1 = p.z + p.dz + reach;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < spaces_.size(); ++i) {
-    const Cuboid s = spaces_[i];
+  for (std::size_t i = 0; i < spaces.size(); ++i) {
+    const Cuboid& s = spaces[i];
     if (!relations::overlapsBox(s, p)) {
       if ((s.x <= px1) & (s.x + s.dx >= px0) & (s.y <= py1) & (s.y + s.dy >= py0) &
           (s.z <= pz1) & (s.z + s.dz >= pz0)) {
         touching.push_back(kept);
       }
-      spaces_[kept++] = s;
+      // Moved up only once a space before it was cut (never onto itself).
+      if (kept != i) {
+        spaces[kept] = s;
+        if (tags != nullptr) (*tags)[kept] = (*tags)[i];
+      }
+      ++kept;
       continue;
     }
     auto add = [&](Cuboid c) {
@@ -57,13 +64,14 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
     if (p.z > s.z) add({s.x, s.y, s.z, s.dx, s.dy, p.z - s.z});
     if (p.z + p.dz < s.z + s.dz) add({s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz});
   }
-  spaces_.resize(kept);
+  spaces.resize(kept);
+  if (tags != nullptr) tags->resize(kept);
   // A new piece inside another space (old or new) is not maximal. Old
   // spaces stay maximal: a piece lies within the space it was cut from.
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     bool covered = false;
     for (const std::size_t k : touching) {
-      if (inside(pieces[i], spaces_[k])) {
+      if (inside(pieces[i], spaces[k])) {
         covered = true;
         break;
       }
@@ -72,8 +80,72 @@ void FreeSpaces::carve(const Cuboid& p, double minEdge) {
       if (j == i) continue;
       if (inside(pieces[i], pieces[j]) && (!inside(pieces[j], pieces[i]) || j < i)) covered = true;
     }
-    if (!covered) spaces_.push_back(pieces[i]);
+    if (!covered) {
+      spaces.push_back(pieces[i]);
+      if (tags != nullptr) tags->push_back(-1);
+    }
   }
+}
+
+}  // namespace
+
+void FreeSpaces::carve(const Cuboid& p, double minEdge) { carveSpaces(spaces_, nullptr, p, minEdge); }
+
+void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
+  if (boxes.size() < 2) {
+    for (const Cuboid& b : boxes) carve(b, minEdge);
+    return;
+  }
+  // A space that neither overlaps nor comes within the carve's reach of the
+  // boxes' bounding box is never cut and never holds a piece: the boxes are
+  // carved, one after another, out of the others alone, and the spaces put
+  // back where the carves one by one would leave them (those kept in their
+  // order, then the pieces in theirs).
+  double x0 = boxes[0].x, x1 = boxes[0].x + boxes[0].dx;
+  double y0 = boxes[0].y, y1 = boxes[0].y + boxes[0].dy;
+  double z0 = boxes[0].z, z1 = boxes[0].z + boxes[0].dz;
+  for (const Cuboid& b : boxes) {
+    x0 = std::min(x0, b.x);
+    x1 = std::max(x1, b.x + b.dx);
+    y0 = std::min(y0, b.y);
+    y1 = std::max(y1, b.y + b.dy);
+    z0 = std::min(z0, b.z);
+    z1 = std::max(z1, b.z + b.dz);
+  }
+  const double reach = kTolerance + 1e-6;
+  struct Work {
+    std::vector<Cuboid> spaces, merged;
+    std::vector<std::int64_t> tags;
+  };
+  Work& w = threadScratch<Work, FreeSpaces>();
+  w.spaces.clear();
+  w.tags.clear();
+  for (std::size_t i = 0; i < spaces_.size(); ++i) {
+    const Cuboid& s = spaces_[i];
+    if (s.x <= x1 + reach && s.x + s.dx >= x0 - reach && s.y <= y1 + reach &&
+        s.y + s.dy >= y0 - reach && s.z <= z1 + reach && s.z + s.dz >= z0 - reach) {
+      w.spaces.push_back(s);
+      w.tags.push_back(static_cast<std::int64_t>(i));
+    }
+  }
+  // The indexes of the spaces taken out, before their carves change tags.
+  std::vector<std::int64_t>& near = threadScratch<std::vector<std::int64_t>, Work>();
+  near = w.tags;
+  for (const Cuboid& b : boxes) carveSpaces(w.spaces, &w.tags, b, minEdge);
+  w.merged.clear();
+  std::size_t n = 0, at = 0;
+  for (std::size_t i = 0; i < spaces_.size(); ++i) {
+    if (n < near.size() && near[n] == static_cast<std::int64_t>(i)) {
+      ++n;
+      if (at < w.tags.size() && w.tags[at] == static_cast<std::int64_t>(i)) {
+        w.merged.push_back(w.spaces[at++]);
+      }
+      continue;
+    }
+    w.merged.push_back(spaces_[i]);
+  }
+  for (; at < w.spaces.size(); ++at) w.merged.push_back(w.spaces[at]);
+  std::swap(spaces_, w.merged);
 }
 
 void FreeSpaces::drop(std::size_t index) { spaces_.erase(spaces_.begin() + static_cast<long>(index)); }
@@ -85,21 +157,35 @@ void FreeSpaces::dropSmallerThan(double minEdge) {
 }
 
 std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {
-  // Each space ranked once, the best rank so far kept: the search asks this
-  // at every step, over every space.
-  auto rank = [&](const Cuboid& c) {
-    const double side = std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
-    const double first = rule == 1 ? roundHalfAway(c.x + c.z + side) : roundHalfAway(c.x);
-    return std::make_tuple(first, roundHalfAway(c.z), roundHalfAway(side), -c.dx * c.dy * c.dz);
+  // Each space ranked once against the best rank so far, the later keys
+  // worked out only on a tie of the earlier: the search asks this at every
+  // step, over every space.
+  struct Rank {
+    double first, z, side, volume;
+  };
+  auto sideOf = [&](const Cuboid& c) {
+    return std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0);
+  };
+  auto firstOf = [&](const Cuboid& c) {
+    return rule == 1 ? roundHalfAway(c.x + c.z + sideOf(c)) : roundHalfAway(c.x);
+  };
+  auto rest = [&](const Cuboid& c, Rank& r) {
+    r.z = roundHalfAway(c.z);
+    r.side = roundHalfAway(sideOf(c));
+    r.volume = -c.dx * c.dy * c.dz;
   };
   std::size_t best = 0;
   if (spaces.empty()) return best;
-  auto bestRank = rank(spaces[0]);
+  Rank top{firstOf(spaces[0]), 0, 0, 0};
+  rest(spaces[0], top);
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    const auto r = rank(spaces[i]);
-    if (r < bestRank) {
+    const Cuboid& c = spaces[i];
+    Rank r{firstOf(c), 0, 0, 0};
+    if (r.first > top.first) continue;
+    rest(c, r);
+    if (std::tie(r.first, r.z, r.side, r.volume) < std::tie(top.first, top.z, top.side, top.volume)) {
       best = i;
-      bestRank = r;
+      top = r;
     }
   }
   return best;

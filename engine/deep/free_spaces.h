@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -22,6 +23,9 @@ class FreeSpaces {
   // Cut every space that `placed` overlaps by more than the tolerance;
   // pieces thinner than `minEdge` along any axis are dropped.
   void carve(const Cuboid& placed, double minEdge);
+  // The same as carving each box in turn, looking only at the spaces near
+  // the boxes.
+  void carveEach(std::span<const Cuboid> boxes, double minEdge);
   // Drop one space that nothing will fill.
   void drop(std::size_t index);
   // Drop spaces that cannot take a box of at least this edge.

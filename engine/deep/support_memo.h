@@ -29,6 +29,7 @@ class SupportMemo {
     }
   }
   double bound() const { return bound_; }
+  void setBound(double bound) { bound_ = bound; }
   // The placed boxes that may carry a base within x0 .. x1, y0 .. y1 at
   // height z (a superset, in the order the support query walks them),
   // so the query for such a base walks these few rather than every box

@@ -1,6 +1,6 @@
 // The free spaces of the deep search: after any sequence of boxes carved out
 // they must stay empty, maximal (none inside another) and cover every empty
-// point; and the space picked next and the rounding it ranks by must agree
+// point, carved one by one or a few at once; and the space picked next and the rounding it ranks by must agree
 // with the rules they stand for.
 
 #include <gtest/gtest.h>
@@ -50,6 +50,9 @@ TEST_P(FreeSpacesScene, SpacesStayEmptyMaximalAndCoverEveryEmptyCell) {
   auto at = [&](int i, int j, int k) -> char& { return taken[(k * ny + j) * nx + i]; };
   FreeSpaces spaces(Cuboid{0, 0, 0, nx * cell, ny * cell, nz * cell});
   std::vector<Cuboid> boxes;
+  FreeSpaces grouped(Cuboid{0, 0, 0, nx * cell, ny * cell, nz * cell});
+  std::vector<Cuboid> group;
+  std::size_t groupSize = 2;
   std::uniform_real_distribution<double> shrink(0, scene.gap);
   for (int attempt = 0; attempt < 400 && boxes.size() < 60; ++attempt) {
     const int i = static_cast<int>(random() % nx), j = static_cast<int>(random() % ny),
@@ -69,6 +72,14 @@ TEST_P(FreeSpacesScene, SpacesStayEmptyMaximalAndCoverEveryEmptyCell) {
                      dj * cell - shrink(random), dk * cell - shrink(random)};
     boxes.push_back(box);
     spaces.carve(box, 0);
+    // Carving a few boxes at once gives the same spaces in the same order.
+    group.push_back(box);
+    if (group.size() == groupSize) {
+      grouped.carveEach(group, 0);
+      group.clear();
+      groupSize = 1 + random() % 5;
+      ASSERT_EQ(grouped.spaces(), spaces.spaces()) << scene.name << " after box " << boxes.size();
+    }
     const std::vector<Cuboid>& s = spaces.spaces();
     for (std::size_t a = 0; a < s.size(); ++a) {
       for (const Cuboid& placed : boxes) {

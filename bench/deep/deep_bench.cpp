@@ -9,8 +9,10 @@
 //
 // Tuning runs: --direct 1 runs the deep search alone with the weights
 // --waste X --space N --batch N --branch N --per-shape N --keep N
-// --triples N --reopen 0|1 (--waste and --space set the first style);
-// --styles N keeps the first N styles, --interleave N takes turns with N.
+// --triples N --reopen 0|1 (--waste, --space and --snug set the first style);
+// --styles N keeps the first N styles, --interleave N takes turns with N;
+// --style-list 0.6:1,0.3:0:0.2,... sets the styles (waste weight:space
+// rule[:snug weight]).
 //
 // --dump 1 also prints one line per instance: its utilisation, the boxes
 // placed and a hash of every placement (position, size, orientation, box
@@ -85,8 +87,9 @@ Args parse(int argc, char** argv) {
     } else if (k == "--waste") {
       if (a.weights.styles.empty()) a.weights.styles.emplace_back();
       a.weights.styles.front().waste = std::stod(v);
-    } else if (k == "--contact") {
-      a.weights.contact = std::stod(v);
+    } else if (k == "--snug") {
+      if (a.weights.styles.empty()) a.weights.styles.emplace_back();
+      a.weights.styles.front().snug = std::stod(v);
     } else if (k == "--batch") {
       a.weights.batch = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--branch") {
@@ -98,6 +101,19 @@ Args parse(int argc, char** argv) {
     } else if (k == "--space") {
       if (a.weights.styles.empty()) a.weights.styles.emplace_back();
       a.weights.styles.front().spaceRule = std::stoi(v);
+    } else if (k == "--style-list") {
+      // waste:rule,waste:rule,... in order (the first `--interleave` take turns).
+      a.weights.styles.clear();
+      std::stringstream in(v);
+      std::string part;
+      while (std::getline(in, part, ',')) {
+        std::stringstream fields(part);
+        std::string waste, rule = "1", snug = "0";
+        std::getline(fields, waste, ':');
+        std::getline(fields, rule, ':');
+        std::getline(fields, snug, ':');
+        a.weights.styles.push_back({std::stod(waste), std::stoi(rule), std::stod(snug)});
+      }
     } else if (k == "--styles") {
       a.weights.styles.resize(static_cast<std::size_t>(std::stoi(v)));
     } else if (k == "--interleave") {

@@ -467,6 +467,14 @@ void quickestFirstAt(std::vector<std::size_t>& order, std::size_t k,
 // the cheapest fleet known, and the mixed fleets; the other later types'
 // deep fleets (a mixed fleet may yet start from one) and everything else
 // get the time that is not used: it goes on to the pieces after it.
+//
+// A level-3 fleet whose first trials cannot end by its deadline at the
+// pace they place boxes is given up early (level3_start.h), its time going
+// on. When no fleet that takes everything is known after a type, the type
+// quickest to search goes next, unpaced, its trials one at a time, until
+// 85 % of the time left. A fleet of one type that runs out of time with a
+// rest that seems to need one container more loads it by greedy
+// completions (deepFleet).
 PackingPlan deepMultiCargo(std::span<const ContainerSpec> candidates,
                            std::span<const PlanItem> items, const PackOptions& options,
                            const TimeShare& time, StepReporter& reporter,

@@ -1,6 +1,8 @@
 #include "engine/deep/deep_state.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -98,6 +100,20 @@ double DeepState::smallestEdgeLeft() const {
   return edge;
 }
 
+std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+  auto rank = [&](const Cuboid& c) {
+    std::array<double, 3> d{std::round(c.x), std::round(c.z),
+                            std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
+    std::sort(d.begin(), d.end());
+    return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
+  };
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < spaces.size(); ++i) {
+    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+  }
+  return best;
+}
+
 double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   // The part of the space still usable around the block: along each axis the
   // block and the longest run of box edges that fits in the rest.
@@ -105,7 +121,17 @@ double DeepState::evaluate(const Block& b, const Cuboid& s) const {
   const double uy = b.dy + context_->usableLength(1, s.dy - b.dy);
   const double uz = b.dz + context_->usableLength(2, s.dz - b.dz);
   const double waste = s.dx * s.dy * s.dz - ux * uy * uz;
-  return b.boxVolume - style_.waste * std::max(waste, 0.0);
+  double rating = b.boxVolume - style_.waste * std::max(waste, 0.0);
+  if (style_.snug > 0) {
+    // The block lies against the space's back, floor and one side; its
+    // other faces meet the space's where it fills the space that way.
+    const double across = b.dy + kTolerance >= s.dy ? b.dx * b.dz : 0.0;
+    const double up = b.dz + kTolerance >= s.dz ? b.dx * b.dy : 0.0;
+    const double along = b.dx + kTolerance >= s.dx ? b.dy * b.dz : 0.0;
+    const double faces = b.dx * b.dy + b.dy * b.dz + b.dx * b.dz;
+    if (faces > 0) rating += style_.snug * b.boxVolume * (across + up + along) / faces;
+  }
+  return rating;
 }
 
 // A quick necessary condition before the box-by-box test: the boxes the

@@ -30,6 +30,11 @@ struct BlockPlacement {
   std::vector<DeepBox> boxes;
 };
 
+// The space whose distances to the back wall, the floor and the nearer side
+// wall, smallest first, are the least in that order (the largest space on a
+// tie): a space in a corner goes first even when far along the other axes.
+std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double containerWidth);
+
 class DeepState {
  public:
   explicit DeepState(const SearchContext& context);
@@ -72,8 +77,11 @@ class DeepState {
   void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
-  // The space to fill next (see nextSpace).
+  // The space to fill next (see nextSpace and nearestCornerSpace).
   std::size_t chooseSpace() const {
+    if (style_.spaceRule == 2) {
+      return nearestCornerSpace(spaces_.spaces(), context_->container().innerWidthMm());
+    }
     return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(), style_.spaceRule);
   }
   // The style this state and the states grown from it rate blocks and pick

@@ -25,14 +25,17 @@ namespace boxvane::engine::deep {
 struct SearchStyle {
   double waste = 0.6;
   int spaceRule = 1;
+  // The weight of how snugly a block fills its space: the part of its far
+  // faces (across, up, along) that meet the space's own faces, as a share
+  // of its volume.
+  double snug = 0.0;
   bool operator==(const SearchStyle&) const = default;
 };
 
-// Weights of the block evaluation: box volume, minus the space the block
-// leaves too narrow for the boxes left, plus the faces it lays against walls
-// and boxes.
+// The search's parameters: the styles of the block evaluation (box volume,
+// minus the space the block leaves too narrow for the boxes left, plus how
+// snugly it fills the space) and the shape of the beam.
 struct EvaluationWeights {
-  double contact = 0.0;
   // Blocks evaluated at once in a space, largest first.
   std::size_t batch = 48;
   // Children of one node at most (the beam width when larger): bounds the
@@ -46,10 +49,18 @@ struct EvaluationWeights {
   std::size_t keepDivisor = 4;
   // The styles of the search (a space rule 0 picks the space nearest the
   // far end, then the floor, then a side wall; 1 by the sum of those three
-  // distances). The first `interleaved` take turns at each beam width; the
+  // distances; 2 by the three sorted, smallest first). The first `interleaved` take turns at each beam width; the
   // rest, once the widest beam is done with time left (never with an
   // effort), each search from the start in turn.
-  std::vector<SearchStyle> styles{{0.6, 1}, {0.3, 1}, {0.3, 0}, {0.6, 0}, {0.1, 1}};
+  // Chosen on BR1-7 at a fixed effort by the fullest load of any style per
+  // instance: the corner rule with a snug term fills the most alone, the
+  // two first styles differ most in the loads they reach, and each later
+  // one adds the most to those before it. The last ones only run on jobs
+  // whose searches end early, with few box types, and there add variety.
+  std::vector<SearchStyle> styles{{0.3, 2, 0.5}, {1.0, 2, 0.3}, {0.6, 1, 0}, {0.3, 2, 1.0},
+                                  {0.1, 2, 0},   {0.6, 0, 0},   {0.3, 0, 0}, {0.3, 1, 0},
+                                  {0.1, 1, 0},   {1.0, 2, 0.6}, {0.6, 1, 0.5}, {0.3, 0, 0.5},
+                                  {1.0, 1, 0.3}, {0.6, 2, 0},   {0.3, 2, 0}};
   std::size_t interleaved = 2;
   SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).

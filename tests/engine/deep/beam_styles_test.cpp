@@ -59,5 +59,33 @@ TEST(BeamStyles, TakingTurnsKeepsTheFullestLoadOfEveryStyle) {
   EXPECT_EQ(volumeIn(job, styles, 1), volumeIn(job, {styles.front()}, 1));
 }
 
+// Which of two spaces the corner rule fills first, in a container 2,000 mm
+// wide: the distances to the back wall, the floor and the nearer side wall
+// are compared smallest first.
+TEST(BeamStyles, TheCornerRuleFillsTheSpaceNearestACornerFirst) {
+  struct Case {
+    const char* name;
+    Cuboid a, b;
+    bool aFirst;
+  };
+  const Case cases[] = {
+      // (0, 0, 400) against (0, 150, 150): the sum of distances prefers b.
+      {"on the floor at the back, far from a side",
+       {0, 400, 0, 500, 1200, 800}, {150, 0, 150, 500, 500, 500}, true},
+      // (0, 300, 300) against (0, 0, 100): the nearest back wall prefers a.
+      {"against the back wall but high and inside",
+       {0, 300, 300, 500, 1400, 500}, {100, 0, 0, 500, 500, 500}, false},
+      // The far side wall counts as a side: (0, 0, 50) against (0, 0, 60).
+      {"beside the far side wall", {0, 1500, 50, 400, 500, 400}, {60, 0, 0, 400, 500, 400}, true},
+      // Equal distances: the larger space.
+      {"a tie goes to the larger space", {0, 0, 200, 300, 300, 300}, {200, 0, 0, 300, 400, 300},
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(nearestCornerSpace({c.a, c.b}, 2000), c.aFirst ? 0u : 1u) << c.name;
+    EXPECT_EQ(nearestCornerSpace({c.b, c.a}, 2000), c.aFirst ? 1u : 0u) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace boxvane::engine::deep

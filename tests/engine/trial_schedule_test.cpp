@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/work_pool.h"
@@ -200,8 +201,15 @@ TEST(TrialSchedule, AThrowEndsTheSearch) {
                 changed.notify_all();
                 throw std::runtime_error("stop");
               }
-              // Later trials hold their thread until the throw.
-              if (i > 2) changed.wait(lock, [&] { return thrown; });
+              // Later trials hold their thread until the throw, and a while
+              // after it: the throw reaches the schedule only once trial 2
+              // has unwound, and a busy machine may hold that thread back
+              // while released trials would run through the rest.
+              if (i > 2) {
+                changed.wait(lock, [&] { return thrown; });
+                lock.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
             },
         .keep = [](std::size_t) {},
         .drop = [](std::size_t) {},

@@ -16,6 +16,7 @@
 #include "engine/orientations.h"
 #include "engine/placement.h"
 #include "engine/shape_failures.h"
+#include "engine/try_key.h"
 
 namespace boxvane::engine {
 namespace {
@@ -117,20 +118,11 @@ class TriedExtentFailures {
       return std::tie(a.bits, a.limits) < std::tie(b.bits, b.limits);
     });
     std::string key;
-    const auto put = [&key](const auto& value) {
-      key.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
     for (const Tried& t : tried) {
-      put(t.bits);
-      put(t.limits);
+      appendKeyBytes(key, t.bits);
+      appendKeyBytes(key, t.limits);
     }
-    put(box.stackClass());
-    put(std::bit_cast<std::uint64_t>(box.loadVolumeMm3()));
-    // The payload test, as the check makes it.
-    const double payload = state.container().maxPayloadKg();
-    const bool overloads = state.options().enableWeightCheck() && payload > 0 &&
-                           state.loadedKg() + box.grossWeightKg() > payload + kTolerance;
-    put(overloads);
+    appendBoxFacts(key, state, box);
     return key;
   }
   bool failedNow(const std::optional<std::string>& key, std::size_t placed) const {

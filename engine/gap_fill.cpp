@@ -15,6 +15,7 @@
 #include "engine/gap_search.h"
 #include "engine/loading_order.h"
 #include "engine/shape_failures.h"
+#include "engine/try_key.h"
 
 namespace boxvane::engine {
 namespace {
@@ -64,18 +65,10 @@ class AskedFailures {
     std::sort(asked.begin(), asked.end());
     asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
     std::string key;
-    const auto put = [&key](const auto& value) {
-      key.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
     for (const Asked& a : asked) {
-      std::apply([&](const auto&... field) { (put(field), ...); }, a);
+      std::apply([&](const auto&... field) { (appendKeyBytes(key, field), ...); }, a);
     }
-    put(box.stackClass());
-    put(std::bit_cast<std::uint64_t>(box.loadVolumeMm3()));
-    const double payload = state.container().maxPayloadKg();
-    const bool overloads = state.options().enableWeightCheck() && payload > 0 &&
-                           state.loadedKg() + box.grossWeightKg() > payload + kTolerance;
-    put(overloads);
+    appendBoxFacts(key, state, box);
     return key;
   }
   bool failedNow(const std::string& key, std::size_t placed) const {

@@ -116,33 +116,39 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FreeSpacesScene,
                                            Scene{"gaps below the tolerance", 11, 0.45}),
                          [](const auto& info) { return "scene" + std::to_string(info.index); });
 
-TEST(FreeSpacesRounding, RoundsHalfAwayFromZeroAsTheLibraryDoes) {
+// The exact answers, not the C library's: some runtimes round the double
+// just below a half up, as floor(v + 0.5) does, and ranks must not differ
+// between platforms.
+TEST(FreeSpacesRounding, RoundsHalfAwayFromZero) {
   const double largest = std::numeric_limits<double>::max();
-  const double cases[] = {0.0,
-                          -0.0,
-                          0.5,
-                          1.5,
-                          2.5,
-                          -0.5,
-                          -2.5,
-                          0.49999999999999994,  // below a half: adding 0.5 would round up
-                          -0.49999999999999994,
-                          1234.4999999999998,
-                          1234.5,
-                          4503599627370495.5,  // the last doubles with a fraction
-                          4503599627370496.0,
-                          9007199254740993.0,
-                          -4503599627370495.5,
-                          1e300,
-                          largest,
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(),
-                          std::numeric_limits<double>::denorm_min()};
-  for (const double v : cases) {
-    const double want = std::round(v);
-    const double got = roundHalfAway(v);
-    EXPECT_EQ(got, want) << v;
-    EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    double rounded;
+  } cases[] = {{0.0, 0.0},
+               {-0.0, -0.0},
+               {0.5, 1.0},
+               {1.5, 2.0},
+               {2.5, 3.0},
+               {-0.5, -1.0},
+               {-2.5, -3.0},
+               {0.49999999999999994, 0.0},  // below a half: adding 0.5 would round up
+               {-0.49999999999999994, -0.0},
+               {1234.4999999999998, 1234.0},
+               {1234.5, 1235.0},
+               {4503599627370495.5, 4503599627370496.0},  // the last doubles with a fraction
+               {4503599627370496.0, 4503599627370496.0},
+               {9007199254740992.0, 9007199254740992.0},
+               {-4503599627370495.5, -4503599627370496.0},
+               {1e300, 1e300},
+               {largest, largest},
+               {infinity, infinity},
+               {-infinity, -infinity},
+               {std::numeric_limits<double>::denorm_min(), 0.0}};
+  for (const auto& c : cases) {
+    const double got = roundHalfAway(c.value);
+    EXPECT_EQ(got, c.rounded) << c.value;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.rounded)) << c.value;
   }
   EXPECT_TRUE(std::isnan(roundHalfAway(std::nan(""))));
 }

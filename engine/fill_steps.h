@@ -48,7 +48,7 @@ std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const Pl
 // count.
 inline constexpr std::size_t kManyShapes = 128;
 inline constexpr std::int64_t kManyUnits = 1000;
-inline constexpr int kFailureRun = 48;
+inline constexpr int kFailureRun = 6;
 
 // How many shapes (sorted load dimensions) the units come in.
 std::size_t shapeCount(const UnitList& units, std::span<const PlanItem> items);

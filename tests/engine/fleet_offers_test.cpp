@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ std::vector<BoxType> typesOf(const std::vector<PlanItem>& items) {
   for (const PlanItem& item : items) types.push_back(item.box());
   return types;
 }
+
+}  // namespace
+
+// Readable test failures: the runs as item:firstSeq+count.
+void PrintTo(const UnitList& list, std::ostream* os) {
+  for (const UnitRun& run : list.runs()) *os << " " << run.item << ":" << run.firstSeq << "+" << run.count;
+}
+
+namespace {
 
 UnitList listOf(std::initializer_list<UnitRun> runs) {
   UnitList list;

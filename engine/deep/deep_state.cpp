@@ -101,15 +101,33 @@ double DeepState::smallestEdgeLeft() const {
 }
 
 std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+  // Each space ranked once against the best so far, with the exact inline
+  // rounding; the search asks this at every step, over every space. The
+  // smallest rounded distance is the rounded smallest distance, so a space
+  // whose least distance already rounds above the best's is passed over
+  // before the others are rounded.
+  struct Rank {
+    double d0, d1, d2, volume;
+  };
+  auto sideOf = [&](const Cuboid& c) { return std::max(std::min(c.y, width - (c.y + c.dy)), 0.0); };
   auto rank = [&](const Cuboid& c) {
-    std::array<double, 3> d{std::round(c.x), std::round(c.z),
-                            std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
-    std::sort(d.begin(), d.end());
-    return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
+    double a = roundHalfAway(c.x), b = roundHalfAway(c.z), s = roundHalfAway(sideOf(c));
+    if (b < a) std::swap(a, b);
+    if (s < b) std::swap(s, b);
+    if (b < a) std::swap(a, b);
+    return Rank{a, b, s, -c.dx * c.dy * c.dz};
   };
   std::size_t best = 0;
+  if (spaces.empty()) return best;
+  Rank top = rank(spaces[0]);
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+    const Cuboid& c = spaces[i];
+    if (roundHalfAway(std::min(std::min(c.x, c.z), sideOf(c))) > top.d0) continue;
+    const Rank r = rank(c);
+    if (std::tie(r.d0, r.d1, r.d2, r.volume) < std::tie(top.d0, top.d1, top.d2, top.volume)) {
+      best = i;
+      top = r;
+    }
   }
   return best;
 }

@@ -298,7 +298,7 @@ void DeepState::place(const BlockPlacement& p) {
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
-  if (rebuilt_ && rebuilt_->edge == edge) updateRebuilt(edge);
+  if (rebuilt_ && rebuilt_->edge <= edge) updateRebuilt(edge);
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
 }
@@ -318,11 +318,20 @@ bool DeepState::reopenSpaces() {
 
 void DeepState::updateRebuilt(double edge) {
   std::size_t from = 0;
-  if (rebuilt_ && rebuilt_->edge == edge) {
-    if (rebuilt_->boxes == placed_.size()) return;
+  // The smallest edge grows as lines run out. Carving with a smaller edge
+  // only keeps more thin spaces: a thin space is cut into thin pieces alone,
+  // and holds no piece that is not thin, so dropping the thin ones gives the
+  // spaces carved with the larger edge, in their order, and the carve goes
+  // on from there.
+  if (rebuilt_ && rebuilt_->edge <= edge) {
+    if (rebuilt_->edge == edge && rebuilt_->boxes == placed_.size()) return;
     from = rebuilt_->boxes;
     // Only this state holds it when the count is 1: no other can copy it.
     if (rebuilt_.use_count() != 1) rebuilt_ = std::make_shared<Rebuilt>(*rebuilt_);
+    if (rebuilt_->edge < edge) {
+      rebuilt_->spaces.dropSmallerThan(edge);
+      rebuilt_->edge = edge;
+    }
   } else {
     rebuilt_ = std::make_shared<Rebuilt>(
         Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});

@@ -171,8 +171,9 @@ class DeepState {
   std::vector<DeepBox> placed_;
   // The spaces worked out afresh from the first `boxes` boxes placed, before
   // the thin ones are dropped, for the smallest edge `edge`: kept up with
-  // each block placed while that edge holds, so a rebuild only copies them
-  // (carving the same boxes in the same order gives the same spaces).
+  // each block placed while that edge holds or grows, so a rebuild only
+  // copies them (carving the same boxes in the same order gives the same
+  // spaces).
   // Shared by the states copied since, copied when one of them changes it.
   struct Rebuilt {
     std::size_t boxes = 0;

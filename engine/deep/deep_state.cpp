@@ -398,6 +398,9 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       if (!mayTake(next, space, bounds)) continue;
       ++inBatch;
       if (floorArea < supportNeeded(blocks[next].baseArea)) continue;
+      // Nor are those whose base the floor's boxes do not carry enough of:
+      // their tests would fail first thing, whatever their rating.
+      if (!supportedEnough(blocks[next], cornerFor(space, blocks[next]), &memo)) continue;
       batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 #include <cmath>
 #include <limits>
@@ -350,7 +351,70 @@ void DeepState::updateRebuilt(double edge) {
   rebuilt_->boxes = placed_.size();
 }
 
+std::size_t DeepState::barrenSlotOf(const Cuboid& c) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (const double v : {c.x, c.y, c.z, c.dx, c.dy, c.dz}) {
+    h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  return static_cast<std::size_t>(h) & (kBarrenSlots - 1);
+}
+
+std::size_t DeepState::barrenSlotFor(const Cuboid& space) const {
+  std::size_t slot = barrenSlotOf(space);
+  while (barrenSlots_[slot] != 0 && !(barren_[barrenSlots_[slot] - 1u].space == space)) {
+    slot = (slot + 1) & (kBarrenSlots - 1);
+  }
+  return slot;
+}
+
+void DeepState::dropBarrenSpace(std::size_t index) {
+  const Cuboid& space = spaces_.spaces()[index];
+  if (barrenSlots_.empty()) barrenSlots_.assign(kBarrenSlots, 0);
+  std::size_t slot = barrenSlotFor(space);
+  if (barrenSlots_[slot] != 0) {
+    barren_[barrenSlots_[slot] - 1u].boxes = placed_.size();
+  } else {
+    // Only the latest ones are kept: a space comes back after the spaces
+    // are worked out afresh, when the round before has dropped it.
+    if (barren_.size() >= kBarrenKept) {
+      barren_.erase(barren_.begin(), barren_.begin() + kBarrenKept / 2);
+      std::fill(barrenSlots_.begin(), barrenSlots_.end(), 0);
+      for (std::size_t i = 0; i < barren_.size(); ++i) {
+        barrenSlots_[barrenSlotFor(barren_[i].space)] = static_cast<std::uint16_t>(i + 1);
+      }
+      slot = barrenSlotFor(space);
+    }
+    barren_.push_back(Barren{space, placed_.size()});
+    barrenSlots_[slot] = static_cast<std::uint16_t>(barren_.size());
+  }
+  spaces_.drop(index);
+}
+
+bool DeepState::knownBarren(const Cuboid& space) const {
+  if (barren_.empty()) return false;
+  const std::uint16_t at = barrenSlots_[barrenSlotFor(space)];
+  if (at == 0) return false;
+  const Barren& b = barren_[at - 1u];
+  if (b.boxes == placed_.size()) return true;
+  // A box placed since whose top lies at the floor and whose footprint
+  // meets it (or comes within the tolerance a block may stand out by) may
+  // carry a block there now.
+  const double margin = kTolerance + 1e-6;
+  const double x0 = space.x - margin, x1 = space.x + space.dx + margin;
+  const double y0 = space.y - margin, y1 = space.y + space.dy + margin;
+  for (const TopIndex::Entry& e : tops_.around(relations::topKey(space.z))) {
+    if (e.index >= b.boxes && !e.besides(x0, x1, y0, y1)) return false;
+  }
+  return true;
+}
+
 void DeepState::offerDownTo(int priorityClass) {
+  // Other boxes offered may take spaces that took none.
+  if (priorityClass != lowestClass_) {
+    barren_.clear();
+    barrenSlots_.clear();
+  }
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
@@ -368,6 +432,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
                                                   std::size_t wanted) const {
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
+  if (knownBarren(space)) return found;
   const std::vector<Block>& blocks = context_->blocks().blocks();
   const std::size_t count = blocks.size();
   const std::size_t batchSize = context_->weights().batch;

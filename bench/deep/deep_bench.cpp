@@ -122,6 +122,19 @@ Args parse(int argc, char** argv) {
       a.weights.tripleBases = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--reopen") {
       a.weights.reopen = v != "0";
+    } else if (k == "--rework") {
+      a.weights.reworkRounds = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-width") {
+      a.weights.reworkWidth = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-styles") {
+      a.weights.reworkStyles = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-cuts") {
+      a.weights.reworkCuts.clear();
+      std::stringstream in(v);
+      std::string part;
+      while (std::getline(in, part, ',')) a.weights.reworkCuts.push_back(std::stod(part));
+    } else if (k == "--later-styles") {
+      a.weights.laterStyles = v != "0";
     } else if (k == "--dump") {
       a.dump = v != "0";
     } else if (k == "--data") {

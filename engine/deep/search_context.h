@@ -69,6 +69,14 @@ struct EvaluationWeights {
   // general blocks of two (see BlockSet); none by default, as on BR1-7 they
   // loaded no more at a fixed effort and made the block scan longer.
   std::size_t tripleBases = 0;
+  // The rework of the best load (see reworkBest): the shares of its length
+  // kept in turn, the widest beam of a round, and the rounds under an
+  // effort (with time, as many as the time leaves).
+  std::vector<double> reworkCuts{0.8, 0.6, 0.9, 0.7, 0.5, 0.85, 0.65, 0.95, 0.75, 0.55};
+  std::size_t reworkWidth = 256;
+  std::size_t reworkRounds = 0;
+  std::size_t reworkStyles = 4;
+  bool laterStyles = true;
 };
 
 class SearchContext {

@@ -133,6 +133,8 @@ Args parse(int argc, char** argv) {
       std::stringstream in(v);
       std::string part;
       while (std::getline(in, part, ',')) a.weights.reworkCuts.push_back(std::stod(part));
+    } else if (k == "--widest") {
+      a.weights.widest = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--later-styles") {
       a.weights.laterStyles = v != "0";
     } else if (k == "--dump") {

@@ -199,21 +199,27 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
     for (std::size_t i = 0; i < together; ++i) roots.push_back(rootIn(styles[i]));
   }
   std::optional<DeepState> best;
-  searchInStyles(roots, limits, pool, best);
+  searchInStyles(roots, limits, pool, best, start.context().weights().widest);
   // With time left after the widest beam, the same search in the other
   // styles, one after another: their loads differ, and the fullest of all
   // is kept.
-  // They take turns with the rounds of a rework of the best load: its
-  // back part kept, the rest searched again (see Rework). With an effort,
+  // Before them, the rework of the best load: its back part kept, the
+  // rest searched again (see Rework), which on BR1 finds fuller loads more
+  // often than a search from the start in another style; after a style
+  // whose load is fuller, that load is reworked in turn. With an effort,
   // the rework's rounds alone.
   Rework rework(start, limits, pool);
+  while (rework.round(best)) {
+  }
   if (start.context().weights().laterStyles && limits.effort == 0 && limits.watch != nullptr) {
     for (std::size_t i = together; i < styles.size() && !limits.timeUp(); ++i) {
+      const double before = best->volume();
       searchInStyles({rootIn(styles[i])}, limits, pool, best);
-      rework.round(best);
+      if (best->volume() <= before + 1) continue;
+      rework.restart();
+      while (rework.round(best)) {
+      }
     }
-  }
-  while (rework.round(best)) {
   }
   return *std::move(best);
 }

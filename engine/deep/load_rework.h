@@ -28,6 +28,8 @@ class Rework {
   // One round on `best` (see reworkBest); false when no round is left (or
   // the time is up).
   bool round(std::optional<DeepState>& best);
+  // Rounds again as after a fuller load.
+  void restart() { sinceBetter_ = 0; }
 
  private:
   const DeepState& start_;

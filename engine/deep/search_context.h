@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct EvaluationWeights {
                                   {0.1, 1, 0},   {1.0, 2, 0.6}, {0.6, 1, 0.5}, {0.3, 0, 0.5},
                                   {1.0, 1, 0.3}, {0.6, 2, 0},   {0.3, 2, 0}};
   std::size_t interleaved = 2;
+  // The widest beam of the styles taking turns (the search's own widest
+  // when larger).
+  std::size_t widest = SIZE_MAX;
   SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
   bool reopen = true;

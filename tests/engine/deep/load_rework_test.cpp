@@ -15,6 +15,7 @@
 #include "engine/deep/load_rework.h"
 #include "engine/work_pool.h"
 #include "tests/engine/deep/full_support_options.h"
+#include "tests/engine/generated_jobs.h"
 #include "tests/engine/fill_test_support.h"
 #include "tests/engine/plan_validator.h"
 
@@ -147,6 +148,26 @@ TEST(LoadRework, ReworkedLoadsAreNeverLessFullAndTheSameOnAnyThreadCount) {
     fullest = std::max(fullest, volume);
   }
   EXPECT_GT(fullest, without + 1) << "the fixture should let a rework find a fuller load";
+}
+
+// The rework over generated jobs: their rules (orientations, stack classes,
+// rows, payload, door, margins, priorities) hold in every reworked load.
+TEST(LoadRework, ReworkedLoadsOfTheGeneratedJobsPassTheValidator) {
+  EvaluationWeights weights;
+  weights.reworkRounds = 4;
+  weights.reworkCuts = {0.5, 0.8};
+  WorkPool pool(2);
+  for (unsigned n = 0; n < 80; ++n) {
+    const unsigned seed = 20261221 + n;
+    const engine_test::Job job = engine_test::JobMaker(seed).make();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto load =
+        searchDeepLoad(job.container, job.items, job.options, {.effort = 2}, pool, weights);
+    ASSERT_TRUE(load.has_value()) << "a box of the search failed the packing state's test";
+    const auto problems = engine_test::validateLoad(*load, job.options, typesOf(job.items));
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

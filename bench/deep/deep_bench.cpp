@@ -12,7 +12,10 @@
 // --triples N --reopen 0|1 (--waste, --space and --snug set the first style);
 // --styles N keeps the first N styles, --interleave N takes turns with N;
 // --style-list 0.6:1,0.3:0:0.2,... sets the styles (waste weight:space
-// rule[:snug weight]).
+// rule[:snug weight]); --widest N caps the beam of the styles taking turns;
+// the rework of the best load: --rework N rounds under an effort,
+// --rework-width N, --rework-styles N, --rework-cuts 0.8,0.6,...;
+// --later-styles 0 leaves out the later styles.
 //
 // --dump 1 also prints one line per instance: its utilisation, the boxes
 // placed and a hash of every placement (position, size, orientation, box

@@ -31,7 +31,7 @@ std::vector<BlockPlacement> expand(DeepState& node, std::size_t branch) {
             ? node.diverseBlocks(space, branch, node.context().weights().perShape)
             : node.bestBlocks(space, branch);
     if (!found.empty()) return found;
-    node.dropSpace(space);
+    node.dropBarrenSpace(space);
   }
   return {};
 }
@@ -75,7 +75,7 @@ DeepState completeGreedily(DeepState state, const SearchLimits& limits) {
     const std::size_t space = state.chooseSpace();
     std::vector<BlockPlacement> found = state.bestBlocks(space, 1);
     if (found.empty()) {
-      state.dropSpace(space);
+      state.dropBarrenSpace(space);
       continue;
     }
     state.place(found.front());

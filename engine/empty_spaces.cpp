@@ -43,6 +43,21 @@ double shared(double a, double ad, double b, double bd) {
 
 bool topLess(const Cuboid& a, const Cuboid& b) { return a.z + a.dz < b.z + b.dz; }
 
+using Extent = EmptySpaces::Extent;
+
+// The front's order: decreasing length, then width, height and carry.
+bool frontLess(const Extent& a, const Extent& b) {
+  if (a.d[0] != b.d[0]) return a.d[0] > b.d[0];
+  if (a.d[1] != b.d[1]) return a.d[1] > b.d[1];
+  if (a.d[2] != b.d[2]) return a.d[2] > b.d[2];
+  return a.carry > b.carry;
+}
+
+// Whether `f` is at least `e` on every count.
+bool atLeast(const Extent& f, const Extent& e) {
+  return f.d[0] >= e.d[0] && f.d[1] >= e.d[1] && f.d[2] >= e.d[2] && f.carry >= e.carry;
+}
+
 }  // namespace
 
 double EmptySpaces::neededEdge(double edge) { return edge - 2 * kTolerance - kSlack; }
@@ -62,6 +77,7 @@ EmptySpaces::EmptySpaces(const ContainerSpec& container, std::span<const Geometr
   for (const GeometryBox& b : boxes) byTop_.push_back(b.space);
   std::stable_sort(byTop_.begin(), byTop_.end(), topLess);
   for (Space& s : spaces_) s.carry = carryOf(s);
+  front_ = frontFromScratch();
 }
 
 void EmptySpaces::carve(const Cuboid& placed) {
@@ -123,6 +139,8 @@ void EmptySpaces::cut(const Cuboid& placed, bool floors) {
                 0};
   pieces_.clear();
   touching_.clear();
+  came_.clear();
+  gone_.clear();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < spaces_.size(); ++i) {
     Space& s = spaces_[i];
@@ -133,18 +151,18 @@ void EmptySpaces::cut(const Cuboid& placed, bool floors) {
     }
     if (into) {
       addPieces(s, p);
+      if (floors) gone_.push_back(extentOf(s));
       continue;
     }
     if (meets) touching_.push_back(s);
     if (floors && s.carry != kInfinity && carries(s, placed)) {
+      gone_.push_back(extentOf(s));
       s.carry = carryOf(s);
-      frontStale_ = true;
+      came_.push_back(extentOf(s));
     }
     spaces_[kept++] = s;
   }
   spaces_.resize(kept);
-  if (pieces_.empty()) return;
-  frontStale_ = true;
   const auto inside = [](const Space& a, const Space& b) {
     for (int k = 0; k < 3; ++k) {
       if (a.lo[k] < b.lo[k] || a.hi[k] > b.hi[k]) return false;
@@ -163,32 +181,69 @@ void EmptySpaces::cut(const Cuboid& placed, bool floors) {
       covered = j != i && inside(q, pieces_[j]) && (j < i || !inside(pieces_[j], q));
     }
     if (covered) continue;
-    if (floors) q.carry = carryOf(q);
+    if (floors) {
+      q.carry = carryOf(q);
+      came_.push_back(extentOf(q));
+    }
     spaces_.push_back(q);
+  }
+  if (floors) updateFront();
+}
+
+Extent EmptySpaces::extentOf(const Space& s) {
+  return {{s.hi[0] - s.lo[0], s.hi[1] - s.lo[1], s.hi[2] - s.lo[2]}, s.carry};
+}
+
+void EmptySpaces::admit(const Extent& e) {
+  // By decreasing length: only those before the first shorter one can be at
+  // least e, only those from the first no longer one on can be no more.
+  const auto shorter = std::partition_point(front_.begin(), front_.end(),
+                                            [&](const Extent& f) { return f.d[0] >= e.d[0]; });
+  if (std::any_of(front_.begin(), shorter, [&](const Extent& f) { return atLeast(f, e); })) return;
+  const auto noLonger = std::partition_point(front_.begin(), shorter,
+                                             [&](const Extent& f) { return f.d[0] > e.d[0]; });
+  front_.erase(std::remove_if(noLonger, front_.end(), [&](const Extent& f) { return atLeast(e, f); }),
+               front_.end());
+  front_.insert(std::upper_bound(front_.begin(), front_.end(), e, frontLess), e);
+}
+
+// What came is taken in first: a space that went and is no more than one
+// that came leaves nothing uncovered. A space that went from the front may
+// have been the only one covering others; those still there are taken in
+// again.
+void EmptySpaces::updateFront() {
+  for (const Extent& e : came_) admit(e);
+  reopened_.clear();
+  for (const Extent& e : gone_) {
+    const auto at = std::find(front_.begin(), front_.end(), e);
+    if (at == front_.end()) continue;
+    front_.erase(at);
+    reopened_.push_back(e);
+  }
+  if (reopened_.empty()) return;
+  for (const Space& s : spaces_) {
+    const Extent e = extentOf(s);
+    if (std::any_of(reopened_.begin(), reopened_.end(),
+                    [&](const Extent& r) { return atLeast(r, e); })) {
+      admit(e);
+    }
   }
 }
 
-void EmptySpaces::rebuildFront() const {
+std::vector<Extent> EmptySpaces::frontFromScratch() const {
   std::vector<Extent> all;
   all.reserve(spaces_.size());
-  for (const Space& s : spaces_) {
-    all.push_back({{s.hi[0] - s.lo[0], s.hi[1] - s.lo[1], s.hi[2] - s.lo[2]}, s.carry});
-  }
-  std::sort(all.begin(), all.end(), [](const Extent& a, const Extent& b) {
-    if (a.d[0] != b.d[0]) return a.d[0] > b.d[0];
-    if (a.d[1] != b.d[1]) return a.d[1] > b.d[1];
-    if (a.d[2] != b.d[2]) return a.d[2] > b.d[2];
-    return a.carry > b.carry;
-  });
-  front_.clear();
+  for (const Space& s : spaces_) all.push_back(extentOf(s));
+  std::sort(all.begin(), all.end(), frontLess);
+  std::vector<Extent> front;
   for (const Extent& e : all) {
     // Those kept are at least as long; one as wide, high and carrying covers e.
-    const bool covered = std::any_of(front_.begin(), front_.end(), [&](const Extent& f) {
+    const bool covered = std::any_of(front.begin(), front.end(), [&](const Extent& f) {
       return f.d[1] >= e.d[1] && f.d[2] >= e.d[2] && f.carry >= e.carry;
     });
-    if (!covered) front_.push_back(e);
+    if (!covered) front.push_back(e);
   }
-  frontStale_ = false;
+  return front;
 }
 
 bool EmptySpaces::roomFor(const OrientedSize& size) const {
@@ -197,7 +252,6 @@ bool EmptySpaces::roomFor(const OrientedSize& size) const {
   if (need[0] <= 0 || need[1] <= 0 || need[2] <= 0) return true;
   const double base = (supportRatio_ - kRatioSlack) * size.dx * size.dy;
   const double carried = base - (1e-6 * base + 1);  // mm2, in the box's favour
-  if (frontStale_) rebuildFront();
   const auto fits = [&](const double d[3], double carry) {
     return d[0] >= need[0] && d[1] >= need[1] && d[2] >= need[2] && carry >= carried;
   };

@@ -52,6 +52,18 @@ class EmptySpaces {
 
   std::size_t size() const { return spaces_.size(); }
 
+  // The sizes and floors of the spaces, none of which another one's is at
+  // least on every count, each once, by decreasing length (then width,
+  // height, carry): kept up to date box by box.
+  struct Extent {
+    double d[3];
+    double carry;
+    bool operator==(const Extent&) const = default;
+  };
+  const std::vector<Extent>& front() const { return front_; }
+  // The same made afresh from every space, to check the kept one against.
+  std::vector<Extent> frontFromScratch() const;
+
  private:
   struct Space {
     double lo[3];
@@ -68,7 +80,11 @@ class EmptySpaces {
   // looked at.
   static constexpr std::size_t kMostCarriers = 16;
   bool carries(const Space& s, const Cuboid& top) const;
-  void rebuildFront() const;
+  static Extent extentOf(const Space& s);
+  // Takes `e` into the front unless one there is at least it.
+  void admit(const Extent& e);
+  // The front after a cut: `came` were added, `gone` went.
+  void updateFront();
 
   std::vector<Space> spaces_;
   double minEdge_;
@@ -77,17 +93,10 @@ class EmptySpaces {
   std::vector<Cuboid> byTop_;
   // Scratch of carve, kept for its room.
   std::vector<Space> pieces_, touching_;
+  std::vector<Extent> came_, gone_, reopened_;
   mutable std::vector<Cuboid> carriers_;
   mutable std::vector<double> placesX_, placesY_;
-  // The spaces' sizes and floors none of which another one's is at least
-  // on every count, by decreasing length; made again when a query finds it
-  // stale.
-  struct Extent {
-    double d[3];
-    double carry;
-  };
-  mutable std::vector<Extent> front_;
-  mutable bool frontStale_ = true;
+  std::vector<Extent> front_;
 };
 
 }  // namespace boxvane::engine

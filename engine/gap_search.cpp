@@ -395,7 +395,7 @@ class OrientationWalk {
         for (Layer& layer : heights_) {
           if (layer.built && (!layer.usable || knownEmpty(layer, x))) continue;
           if (rooms_ != nullptr && !roomAtHeight(layer.z)) continue;
-          if (walkY(x, layer, true)) return;
+          if (walkY(x, layer)) return;
         }
       }
       return;
@@ -404,9 +404,26 @@ class OrientationWalk {
       if (layer.z < from || layer.z < roomFromZ_) continue;
       if (firstWins_ && layer.z * 1e12 > bestScore_) return reached(layer.z);
       if (!usable(layer)) continue;
+      // The spaces that reach this height, by their start along x: a depth
+      // has room when the furthest reach of those begun comes up to it.
+      std::size_t begun = 0;
+      double reach = -kInfinity;
+      if (rooms_ != nullptr) {
+        roomsReaching(layer.z, [&](const Cuboid& r) { return within(layer.z, r.z, r.dz, size_.dz); });
+        if (roomsAtX_.empty()) continue;
+        std::sort(roomsAtX_.begin(), roomsAtX_.end(),
+                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
+      }
       // The first depth with a feasible position holds this orientation's best.
       for (const double x : xs_) {
         if (knownEmpty(layer, x)) continue;
+        if (rooms_ != nullptr) {
+          for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
+            const Cuboid& r = roomsAtX_[begun];
+            reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
+          }
+          if (reach < x) continue;
+        }
         if (walkY(x, layer)) return;
       }
     }
@@ -462,7 +479,7 @@ class OrientationWalk {
       }
       for (Layer& layer : heights_) {
         if (!below(layer) || (rooms_ != nullptr && !roomAtHeight(layer.z))) continue;
-        walkY(x, layer, true);
+        walkY(x, layer);
       }
     }
     for (Layer& layer : heights_) {
@@ -502,7 +519,7 @@ class OrientationWalk {
                                       return rel::near(b.z + b.dz, layer.z) && x < b.x + b.dx &&
                                              x + size_.dx > b.x;
                                     });
-        if (overNew) walkY(x, layer, true);
+        if (overNew) walkY(x, layer);
       }
     }
     for (const double y : newY) {
@@ -596,16 +613,9 @@ class OrientationWalk {
   }
   double outerOf(const Point3& at) const { return byX_ ? at.x : at.z; }
 
-  // Whether the empty room, where known, leaves the box a place at depth x
-  // (at width y) and height z: the box less the tolerance lies inside one
-  // of the spaces that could hold it.
-  bool roomAt(double x, double z) const {
-    if (rooms_ == nullptr) return true;
-    return std::any_of(rooms_->begin(), rooms_->end(), [&](const Cuboid& r) {
-      return within(x, r.x, r.dx, size_.dx) && within(z, r.z, r.dz, size_.dz);
-    });
-  }
-  // The same at height z for the spaces found reaching the line walked.
+  // Whether the empty room, where known, leaves the box a place at height z
+  // on the line walked: the box less the tolerance lies inside one of the
+  // spaces found reaching the line.
   bool roomAtHeight(double z) const {
     return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
                        [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
@@ -847,10 +857,10 @@ class OrientationWalk {
                             supportClassOf(box_, orientation_.id)};
   }
 
-  // Along y at depth x; true when a feasible position ended the walk.
-  bool walkY(double x, Layer& layer, bool roomSeen = false) {
+  // Along y at depth x, where the empty room, if known, was found to leave
+  // the box a place; true when a feasible position ended the walk.
+  bool walkY(double x, Layer& layer) {
     if (layer.built && (!layer.usable || knownEmpty(layer, x))) return false;
-    if (!roomSeen && !roomAt(x, layer.z)) return false;
     if (!usable(layer)) return false;
     const bool carried = supported(layer);
     if (knownEmpty(layer, x)) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 #include <cmath>
 #include <limits>
@@ -101,15 +102,33 @@ double DeepState::smallestEdgeLeft() const {
 }
 
 std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+  // Each space ranked once against the best so far, with the exact inline
+  // rounding; the search asks this at every step, over every space. The
+  // smallest rounded distance is the rounded smallest distance, so a space
+  // whose least distance already rounds above the best's is passed over
+  // before the others are rounded.
+  struct Rank {
+    double d0, d1, d2, volume;
+  };
+  auto sideOf = [&](const Cuboid& c) { return std::max(std::min(c.y, width - (c.y + c.dy)), 0.0); };
   auto rank = [&](const Cuboid& c) {
-    std::array<double, 3> d{std::round(c.x), std::round(c.z),
-                            std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
-    std::sort(d.begin(), d.end());
-    return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
+    double a = roundHalfAway(c.x), b = roundHalfAway(c.z), s = roundHalfAway(sideOf(c));
+    if (b < a) std::swap(a, b);
+    if (s < b) std::swap(s, b);
+    if (b < a) std::swap(a, b);
+    return Rank{a, b, s, -c.dx * c.dy * c.dz};
   };
   std::size_t best = 0;
+  if (spaces.empty()) return best;
+  Rank top = rank(spaces[0]);
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    if (rank(spaces[i]) < rank(spaces[best])) best = i;
+    const Cuboid& c = spaces[i];
+    if (roundHalfAway(std::min(std::min(c.x, c.z), sideOf(c))) > top.d0) continue;
+    const Rank r = rank(c);
+    if (std::tie(r.d0, r.d1, r.d2, r.volume) < std::tie(top.d0, top.d1, top.d2, top.volume)) {
+      best = i;
+      top = r;
+    }
   }
   return best;
 }
@@ -262,6 +281,7 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
 
 void DeepState::place(const BlockPlacement& p) {
   const Block& block = context_->blocks().blocks()[p.block];
+  blocksPlaced_.push_back(PlacedBlock{static_cast<std::uint32_t>(p.block), p.corner});
   for (const DeepBox& d : p.boxes) {
     const Cuboid& b = d.box.space;
     tops_.add(relations::topKey(b.z + b.dz), b.x, b.dx, b.y, b.dy,
@@ -280,7 +300,7 @@ void DeepState::place(const BlockPlacement& p) {
   volume_ += block.boxVolume;
   placedSinceRebuild_ = true;
   const double edge = smallestEdgeLeft();
-  if (rebuilt_ && rebuilt_->edge == edge) updateRebuilt(edge);
+  if (rebuilt_ && rebuilt_->edge <= edge) updateRebuilt(edge);
   spaces_.carve(Cuboid{p.corner.x, p.corner.y, p.corner.z, block.dx, block.dy, block.dz}, edge);
   spaces_.dropSmallerThan(edge);
 }
@@ -300,11 +320,20 @@ bool DeepState::reopenSpaces() {
 
 void DeepState::updateRebuilt(double edge) {
   std::size_t from = 0;
-  if (rebuilt_ && rebuilt_->edge == edge) {
-    if (rebuilt_->boxes == placed_.size()) return;
+  // The smallest edge grows as lines run out. Carving with a smaller edge
+  // only keeps more thin spaces: a thin space is cut into thin pieces alone,
+  // and holds no piece that is not thin, so dropping the thin ones gives the
+  // spaces carved with the larger edge, in their order, and the carve goes
+  // on from there.
+  if (rebuilt_ && rebuilt_->edge <= edge) {
+    if (rebuilt_->edge == edge && rebuilt_->boxes == placed_.size()) return;
     from = rebuilt_->boxes;
     // Only this state holds it when the count is 1: no other can copy it.
     if (rebuilt_.use_count() != 1) rebuilt_ = std::make_shared<Rebuilt>(*rebuilt_);
+    if (rebuilt_->edge < edge) {
+      rebuilt_->spaces.dropSmallerThan(edge);
+      rebuilt_->edge = edge;
+    }
   } else {
     rebuilt_ = std::make_shared<Rebuilt>(
         Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
@@ -323,7 +352,70 @@ void DeepState::updateRebuilt(double edge) {
   rebuilt_->boxes = placed_.size();
 }
 
+std::size_t DeepState::barrenSlotOf(const Cuboid& c) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (const double v : {c.x, c.y, c.z, c.dx, c.dy, c.dz}) {
+    h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  return static_cast<std::size_t>(h) & (kBarrenSlots - 1);
+}
+
+std::size_t DeepState::barrenSlotFor(const Cuboid& space) const {
+  std::size_t slot = barrenSlotOf(space);
+  while (barrenSlots_[slot] != 0 && !(barren_[barrenSlots_[slot] - 1u].space == space)) {
+    slot = (slot + 1) & (kBarrenSlots - 1);
+  }
+  return slot;
+}
+
+void DeepState::dropBarrenSpace(std::size_t index) {
+  const Cuboid& space = spaces_.spaces()[index];
+  if (barrenSlots_.empty()) barrenSlots_.assign(kBarrenSlots, 0);
+  std::size_t slot = barrenSlotFor(space);
+  if (barrenSlots_[slot] != 0) {
+    barren_[barrenSlots_[slot] - 1u].boxes = placed_.size();
+  } else {
+    // Only the latest ones are kept: a space comes back after the spaces
+    // are worked out afresh, when the round before has dropped it.
+    if (barren_.size() >= kBarrenKept) {
+      barren_.erase(barren_.begin(), barren_.begin() + kBarrenKept / 2);
+      std::fill(barrenSlots_.begin(), barrenSlots_.end(), 0);
+      for (std::size_t i = 0; i < barren_.size(); ++i) {
+        barrenSlots_[barrenSlotFor(barren_[i].space)] = static_cast<std::uint16_t>(i + 1);
+      }
+      slot = barrenSlotFor(space);
+    }
+    barren_.push_back(Barren{space, placed_.size()});
+    barrenSlots_[slot] = static_cast<std::uint16_t>(barren_.size());
+  }
+  spaces_.drop(index);
+}
+
+bool DeepState::knownBarren(const Cuboid& space) const {
+  if (barren_.empty()) return false;
+  const std::uint16_t at = barrenSlots_[barrenSlotFor(space)];
+  if (at == 0) return false;
+  const Barren& b = barren_[at - 1u];
+  if (b.boxes == placed_.size()) return true;
+  // A box placed since whose top lies at the floor and whose footprint
+  // meets it (or comes within the tolerance a block may stand out by) may
+  // carry a block there now.
+  const double margin = kTolerance + 1e-6;
+  const double x0 = space.x - margin, x1 = space.x + space.dx + margin;
+  const double y0 = space.y - margin, y1 = space.y + space.dy + margin;
+  for (const TopIndex::Entry& e : tops_.around(relations::topKey(space.z))) {
+    if (e.index >= b.boxes && !e.besides(x0, x1, y0, y1)) return false;
+  }
+  return true;
+}
+
 void DeepState::offerDownTo(int priorityClass) {
+  // Other boxes offered may take spaces that took none.
+  if (priorityClass != lowestClass_) {
+    barren_.clear();
+    barrenSlots_.clear();
+  }
   lowestClass_ = priorityClass;
   placedSinceRebuild_ = false;
   const double edge = smallestEdgeLeft();
@@ -341,6 +433,7 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
                                                   std::size_t wanted) const {
   std::vector<BlockPlacement> found;
   const Cuboid space = spaces_.spaces()[spaceIndex];
+  if (knownBarren(space)) return found;
   const std::vector<Block>& blocks = context_->blocks().blocks();
   const std::size_t count = blocks.size();
   const std::size_t batchSize = context_->weights().batch;
@@ -371,6 +464,9 @@ std::vector<BlockPlacement> DeepState::bestBlocks(std::size_t spaceIndex,
       if (!mayTake(next, space, bounds)) continue;
       ++inBatch;
       if (floorArea < supportNeeded(blocks[next].baseArea)) continue;
+      // Nor are those whose base the floor's boxes do not carry enough of:
+      // their tests would fail first thing, whatever their rating.
+      if (!supportedEnough(blocks[next], cornerFor(space, blocks[next]), &memo)) continue;
       batch.emplace_back(-evaluate(blocks[next], space), next);
     }
     sortRated(batch);

@@ -30,6 +30,12 @@ struct BlockPlacement {
   std::vector<DeepBox> boxes;
 };
 
+// A block as placed: enough to place it again on the same boxes.
+struct PlacedBlock {
+  std::uint32_t block = 0;
+  Point3 corner;
+};
+
 // The space whose distances to the back wall, the floor and the nearer side
 // wall, smallest first, are the least in that order (the largest space on a
 // tie): a space in a corner goes first even when far along the other axes.
@@ -46,6 +52,8 @@ class DeepState {
 
   const SearchContext& context() const { return *context_; }
   const std::vector<DeepBox>& placed() const { return placed_; }
+  // The blocks placed, in their order.
+  const std::vector<PlacedBlock>& blocksPlaced() const { return blocksPlaced_; }
   const FreeSpaces& spaces() const { return spaces_; }
   double volume() const { return volume_; }
   // Sum of each box's weight times the height of its centre: lower is a
@@ -77,6 +85,11 @@ class DeepState {
   void beginSpace(SupportMemo& memo, const Cuboid& space) const;
   void place(const BlockPlacement& placement);
   void dropSpace(std::size_t index) { spaces_.drop(index); }
+  // Drops a space in which bestBlocks or diverseBlocks found no block: until
+  // a box is placed that may carry one there (or the boxes offered change),
+  // bestBlocks finds none there again without scanning the blocks. Only for
+  // such spaces: a space dropped for another reason may still take a block.
+  void dropBarrenSpace(std::size_t index);
   // The space to fill next (see nextSpace and nearestCornerSpace).
   std::size_t chooseSpace() const {
     if (style_.spaceRule == 2) {
@@ -169,10 +182,12 @@ class DeepState {
   const SearchContext* context_;
   SearchStyle style_;
   std::vector<DeepBox> placed_;
+  std::vector<PlacedBlock> blocksPlaced_;
   // The spaces worked out afresh from the first `boxes` boxes placed, before
   // the thin ones are dropped, for the smallest edge `edge`: kept up with
-  // each block placed while that edge holds, so a rebuild only copies them
-  // (carving the same boxes in the same order gives the same spaces).
+  // each block placed while that edge holds or grows, so a rebuild only
+  // copies them (carving the same boxes in the same order gives the same
+  // spaces).
   // Shared by the states copied since, copied when one of them changes it.
   struct Rebuilt {
     std::size_t boxes = 0;
@@ -194,6 +209,26 @@ class DeepState {
   double weightMoment_ = 0;
   int lowestClass_ = 0;
   bool placedSinceRebuild_ = false;
+  // The spaces that took no block since the boxes offered last changed,
+  // with how many boxes were placed then, the latest last. Such a space
+  // takes none later either while no box placed since lies at its floor:
+  // the blocks that fit only become fewer (boxes and payload run short),
+  // the rows and stacks around only grow, and the boxes above its floor are
+  // the block's own.
+  // One per space (its latest drop), found through an open-addressed table
+  // of their indexes + 1 (0 empty).
+  struct Barren {
+    Cuboid space;
+    std::size_t boxes;
+  };
+  static constexpr std::size_t kBarrenKept = 512;
+  static constexpr std::size_t kBarrenSlots = 2 * kBarrenKept;
+  static std::size_t barrenSlotOf(const Cuboid& space);
+  // The slot holding the space, or the empty slot where it would go.
+  std::size_t barrenSlotFor(const Cuboid& space) const;
+  std::vector<Barren> barren_;
+  std::vector<std::uint16_t> barrenSlots_;
+  bool knownBarren(const Cuboid& space) const;
 };
 
 }  // namespace boxvane::engine::deep

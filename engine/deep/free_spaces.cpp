@@ -1,6 +1,7 @@
 #include "engine/deep/free_spaces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -17,20 +18,46 @@ bool inside(const Cuboid& a, const Cuboid& b) {
          a.z + a.dz <= b.z + b.dz + 1e-9;
 }
 
+// How far a kept space must overlap the carved box along an axis to hold a
+// piece of it: a piece keeps its space's extent, which overlaps the box by
+// more than the tolerance, along the two axes other than the face it was cut
+// at, and a space holding it (within inside()'s 1e-9) overlaps the box along
+// those axes by more than this.
+constexpr double kHoldOverlap = kTolerance - 1e-8;
+
+bool overlapsBy(double a, double ad, double b, double bd, double by) {
+  return a < b + bd - by && a + ad - by > b;
+}
+
 // The carve of `spaces`, with `tags` (when given) kept parallel to it: a
 // space moved keeps its tag, a piece is tagged -1.
 void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, const Cuboid& p,
                  double minEdge) {
   // The spaces p misses stay where they are, in order, moved up over the
   // ones it cuts; the pieces go in a buffer of the thread, so a carve
-  // allocates nothing once warm.
-  std::vector<Cuboid>& pieces = threadScratch<std::vector<Cuboid>, FreeSpaces>();
+  // allocates nothing once warm. Each piece carries the face of p it was cut
+  // at (0, 1: below and above p along x; 2, 3 along y; 4, 5 along z).
+  struct Piece {
+    Cuboid c;
+    int face;
+  };
+  std::vector<Piece>& pieces = threadScratch<std::vector<Piece>, FreeSpaces>();
   pieces.clear();
+  // The pieces of each face, in order.
+  std::array<std::vector<std::uint32_t>, 6>& byFace =
+      threadScratch<std::array<std::vector<std::uint32_t>, 6>, FreeSpaces>();
+  for (auto& f : byFace) f.clear();
   // The spaces kept that touch p (or come within the tolerance of it): only
   // they can hold a piece. A piece runs up to a face of p across the whole
   // of a space that overlaps p, so a space holding it reaches that face and
-  // overlaps p along the two other axes.
-  std::vector<std::size_t>& touching = threadScratch<std::vector<std::size_t>, FreeSpaces>();
+  // overlaps p along the two other axes. With each, the axes it overlaps p
+  // along by kHoldOverlap (a bit per axis): a piece cut at a face across
+  // axis a can only lie in a space that overlaps p along both other axes.
+  struct Near {
+    std::size_t index;
+    unsigned axes;
+  };
+  std::vector<Near>& touching = threadScratch<std::vector<Near>, FreeSpaces>();
   touching.clear();
   const double reach = kTolerance + 1e-6;
   const double px0 = p.x - reach, px1 = p.x + p.dx + reach;
@@ -42,7 +69,10 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, c
     if (!relations::overlapsBox(s, p)) {
       if ((s.x <= px1) & (s.x + s.dx >= px0) & (s.y <= py1) & (s.y + s.dy >= py0) &
           (s.z <= pz1) & (s.z + s.dz >= pz0)) {
-        touching.push_back(kept);
+        const unsigned axes = (overlapsBy(s.x, s.dx, p.x, p.dx, kHoldOverlap) ? 1u : 0u) |
+                              (overlapsBy(s.y, s.dy, p.y, p.dy, kHoldOverlap) ? 2u : 0u) |
+                              (overlapsBy(s.z, s.dz, p.z, p.dz, kHoldOverlap) ? 4u : 0u);
+        touching.push_back(Near{kept, axes});
       }
       // Moved up only once a space before it was cut (never onto itself).
       if (kept != i) {
@@ -52,36 +82,46 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, c
       ++kept;
       continue;
     }
-    auto add = [&](Cuboid c) {
+    auto add = [&](Cuboid c, int face) {
       if (c.dx >= minEdge - 1e-9 && c.dy >= minEdge - 1e-9 && c.dz >= minEdge - 1e-9) {
-        pieces.push_back(c);
+        byFace[static_cast<std::size_t>(face)].push_back(static_cast<std::uint32_t>(pieces.size()));
+        pieces.push_back(Piece{c, face});
       }
     };
-    if (p.x > s.x) add({s.x, s.y, s.z, p.x - s.x, s.dy, s.dz});
-    if (p.x + p.dx < s.x + s.dx) add({p.x + p.dx, s.y, s.z, s.x + s.dx - p.x - p.dx, s.dy, s.dz});
-    if (p.y > s.y) add({s.x, s.y, s.z, s.dx, p.y - s.y, s.dz});
-    if (p.y + p.dy < s.y + s.dy) add({s.x, p.y + p.dy, s.z, s.dx, s.y + s.dy - p.y - p.dy, s.dz});
-    if (p.z > s.z) add({s.x, s.y, s.z, s.dx, s.dy, p.z - s.z});
-    if (p.z + p.dz < s.z + s.dz) add({s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz});
+    if (p.x > s.x) add({s.x, s.y, s.z, p.x - s.x, s.dy, s.dz}, 0);
+    if (p.x + p.dx < s.x + s.dx) add({p.x + p.dx, s.y, s.z, s.x + s.dx - p.x - p.dx, s.dy, s.dz}, 1);
+    if (p.y > s.y) add({s.x, s.y, s.z, s.dx, p.y - s.y, s.dz}, 2);
+    if (p.y + p.dy < s.y + s.dy) add({s.x, p.y + p.dy, s.z, s.dx, s.y + s.dy - p.y - p.dy, s.dz}, 3);
+    if (p.z > s.z) add({s.x, s.y, s.z, s.dx, s.dy, p.z - s.z}, 4);
+    if (p.z + p.dz < s.z + s.dz) add({s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz}, 5);
   }
   spaces.resize(kept);
   if (tags != nullptr) tags->resize(kept);
   // A new piece inside another space (old or new) is not maximal. Old
   // spaces stay maximal: a piece lies within the space it was cut from.
+  // A piece lies in another piece only when both were cut at the same face
+  // of p: one cut at another face stops at that face, which the first
+  // reaches past by more than the tolerance (or, at the opposite face, lies
+  // wholly beyond p).
   for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Cuboid& c = pieces[i].c;
+    const int face = pieces[i].face;
+    // The other two axes of the face's.
+    const unsigned needs = 7u & ~(1u << (face / 2));
     bool covered = false;
-    for (const std::size_t k : touching) {
-      if (inside(pieces[i], spaces[k])) {
+    for (const Near& k : touching) {
+      if ((k.axes & needs) == needs && inside(c, spaces[k.index])) {
         covered = true;
         break;
       }
     }
-    for (std::size_t j = 0; j < pieces.size() && !covered; ++j) {
+    for (const std::uint32_t j : byFace[static_cast<std::size_t>(face)]) {
+      if (covered) break;
       if (j == i) continue;
-      if (inside(pieces[i], pieces[j]) && (!inside(pieces[j], pieces[i]) || j < i)) covered = true;
+      if (inside(c, pieces[j].c) && (!inside(pieces[j].c, c) || j < i)) covered = true;
     }
     if (!covered) {
-      spaces.push_back(pieces[i]);
+      spaces.push_back(c);
       if (tags != nullptr) tags->push_back(-1);
     }
   }

@@ -18,4 +18,5 @@ boxvane_core_test(engine_placement_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/settle_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/settle_memo_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/empty_spaces_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/empty_spaces_update_test.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)

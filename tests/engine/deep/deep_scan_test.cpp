@@ -289,5 +289,86 @@ TEST(DeepScan, ARebuildGoingOnFromTheLastOneGivesTheSpacesOfAFreshOne) {
   EXPECT_EQ(once.remaining(1), 0);
 }
 
+// A state that passes over the spaces it dropped for taking no block finds
+// in them what a state that scans afresh finds: nothing while no box has
+// landed at their floor, and a block once one has. A box at the far end
+// leaves the space above it, reaching over the empty floor before it, with
+// no block that stands; a box on that floor then carries one there.
+struct BarrenCase {
+  const char* name;
+  double support;
+};
+
+class DeepBarrenSpaces : public ::testing::TestWithParam<BarrenCase> {};
+
+TEST_P(DeepBarrenSpaces, ASpaceThatTookNoBlockTakesOneOnceABoxLandsAtItsFloor) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const BarrenCase c = GetParam();
+  const ContainerSpec container = makeContainer({.length = 1200, .width = 500, .height = 1000});
+  const std::vector<PlanItem> items{PlanItem(makeBox("slab", {600, 500, 400}), 4, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = c.support;
+  const SearchContext context(container, items, {4}, PackOptions(f));
+  const std::vector<Block>& blocks = context.blocks().blocks();
+  std::size_t slab = blocks.size();
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].boxCount() == 1 && blocks[i].dx == 600 && blocks[i].dy == 500 &&
+        blocks[i].dz == 400) {
+      slab = i;
+    }
+  }
+  ASSERT_LT(slab, blocks.size());
+  DeepState passing(context);
+  DeepState fresh(context);
+  auto put = [&](const Point3& corner) {
+    BlockPlacement p;
+    ASSERT_TRUE(passing.test(slab, corner, p)) << c.name;
+    passing.place(p);
+    fresh.place(p);
+  };
+  const Cuboid above{0, 0, 400, 1200, 500, 600};
+  auto indexOf = [&](const DeepState& s) {
+    const auto& list = s.spaces().spaces();
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), above) - list.begin());
+  };
+  // Both states must find the same blocks there, and `taken` says whether
+  // there are any.
+  auto same = [&](bool taken, const char* when) {
+    const std::size_t a = indexOf(passing), b = indexOf(fresh);
+    ASSERT_LT(a, passing.spaces().spaces().size()) << c.name << " " << when;
+    ASSERT_LT(b, fresh.spaces().spaces().size()) << c.name << " " << when;
+    const std::vector<BlockPlacement> x = passing.bestBlocks(a, 8);
+    const std::vector<BlockPlacement> y = fresh.bestBlocks(b, 8);
+    ASSERT_EQ(!y.empty(), taken) << c.name << " " << when;
+    ASSERT_EQ(x.size(), y.size()) << c.name << " " << when;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      EXPECT_EQ(x[k].block, y[k].block) << c.name << " " << when;
+      EXPECT_EQ(x[k].corner, y[k].corner) << c.name << " " << when;
+    }
+  };
+  put(Point3{600, 0, 0});
+  same(false, "with the far box alone");
+  passing.dropBarrenSpace(indexOf(passing));
+  fresh.dropSpace(indexOf(fresh));
+  // Back again with nothing placed since.
+  ASSERT_TRUE(passing.reopenSpaces());
+  ASSERT_TRUE(fresh.reopenSpaces());
+  same(false, "back with nothing placed since");
+  passing.dropBarrenSpace(indexOf(passing));
+  fresh.dropSpace(indexOf(fresh));
+  put(Point3{0, 0, 0});
+  ASSERT_TRUE(passing.reopenSpaces());
+  ASSERT_TRUE(fresh.reopenSpaces());
+  same(true, "with a box on the floor before the far one");
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, DeepBarrenSpaces,
+                         ::testing::Values(BarrenCase{"full support", 1.0},
+                                           BarrenCase{"part support", 0.6}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace boxvane::engine::deep

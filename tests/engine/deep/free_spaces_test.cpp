@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/box_relations.h"
+#include "engine/deep/deep_state.h"
 #include "engine/deep/free_spaces.h"
 
 namespace boxvane::engine::deep {
@@ -197,6 +201,175 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  2}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The carve as plainly as it can be written: every piece of every space the
+// box cuts, dropped when it lies in any space kept or in another piece (the
+// first of two equal pieces kept).
+void plainCarve(std::vector<Cuboid>& spaces, const Cuboid& p, double minEdge) {
+  std::vector<Cuboid> kept, pieces;
+  for (const Cuboid& s : spaces) {
+    if (!relations::overlapsBox(s, p)) {
+      kept.push_back(s);
+      continue;
+    }
+    const Cuboid cut[] = {{s.x, s.y, s.z, p.x - s.x, s.dy, s.dz},
+                          {p.x + p.dx, s.y, s.z, s.x + s.dx - p.x - p.dx, s.dy, s.dz},
+                          {s.x, s.y, s.z, s.dx, p.y - s.y, s.dz},
+                          {s.x, p.y + p.dy, s.z, s.dx, s.y + s.dy - p.y - p.dy, s.dz},
+                          {s.x, s.y, s.z, s.dx, s.dy, p.z - s.z},
+                          {s.x, s.y, p.z + p.dz, s.dx, s.dy, s.z + s.dz - p.z - p.dz}};
+    const bool present[] = {p.x > s.x, p.x + p.dx < s.x + s.dx, p.y > s.y,
+                            p.y + p.dy < s.y + s.dy, p.z > s.z, p.z + p.dz < s.z + s.dz};
+    for (int k = 0; k < 6; ++k) {
+      const Cuboid& c = cut[k];
+      if (present[k] && c.dx >= minEdge - 1e-9 && c.dy >= minEdge - 1e-9 && c.dz >= minEdge - 1e-9) {
+        pieces.push_back(c);
+      }
+    }
+  }
+  spaces = kept;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    bool covered = false;
+    for (const Cuboid& k : kept) covered = covered || inside(pieces[i], k);
+    for (std::size_t j = 0; j < pieces.size() && !covered; ++j) {
+      if (j != i && inside(pieces[i], pieces[j]) && (!inside(pieces[j], pieces[i]) || j < i)) {
+        covered = true;
+      }
+    }
+    if (!covered) spaces.push_back(pieces[i]);
+  }
+}
+
+// Boxes placed at random where no earlier box is, on a grid of 100 mm
+// cells with gaps below the tolerance, in a 1,200 x 800 x 600 container.
+std::vector<Cuboid> randomBoxes(unsigned seed, double gap) {
+  constexpr int nx = 12, ny = 8, nz = 6;
+  constexpr double cell = 100;
+  std::mt19937 random(seed);
+  std::vector<char> taken(nx * ny * nz, 0);
+  auto at = [&](int i, int j, int k) -> char& { return taken[(k * ny + j) * nx + i]; };
+  std::uniform_real_distribution<double> shrink(0, gap);
+  std::vector<Cuboid> boxes;
+  for (int attempt = 0; attempt < 400 && boxes.size() < 60; ++attempt) {
+    const int i = static_cast<int>(random() % nx), j = static_cast<int>(random() % ny),
+              k = static_cast<int>(random() % nz);
+    const int di = 1 + static_cast<int>(random() % 3), dj = 1 + static_cast<int>(random() % 3),
+              dk = 1 + static_cast<int>(random() % 2);
+    if (i + di > nx || j + dj > ny || k + dk > nz) continue;
+    bool free = true;
+    for (int a = i; a < i + di && free; ++a)
+      for (int b = j; b < j + dj && free; ++b)
+        for (int c = k; c < k + dk && free; ++c) free = at(a, b, c) == 0;
+    if (!free) continue;
+    for (int a = i; a < i + di; ++a)
+      for (int b = j; b < j + dj; ++b)
+        for (int c = k; c < k + dk; ++c) at(a, b, c) = 1;
+    boxes.push_back(Cuboid{i * cell, j * cell, k * cell, di * cell - shrink(random),
+                           dj * cell - shrink(random), dk * cell - shrink(random)});
+  }
+  return boxes;
+}
+
+struct CarveCase {
+  const char* name;
+  unsigned seed;
+  double gap;
+  double minEdge;
+};
+
+class FreeSpacesCarve : public ::testing::TestWithParam<CarveCase> {};
+
+// The carve that checks each piece only against the spaces and pieces that
+// can hold it gives the plain carve's spaces, in its order.
+TEST_P(FreeSpacesCarve, GivesThePlainCarvesSpacesInOrder) {
+  const CarveCase c = GetParam();
+  const Cuboid container{0, 0, 0, 1200, 800, 600};
+  FreeSpaces spaces(container);
+  std::vector<Cuboid> plain{container};
+  int box = 0;
+  for (const Cuboid& b : randomBoxes(c.seed, c.gap)) {
+    spaces.carve(b, c.minEdge);
+    plainCarve(plain, b, c.minEdge);
+    ++box;
+    ASSERT_EQ(spaces.spaces(), plain) << c.name << " after box " << box;
+  }
+  EXPECT_GE(box, 30) << c.name;
+}
+
+// Carving with a smaller edge, dropping the spaces thinner than a larger
+// one and carving on with that gives the spaces carved with the larger edge
+// throughout, in their order (the rebuilt spaces of a search go on so when
+// the smallest box left grows).
+TEST_P(FreeSpacesCarve, DroppingThinSpacesAndCarvingOnGivesTheSpacesOfTheLargerEdge) {
+  const CarveCase c = GetParam();
+  const Cuboid container{0, 0, 0, 1200, 800, 600};
+  const std::vector<Cuboid> boxes = randomBoxes(c.seed, c.gap);
+  const double larger = c.minEdge + 120;
+  for (const std::size_t switchAt : {std::size_t{5}, std::size_t{20}, boxes.size() / 2}) {
+    FreeSpaces throughout(container);
+    FreeSpaces switched(container);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      throughout.carve(boxes[i], larger);
+      if (i < switchAt) {
+        switched.carve(boxes[i], c.minEdge);
+        continue;
+      }
+      if (i == switchAt) switched.dropSmallerThan(larger);
+      switched.carve(boxes[i], larger);
+      FreeSpaces expected = throughout;
+      expected.dropSmallerThan(larger);
+      ASSERT_EQ(switched.spaces(), expected.spaces())
+          << c.name << " switching at " << switchAt << ", after box " << i + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, FreeSpacesCarve,
+    ::testing::Values(CarveCase{"touching", 3, 0, 0}, CarveCase{"touching, thin dropped", 9, 0, 150},
+                      CarveCase{"gaps below the tolerance", 13, 0.45, 0},
+                      CarveCase{"gaps, thin dropped", 17, 0.45, 90},
+                      CarveCase{"gaps, thick only", 29, 0.3, 200}),
+    [](const auto& info) { return "scene" + std::to_string(info.index); });
+
+// The space the corner rule picks, against the rule written plainly: the
+// three distances rounded by the C library and sorted, then the larger
+// space; the first of equal ranks. Coordinates on half millimetres make
+// many ties and rounding cases.
+TEST(FreeSpacesCornerRule, PicksWhatThePlainRulePicks) {
+  const double width = 2350;
+  auto plainPick = [&](const std::vector<Cuboid>& spaces) {
+    auto rank = [&](const Cuboid& c) {
+      std::array<double, 3> d{std::round(c.x), std::round(c.z),
+                              std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
+      std::sort(d.begin(), d.end());
+      return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
+    };
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < spaces.size(); ++i) {
+      if (rank(spaces[i]) < rank(spaces[best])) best = i;
+    }
+    return best;
+  };
+  std::mt19937 random(41);
+  int picked = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Cuboid> spaces;
+    const int n = 1 + static_cast<int>(random() % 40);
+    for (int i = 0; i < n; ++i) {
+      const double x = 0.5 * static_cast<double>(random() % 41);
+      const double y = 0.5 * static_cast<double>(random() % 4700);
+      const double z = 0.5 * static_cast<double>(random() % 41);
+      const double dy = std::min(width - y, 0.5 * static_cast<double>(1 + random() % 600));
+      spaces.push_back(Cuboid{x, y, z, 100.0 + static_cast<double>(random() % 3) * 50, dy,
+                              100.0 + static_cast<double>(random() % 2) * 50});
+    }
+    const std::size_t want = plainPick(spaces);
+    ASSERT_EQ(nearestCornerSpace(spaces, width), want) << "round " << round;
+    picked += want != 0 ? 1 : 0;
+  }
+  EXPECT_GT(picked, 100);
+}
 
 }  // namespace
 }  // namespace boxvane::engine::deep

@@ -206,10 +206,13 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
       aside.appendAll(placeUnits(*state, later, items, kMaxPlacedBoxes, meter));
       later = {};
     }
-    if (state->placedCount() == 0) break;
+    // A fill cut short by a run of failures at its head may place nothing
+    // that the pass still places: only a container that holds nothing after
+    // both ends the fleet.
     GapFillResult filled = fillGaps(*state, seedCount, aside, later,
                                     kChunkVolumes * container.innerVolumeMm3(), items,
                                     kMaxPlacedBoxes, meter);
+    if (filled.placed.empty()) break;
     loads.emplace_back(container, std::move(filled.placed), std::vector<UnplacedEntry>{});
     units = std::move(filled.left);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/container_pack_state.h"
+#include "engine/fill_steps.h"
 #include "engine/gap_fill.h"
 #include "engine/multi_container.h"
 #include "engine/unit_list.h"
@@ -140,7 +141,11 @@ TEST(FleetOffers, LongFleetsLoseNothingAndLeaveOverNothingThatFits) {
   const Case cases[] = {
       // The first offer is the long boxes alone: the container tries the
       // rest too instead of ending the fleet with them all left over.
-      {"a first offer that fits nowhere", 6, int(kLargeJobBoxes), 2},
+      {"a first offer that fits nowhere", 4, int(kLargeJobBoxes), 2},
+      // The fill of the containers stops at the long boxes before placing
+      // any: the gap pass still loads them.
+      {"a failure run before any box fits", kFailureRun, int(kLargeJobBoxes), 2},
+      {"the same in a shorter fleet", kFailureRun, int(kManyUnits), 2},
       // Three containers: the first two see a part, the last one all left.
       {"the last container sees every unit", 0, int(kLargeJobBoxes) + 1, 3},
   };

@@ -292,10 +292,14 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   extents_.reserve(blocks_.size());
   shapes_.reserve(blocks_.size());
   for (const Block& b : blocks_) {
-    // Rounded up, so that the compact size never keeps out of a space a
-    // block its exact size fits.
-    auto up = [](double v) { return std::nextafter(static_cast<float>(v), HUGE_VALF); };
-    extents_.push_back(Extent{up(b.dx), up(b.dy), up(b.dz), 0});
+    // Rounded down, so that the compact size never keeps out of a space a
+    // block its exact size fits (the exact sizes decide after).
+    auto down = [](double v) {
+      float f = static_cast<float>(v);
+      if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
+      return f;
+    };
+    extents_.push_back(Extent{down(b.dx), down(b.dy), down(b.dz), 0});
     shapes_.push_back(Shape{static_cast<std::uint32_t>(b.itemA),
                             static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
   }

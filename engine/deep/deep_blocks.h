@@ -75,7 +75,7 @@ class BlockSet {
   // inside a simple block; the first part before the second in a general one.
   void boxesOf(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
   // The blocks' sizes and counts in a compact form, parallel to blocks(),
-  // for the scan that looks for blocks fitting a space: the sizes rounded up
+  // for the scan that looks for blocks fitting a space: the sizes rounded down
   // to floats, kept apart from the counts so that the scan, which rejects
   // most blocks by their size, reads little memory.
   struct alignas(16) Extent {

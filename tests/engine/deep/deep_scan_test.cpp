@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -369,6 +370,59 @@ INSTANTIATE_TEST_SUITE_P(Supports, DeepBarrenSpaces,
                          ::testing::Values(BarrenCase{"full support", 1.0},
                                            BarrenCase{"part support", 0.6}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The scan turns blocks away by their sizes rounded to floats: in a space
+// whose length lies a hair on either side of a row of boxes (plus the
+// tolerance), it offers exactly the blocks whose exact sizes fit and that
+// pass their test, on sizes that floats do not hold exactly. The space is
+// what a wall of one box at the back leaves.
+TEST(DeepScan, TheCompactSizesOfferExactlyTheBlocksWhoseSizesFit) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const double box[] = {333.3, 271.7, 190.1};
+  const double width = 2 * box[1] + 10, height = 4 * box[2] + 10;
+  int boundary = 0;
+  for (const double hair : {-1e-7, -1e-12, 0.0, 1e-12, 1e-7}) {
+    const double length = 500 + 3 * box[0] - kTolerance + hair;
+    const ContainerSpec container =
+        makeContainer({.length = length, .width = width, .height = height});
+    const std::vector<PlanItem> items{PlanItem(makeBox("wall", {500, width, height}), 1, 1),
+                                      PlanItem(makeBox("odd", {box[0], box[1], box[2]}), 40, 1)};
+    PackOptions::Fields f;
+    f.mode = PackingMode::maxLoad;
+    f.computeLevel = 4;
+    const SearchContext context(container, items, {1, 40}, PackOptions(f));
+    const std::vector<Block>& blocks = context.blocks().blocks();
+    DeepState state(context);
+    std::size_t wall = blocks.size();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      if (blocks[i].itemA == 0 && blocks[i].dx == 500) wall = i;
+    }
+    ASSERT_LT(wall, blocks.size());
+    BlockPlacement p;
+    ASSERT_TRUE(state.test(wall, Point3{0, 0, 0}, p));
+    state.place(p);
+    ASSERT_EQ(state.spaces().spaces().size(), 1U) << "hair " << hair;
+    const Cuboid room = state.spaces().spaces()[0];
+    std::vector<std::size_t> want;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const Block& b = blocks[i];
+      if (b.itemA != 1 || b.countB != 0) continue;
+      BlockPlacement q;
+      if (b.dx <= room.dx + kTolerance && b.dy <= room.dy + kTolerance &&
+          b.dz <= room.dz + kTolerance && state.test(i, state.cornerFor(room, b), q)) {
+        want.push_back(i);
+      }
+      boundary += std::fabs(b.dx - room.dx - kTolerance) < 1e-6 ? 1 : 0;
+    }
+    std::vector<std::size_t> got;
+    for (const BlockPlacement& q : state.bestBlocks(0, blocks.size())) got.push_back(q.block);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want) << "hair " << hair;
+  }
+  // Blocks three boxes long lie on the boundary in every case.
+  EXPECT_GT(boundary, 5);
+}
 
 }  // namespace
 }  // namespace boxvane::engine::deep

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/container_pack_state.h"
 #include "engine/orientations.h"
@@ -289,6 +291,12 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   parts_.insert(parts_.end(), general.begin() + static_cast<long>(pairBlocks), general.end());
   blocks_ = parts_;
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
+  std::map<std::pair<double, double>, std::uint32_t> footprints;
+  for (Block& b : blocks_) {
+    b.footprint = footprints.emplace(std::make_pair(b.dx, b.dy),
+                                     static_cast<std::uint32_t>(footprints.size()))
+                      .first->second;
+  }
   extents_.reserve(blocks_.size());
   shapes_.reserve(blocks_.size());
   for (const Block& b : blocks_) {

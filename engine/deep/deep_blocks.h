@@ -51,6 +51,9 @@ struct Block {
   // Boxes cover the whole top of the bounding box at its height, so a block
   // may stand on it.
   bool flatTop = true;
+  // Among the blocks of the set, the index of this one's floor size (dx,
+  // dy): blocks of one index stand on the same base in a space.
+  std::uint32_t footprint = 0;
 
   std::int64_t boxCount() const { return countA + countB; }
 };

@@ -177,14 +177,15 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
   // a base that needs more than is there cannot have it.
   if (memo != nullptr && memo->bound() < needed) return false;
   double area = 0;
-  if (const double* known = memo != nullptr ? memo->find(corner.x, corner.y, corner.z, b.dx, b.dy)
-                                            : nullptr) {
+  const double* known =
+      memo != nullptr ? memo->find(b.footprint, corner.x, corner.y, corner.z, b.dx, b.dy) : nullptr;
+  if (known != nullptr) {
     area = *known;
   } else {
     const std::vector<TopIndex::Entry>* carriers =
         memo != nullptr ? memo->carriersOf(base.x, base.y, base.z, base.dx, base.dy) : nullptr;
     area = carriers != nullptr ? supportAmong(*carriers, base).area : support(base).area;
-    if (memo != nullptr) memo->store(corner.x, corner.y, corner.z, b.dx, b.dy, area);
+    if (memo != nullptr) memo->store(b.footprint, corner.x, corner.y, corner.z, b.dx, b.dy, area);
   }
   return area >= needed;
 }

@@ -126,16 +126,26 @@ TEST(DeepScan, TheSupportMemoKeepsBasesOfOneSpaceOnly) {
   SupportMemo memo;
   memo.begin(5.0);
   EXPECT_EQ(memo.bound(), 5.0);
-  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
-  memo.store(0, 0, 400, 100, 200, 12345.0);
-  ASSERT_NE(memo.find(0, 0, 400, 100, 200), nullptr);
-  EXPECT_EQ(*memo.find(0, 0, 400, 100, 200), 12345.0);
-  // Another height, corner or footprint is another base.
-  EXPECT_EQ(memo.find(0, 0, 401, 100, 200), nullptr);
-  EXPECT_EQ(memo.find(1, 0, 400, 100, 200), nullptr);
-  EXPECT_EQ(memo.find(0, 0, 400, 200, 100), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  memo.store(3, 0, 0, 400, 100, 200, 12345.0);
+  ASSERT_NE(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(3, 0, 0, 400, 100, 200), 12345.0);
+  // Another height, corner or footprint is another base, also in its slot.
+  EXPECT_EQ(memo.find(3, 0, 0, 401, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 1, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 200, 100), nullptr);
+  EXPECT_EQ(memo.find(4, 0, 0, 400, 100, 200), nullptr);
+  // A base in a slot far past the others, and one that takes a slot over.
+  memo.store(900, 10, 0, 400, 100, 200, 77.0);
+  ASSERT_NE(memo.find(900, 10, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(900, 10, 0, 400, 100, 200), 77.0);
+  EXPECT_EQ(*memo.find(3, 0, 0, 400, 100, 200), 12345.0);
+  memo.store(3, 0, 20, 400, 100, 200, 55.0);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(3, 0, 20, 400, 100, 200), 55.0);
   memo.begin(7.0);
-  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 20, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(900, 10, 0, 400, 100, 200), nullptr);
 }
 
 TEST(DeepScan, TheSupportMemoGivesItsCarriersOnlyForBasesInItsRegion) {

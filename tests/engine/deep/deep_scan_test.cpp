@@ -381,6 +381,113 @@ INSTANTIATE_TEST_SUITE_P(Supports, DeepBarrenSpaces,
                                            BarrenCase{"part support", 0.6}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A space that took no box of the first priority class is scanned again
+// once the next class is offered, and takes its boxes.
+TEST(DeepBarrenSpacesClasses, ASpaceBarrenForOneClassTakesTheNext) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 1200, .width = 500, .height = 1000});
+  // The beam fits the container lengthwise only, never the space before
+  // the slab: that space takes nothing of the first class.
+  const std::vector<PlanItem> items{PlanItem(makeBox("slab", {600, 500, 400}), 1, 2),
+                                    PlanItem(makeBox("beam", {1010, 480, 620}), 1, 2),
+                                    PlanItem(makeBox("cube", {100, 100, 100}), 10, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  const SearchContext context(container, items, {1, 1, 10}, PackOptions(f));
+  ASSERT_EQ(context.classOrder(), (std::vector<int>{2, 1}));
+  const std::vector<Block>& blocks = context.blocks().blocks();
+  std::size_t slab = blocks.size();
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].itemA == 0 && blocks[i].dx == 600 && blocks[i].dz == 400) slab = i;
+  }
+  ASSERT_LT(slab, blocks.size());
+  DeepState passing(context);
+  DeepState fresh(context);
+  BlockPlacement p;
+  ASSERT_TRUE(passing.test(slab, Point3{600, 0, 0}, p));
+  passing.place(p);
+  fresh.place(p);
+  const Cuboid front{0, 0, 0, 600, 500, 1000};
+  auto indexOf = [&](const DeepState& s) {
+    const auto& list = s.spaces().spaces();
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), front) - list.begin());
+  };
+  ASSERT_LT(indexOf(passing), passing.spaces().spaces().size());
+  ASSERT_TRUE(passing.bestBlocks(indexOf(passing), 4).empty());
+  passing.dropBarrenSpace(indexOf(passing));
+  fresh.dropSpace(indexOf(fresh));
+  passing.offerDownTo(1);
+  fresh.offerDownTo(1);
+  ASSERT_LT(indexOf(passing), passing.spaces().spaces().size());
+  ASSERT_EQ(passing.spaces().spaces(), fresh.spaces().spaces());
+  const std::vector<BlockPlacement> a = passing.bestBlocks(indexOf(passing), 4);
+  const std::vector<BlockPlacement> b = fresh.bestBlocks(indexOf(fresh), 4);
+  ASSERT_FALSE(b.empty());
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k].block, b[k].block);
+}
+
+// The same passing over, through a greedy load whose lines come in two
+// priority classes: the spaces the first class left come back when the
+// second is offered, and take its boxes.
+TEST(DeepBarrenSpacesGreedy, OfferingALowerClassScansTheSpacesAgain) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 2400, .width = 1500, .height = 1400});
+  const std::vector<PlanItem> items{PlanItem(makeBox("a", {610, 480, 420}), 60, 2),
+                                    PlanItem(makeBox("b", {450, 330, 280}), 80, 2),
+                                    PlanItem(makeBox("c", {170, 140, 120}), 200, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = 1.0;
+  const SearchContext context(container, items, {60, 80, 200}, PackOptions(f));
+  ASSERT_EQ(context.classOrder(), (std::vector<int>{2, 1}));
+  DeepState passing(context);
+  DeepState fresh(context);
+  int placed = 0, dropped = 0;
+  for (const int priority : context.classOrder()) {
+    passing.offerDownTo(priority);
+    fresh.offerDownTo(priority);
+    for (int step = 0; step < 5000; ++step) {
+      if (passing.spaces().empty()) {
+        const bool reopened = passing.reopenSpaces();
+        ASSERT_EQ(fresh.reopenSpaces(), reopened) << "class " << priority << ", step " << step;
+        if (!reopened) break;
+      }
+      ASSERT_EQ(passing.spaces().spaces(), fresh.spaces().spaces())
+          << "class " << priority << ", step " << step;
+      const std::size_t space = passing.chooseSpace();
+      const std::vector<BlockPlacement> a = passing.bestBlocks(space, 40);
+      const std::vector<BlockPlacement> b = fresh.bestBlocks(space, 40);
+      ASSERT_EQ(a.size(), b.size()) << "class " << priority << ", step " << step;
+      if (a.empty()) {
+        passing.dropBarrenSpace(space);
+        fresh.dropSpace(space);
+        ++dropped;
+        continue;
+      }
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a[k].block, b[k].block) << "class " << priority << ", step " << step;
+        ASSERT_EQ(a[k].corner, b[k].corner) << "class " << priority << ", step " << step;
+      }
+      // Small blocks, so that the load takes many steps.
+      const auto fewest = std::min_element(a.begin(), a.end(), [](const auto& x, const auto& y) {
+        return x.boxes.size() < y.boxes.size();
+      });
+      passing.place(*fewest);
+      fresh.place(*fewest);
+      ++placed;
+    }
+  }
+  EXPECT_GT(placed, 5);
+  EXPECT_GT(dropped, 5);
+  // The second class went into what the first left.
+  EXPECT_LT(passing.remaining(2), 200);
+}
+
 // The scan turns blocks away by their sizes rounded to floats: in a space
 // whose length lies a hair on either side of a row of boxes (plus the
 // tolerance), it offers exactly the blocks whose exact sizes fit and that

@@ -195,10 +195,15 @@ Extent EmptySpaces::extentOf(const Space& s) {
 }
 
 void EmptySpaces::admit(const Extent& e) {
-  if (std::any_of(front_.begin(), front_.end(), [&](const Extent& f) { return atLeast(f, e); })) {
-    return;
-  }
-  std::erase_if(front_, [&](const Extent& f) { return atLeast(e, f); });
+  // By decreasing length: only those before the first shorter one can be at
+  // least e, only those from the first no longer one on can be no more.
+  const auto shorter = std::partition_point(front_.begin(), front_.end(),
+                                            [&](const Extent& f) { return f.d[0] >= e.d[0]; });
+  if (std::any_of(front_.begin(), shorter, [&](const Extent& f) { return atLeast(f, e); })) return;
+  const auto noLonger = std::partition_point(front_.begin(), shorter,
+                                             [&](const Extent& f) { return f.d[0] > e.d[0]; });
+  front_.erase(std::remove_if(noLonger, front_.end(), [&](const Extent& f) { return atLeast(e, f); }),
+               front_.end());
   front_.insert(std::upper_bound(front_.begin(), front_.end(), e, frontLess), e);
 }
 

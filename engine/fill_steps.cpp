@@ -142,6 +142,10 @@ int saturatedInt(std::int64_t value) { return value > INT_MAX ? INT_MAX : static
 
 }  // namespace
 
+std::size_t shapeCount(const UnitList& units, std::span<const PlanItem> items) {
+  return ShapeCounts(units, items).shapeCount();
+}
+
 std::optional<std::size_t> singleTypeItem(const UnitList& units, std::span<const PlanItem> items) {
   if (units.empty()) return std::nullopt;
   const std::size_t first = units.runs().front().item;
@@ -180,7 +184,7 @@ UnitList placeUnits(ContainerPackState& state, const UnitList& units,
   // its settles asked would be kept for nothing. A job of one-box lines of
   // many sizes keeps none.
   const ShapeCounts shapes(units, items);
-  const bool mayStop = shapes.shapeCount() > kManyShapes;
+  const bool mayStop = units.size() > kManyUnits && shapes.shapeCount() > kManyShapes;
   int failedInARow = 0;  // tries, not units put aside untried
   for (const UnitRun& run : units.runs()) {
     const BoxType& box = items[run.item].box();

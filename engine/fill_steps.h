@@ -36,17 +36,22 @@ struct BlockPick {
 std::optional<BlockPick> pickBlockType(const UnitList& units, std::span<const PlanItem> items,
                                        bool fromFirstUnit);
 
-// A fill of cargo in more shapes than kManyShapes (by sorted load
-// dimensions) stops trying after kFailureRun tries in a row place nothing:
-// with thousands of one-box lines of as many sizes, almost every unit after
-// the container is full would settle at every point in vain, and each
-// container's fill would cost as much as all the units left. The units put
-// aside untried go to the gap pass, which tries each of them at every place
-// the room leaves, so none that fits is reported as having no room. Jobs of
-// fewer shapes fill as before; the switch is counted, never timed, so a job
-// fills alike on every machine and thread count.
+// A fill of more than kManyUnits units in more shapes than kManyShapes (by
+// sorted load dimensions) stops trying after kFailureRun tries in a row
+// place nothing: with thousands of one-box lines of as many sizes, almost
+// every unit after the container is full would settle at every point in
+// vain, and each container's fill would cost as much as all the units left.
+// The units put aside untried go to the gap pass, which tries each of them
+// at every place the room leaves, so none that fits is reported as having
+// no room. Jobs of fewer units or shapes fill as before; the switch is
+// counted, never timed, so a job fills alike on every machine and thread
+// count.
 inline constexpr std::size_t kManyShapes = 128;
-inline constexpr int kFailureRun = 48;
+inline constexpr std::int64_t kManyUnits = 1000;
+inline constexpr int kFailureRun = 6;
+
+// How many shapes (sorted load dimensions) the units come in.
+std::size_t shapeCount(const UnitList& units, std::span<const PlanItem> items);
 
 // Tries the units in order; after a failure, the following units of the
 // failed box id are put aside untried until a unit of another id has been

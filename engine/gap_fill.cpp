@@ -83,68 +83,130 @@ class AskedFailures {
 
 }  // namespace
 
+namespace {
+
+// One pass over one state: the units it tries and the memories that let it
+// skip the searches known to fail.
+class GapPass {
+ public:
+  GapPass(ContainerPackState& state, std::size_t seedCount, std::span<const PlanItem> items,
+          double shortestEdgeMm, std::int64_t placedLimit, SearchMeter* meter)
+      : state_(state),
+        items_(items),
+        placedLimit_(placedLimit),
+        meter_(meter),
+        order_(state, seedCount, items),
+        failedAt_(items.size(), -1),
+        finder_(items.size()),
+        room_(state.container(), state.geometry().boxes(), shortestEdgeMm,
+              state.options().enableSupportCheck() ? state.options().minSupportRatio() : 0) {}
+
+  // Tries the run's units in order until one finds no place; that one and
+  // the rest of the run go to `failed`. Whether it added a box.
+  bool tryRun(const UnitRun& run, UnitList& failed) {
+    const BoxType& box = items_[run.item].box();
+    const double marginMm = state_.options().marginMm();
+    bool added = false;
+    for (std::int64_t k = 0; k < run.count; ++k) {
+      const auto count = static_cast<std::int64_t>(state_.placedCount());
+      std::optional<PlacementChoice> choice;
+      std::string key;
+      if (failedAt_[run.item] != count && !shapes_.failedNow(box, state_.placedCount()) &&
+          box.loadVolumeMm3() <= state_.freeVolume() + kVolumeSlack &&
+          mayFit(room_, box, marginMm)) {
+        // Worked out only for the units the cheap tests let through.
+        key = AskedFailures::keyOf(state_, box);
+        if (!asked_.failedNow(key, state_.placedCount())) {
+          if (meter_ != nullptr) meter_->checkStop();
+          choice = finder_.best(state_, run.item, box, &room_);
+          // Between boxes, a place may open only flush against a near face
+          // or a top's edge: where no face position takes the unit, the
+          // corners of the room's spaces are tried too.
+          if (!choice) choice = GapFinder::bestAtRoomCorners(state_, box, room_);
+        }
+      }
+      if (!choice) {
+        failedAt_[run.item] = count;
+        shapes_.note(box, state_.placedCount());
+        if (!key.empty()) asked_.note(std::move(key), state_.placedCount());
+        failed.append(run.item, run.firstSeq + k, run.count - k);
+        break;
+      }
+      order_.add(state_, choice->box, choice->supportStackClass);
+      room_.carve(state_.geometry().boxes().back().space);
+      requireWithinPlacedLimit(static_cast<std::int64_t>(state_.placedCount()), placedLimit_);
+      added = true;
+      if (meter_ != nullptr) meter_->placed(1);
+    }
+    return added;
+  }
+
+  // Rounds over the units until a round adds nothing; the units left.
+  UnitList untilNoneFits(UnitList remaining) {
+    bool added = true;
+    while (added && !remaining.empty()) {
+      added = false;
+      UnitList next;
+      for (const UnitRun& run : remaining.runs()) added = tryRun(run, next) || added;
+      remaining = std::move(next);
+    }
+    return remaining;
+  }
+
+  std::vector<PlacedBox> placed() const { return order_.placed(state_); }
+
+ private:
+  ContainerPackState& state_;
+  std::span<const PlanItem> items_;
+  std::int64_t placedLimit_;
+  SearchMeter* meter_;
+  LoadingOrder order_;
+  // A unit that found no place while the state held this many boxes finds
+  // none again until another box is added: the state is the same.
+  std::vector<std::int64_t> failedAt_;
+  // So does a unit of another line with the same shape.
+  ShapeFailures shapes_;
+  // And a box that asks the search the same.
+  AskedFailures asked_;
+  GapFinder finder_;
+  // The empty room, kept up to date box by box, turns away the units no
+  // space could hold (most of them in a container packed full) and bounds
+  // each search to the depths and heights where a space could hold the box.
+  EmptySpaces room_;
+};
+
+}  // namespace
+
 GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
                        std::span<const PlanItem> items, std::int64_t placedLimit,
                        SearchMeter* meter) {
   if (left.empty()) return {state.placed(), left};
-  LoadingOrder order(state, seedCount, items);
-  // A unit that found no place while the state held this many boxes finds
-  // none again until another box is added: the state is the same.
-  std::vector<std::int64_t> failedAt(items.size(), -1);
-  // So does a unit of another line with the same shape.
-  ShapeFailures shapes;
-  // And a box that asks the search the same.
-  AskedFailures asked;
-  UnitList remaining = left;
-  GapFinder finder(items.size());
-  // The empty room, kept up to date box by box, turns away the units no
-  // space could hold (most of them in a container packed full) and bounds
-  // each search to the depths and heights where a space could hold the box.
-  const PackOptions& options = state.options();
-  const double marginMm = options.marginMm();
-  EmptySpaces room(state.container(), state.geometry().boxes(), shortestEdge(left, items, marginMm),
-                   options.enableSupportCheck() ? options.minSupportRatio() : 0);
-  bool added = true;
-  while (added && !remaining.empty()) {
-    added = false;
-    UnitList next;
-    for (const UnitRun& run : remaining.runs()) {
-      const BoxType& box = items[run.item].box();
-      for (std::int64_t k = 0; k < run.count; ++k) {
-        const auto count = static_cast<std::int64_t>(state.placedCount());
-        std::optional<PlacementChoice> choice;
-        std::string key;
-        if (failedAt[run.item] != count && !shapes.failedNow(box, state.placedCount()) &&
-            box.loadVolumeMm3() <= state.freeVolume() + kVolumeSlack &&
-            mayFit(room, box, marginMm)) {
-          // Worked out only for the units the cheap tests let through.
-          key = AskedFailures::keyOf(state, box);
-          if (!asked.failedNow(key, state.placedCount())) {
-            if (meter != nullptr) meter->checkStop();
-            choice = finder.best(state, run.item, box, &room);
-            // Between boxes, a place may open only flush against a near face
-            // or a top's edge: where no face position takes the unit, the
-            // corners of the room's spaces are tried too.
-            if (!choice) choice = GapFinder::bestAtRoomCorners(state, box, room);
-          }
-        }
-        if (!choice) {
-          failedAt[run.item] = count;
-          shapes.note(box, state.placedCount());
-          if (!key.empty()) asked.note(std::move(key), state.placedCount());
-          next.append(run.item, run.firstSeq + k, run.count - k);
-          break;
-        }
-        order.add(state, choice->box, choice->supportStackClass);
-        room.carve(state.geometry().boxes().back().space);
-        requireWithinPlacedLimit(static_cast<std::int64_t>(state.placedCount()), placedLimit);
-        added = true;
-        if (meter != nullptr) meter->placed(1);
-      }
-    }
-    remaining = std::move(next);
+  GapPass pass(state, seedCount, items, shortestEdge(left, items, state.options().marginMm()),
+               placedLimit, meter);
+  UnitList remaining = pass.untilNoneFits(left);
+  return {pass.placed(), std::move(remaining)};
+}
+
+GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
+                       const UnitList& later, double chunkVolumeMm3,
+                       std::span<const PlanItem> items, std::int64_t placedLimit,
+                       SearchMeter* meter) {
+  if (later.empty()) return fillGaps(state, seedCount, left, items, placedLimit, meter);
+  const double marginMm = state.options().marginMm();
+  GapPass pass(state, seedCount, items,
+               std::min(shortestEdge(left, items, marginMm), shortestEdge(later, items, marginMm)),
+               placedLimit, meter);
+  UnitList remaining = pass.untilNoneFits(left);
+  UnitList rest = later;
+  while (!rest.empty()) {
+    UnitList::Split chunk = rest.splitAtVolume(items, chunkVolumeMm3);
+    rest = std::move(chunk.rest);
+    bool added = false;
+    for (const UnitRun& run : chunk.first.runs()) added = pass.tryRun(run, remaining) || added;
+    if (!added) break;
   }
-  return {order.placed(state), std::move(remaining)};
+  remaining.appendAll(rest);
+  return {pass.placed(), std::move(remaining)};
 }
 
 }  // namespace boxvane::engine

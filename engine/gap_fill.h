@@ -31,4 +31,16 @@ GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const U
                        std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes,
                        SearchMeter* meter = nullptr);
 
+// The same over `left`, and then over `later` chunk by chunk (its units in
+// order up to `chunkVolumeMm3` of load volume each): each chunk's units are
+// tried once, and the next chunk comes while the last one added a box. The
+// units left are those of `left` and of the chunks that found no place, then
+// the rest of `later` untried, in order. For a container of a long fleet,
+// which need not look at every unit the fleet has left: the units it does
+// not take go on to the next container.
+GapFillResult fillGaps(ContainerPackState& state, std::size_t seedCount, const UnitList& left,
+                       const UnitList& later, double chunkVolumeMm3,
+                       std::span<const PlanItem> items, std::int64_t placedLimit = kMaxPlacedBoxes,
+                       SearchMeter* meter = nullptr);
+
 }  // namespace boxvane::engine

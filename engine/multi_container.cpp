@@ -133,6 +133,18 @@ TrialList fleetTrials(std::span<const PlanItem> items, const PackOptions& option
   return list;
 }
 
+// A fleet of more than kChunkedFleetUnits units in more than kManyShapes
+// shapes offers each container only the first units, in fill order, up to
+// kFirstOfferVolumes of its inner volume, then to its gap pass chunks of
+// kChunkVolumes more while the last chunk still placed a box: each of the
+// dozens of containers would otherwise look at every unit the fleet has
+// left, most of which it has no room for. The last container the fleet may
+// have sees every unit left, and so does one whose first offer places
+// nothing, so what is finally left over has been tried where it is listed.
+constexpr std::int64_t kChunkedFleetUnits = kLargeJobBoxes;
+constexpr double kFirstOfferVolumes = 2.0;
+constexpr double kChunkVolumes = 0.5;
+
 }  // namespace
 
 PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> items,
@@ -141,6 +153,8 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
   UnitList units = expandUnits(items, options, switches.itemOrder);
   std::vector<ContainerLoad> loads;
   FleetPlanners planners(container, options);
+  const bool chunked =
+      units.size() > kChunkedFleetUnits && shapeCount(units, items) > kManyShapes;
   while (!units.empty() && static_cast<std::int64_t>(loads.size()) < options.maxContainers()) {
     if (meter != nullptr) meter->checkStop();
     FleetBlock block;
@@ -178,9 +192,27 @@ PackingPlan fillFleet(const ContainerSpec& container, std::span<const PlanItem> 
                                  static_cast<std::int64_t>(block.placed.size()));
       state.emplace(container, options, *block.box, std::move(block.placed), geometry);
     }
+    UnitList later;
+    const bool lastOfFleet = static_cast<std::int64_t>(loads.size()) + 1 >= options.maxContainers();
+    if (chunked && !lastOfFleet) {
+      UnitList::Split offer =
+          rest.splitAtVolume(items, kFirstOfferVolumes * container.innerVolumeMm3());
+      rest = std::move(offer.first);
+      later = std::move(offer.rest);
+    }
     UnitList aside = placeUnits(*state, rest, items, kMaxPlacedBoxes, meter);
-    if (state->placedCount() == 0) break;
-    GapFillResult filled = fillGaps(*state, seedCount, aside, items, kMaxPlacedBoxes, meter);
+    if (state->placedCount() == 0 && !later.empty()) {
+      // None of the offer fits in the empty container: the rest is tried too.
+      aside.appendAll(placeUnits(*state, later, items, kMaxPlacedBoxes, meter));
+      later = {};
+    }
+    // A fill cut short by a run of failures at its head may place nothing
+    // that the pass still places: only a container that holds nothing after
+    // both ends the fleet.
+    GapFillResult filled = fillGaps(*state, seedCount, aside, later,
+                                    kChunkVolumes * container.innerVolumeMm3(), items,
+                                    kMaxPlacedBoxes, meter);
+    if (filled.placed.empty()) break;
     loads.emplace_back(container, std::move(filled.placed), std::vector<UnplacedEntry>{});
     units = std::move(filled.left);
   }

@@ -41,11 +41,25 @@ class UnitList {
   UnitList withoutFirstOf(std::span<const PlanItem> items, std::string_view boxId,
                           std::int64_t count) const;
 
+  // Appends every unit of `other`, in order.
+  void appendAll(const UnitList& other);
+
+  // The list cut in two: the first units up to and including the one whose
+  // load volume brings their sum to `volumeMm3` (all when they never do),
+  // and the rest.
+  struct Split;
+  Split splitAtVolume(std::span<const PlanItem> items, double volumeMm3) const;
+
   bool operator==(const UnitList&) const = default;
 
  private:
   std::vector<UnitRun> runs_;
   std::int64_t size_ = 0;
+};
+
+struct UnitList::Split {
+  UnitList first;
+  UnitList rest;
 };
 
 }  // namespace boxvane::engine

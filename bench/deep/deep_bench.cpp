@@ -12,7 +12,10 @@
 // --triples N --reopen 0|1 (--waste, --space and --snug set the first style);
 // --styles N keeps the first N styles, --interleave N takes turns with N;
 // --style-list 0.6:1,0.3:0:0.2,... sets the styles (waste weight:space
-// rule[:snug weight]).
+// rule[:snug weight]); --widest N caps the beam of the styles taking turns;
+// the rework of the best load: --rework N rounds under an effort,
+// --rework-width N, --rework-styles N, --rework-cuts 0.8,0.6,...;
+// --later-styles 0 leaves out the later styles.
 //
 // --dump 1 also prints one line per instance: its utilisation, the boxes
 // placed and a hash of every placement (position, size, orientation, box
@@ -122,6 +125,21 @@ Args parse(int argc, char** argv) {
       a.weights.tripleBases = static_cast<std::size_t>(std::stoi(v));
     } else if (k == "--reopen") {
       a.weights.reopen = v != "0";
+    } else if (k == "--rework") {
+      a.weights.reworkRounds = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-width") {
+      a.weights.reworkWidth = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-styles") {
+      a.weights.reworkStyles = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--rework-cuts") {
+      a.weights.reworkCuts.clear();
+      std::stringstream in(v);
+      std::string part;
+      while (std::getline(in, part, ',')) a.weights.reworkCuts.push_back(std::stod(part));
+    } else if (k == "--widest") {
+      a.weights.widest = static_cast<std::size_t>(std::stoi(v));
+    } else if (k == "--later-styles") {
+      a.weights.laterStyles = v != "0";
     } else if (k == "--dump") {
       a.dump = v != "0";
     } else if (k == "--data") {

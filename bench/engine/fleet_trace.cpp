@@ -1,6 +1,9 @@
 // Trace of one multi-container fill of a job file, container after
 // container as the multi-container planner fills them (no block): how many
 // boxes the fill places and in how long, then how many the gap pass adds.
+// Each container is offered every unit left: the planner itself offers the
+// containers of a long fleet in many shapes their units in chunks (see
+// multi_container.cpp), so for such jobs this shows the fill without them.
 //
 //   engine_fleet_trace JOB.json [bottomBackLeft|backFirst|tightest] [--fill-only]
 //                      [--first-failure]

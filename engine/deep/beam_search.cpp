@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/deep/load_rework.h"
+
 namespace boxvane::engine::deep {
 namespace {
 
@@ -54,6 +56,10 @@ DeepState childOf(const std::vector<DeepState>& beam, const Child& child) {
 
 }  // namespace
 
+std::size_t widestBeam(const SearchLimits& limits) {
+  return limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
+}
+
 bool SearchLimits::timeUp() const {
   if (stop != nullptr && stop->load(std::memory_order_relaxed)) return true;
   if (effort > 0 || watch == nullptr) return false;
@@ -90,11 +96,10 @@ void offer(DeepState state, const SearchLimits& limits, std::optional<DeepState>
   if (limits.onBetter) limits.onBetter(best->volume());
 }
 
-// The beam search with widths 1, 2, 4, ... from each of `roots` (the same
-// load in different styles), the roots taking turns at each width; `best`
-// is the best complete load so far, kept up to date.
+}  // namespace
+
 void searchInStyles(const std::vector<DeepState>& roots, const SearchLimits& limits,
-                    WorkPool& pool, std::optional<DeepState>& best) {
+                    WorkPool& pool, std::optional<DeepState>& best, std::size_t widest) {
   std::mutex stepMutex;
   auto step = [&] {
     if (!limits.onStep) return;
@@ -104,8 +109,7 @@ void searchInStyles(const std::vector<DeepState>& roots, const SearchLimits& lim
   if (roots.empty()) return;
   const SearchContext& context = roots.front().context();
   for (const DeepState& root : roots) offer(completeGreedily(root, limits), limits, best);
-  const std::size_t maxWidth =
-      limits.effort > 0 ? std::size_t{1} << std::min(limits.effort - 1, 10) : kMaxWidth;
+  const std::size_t maxWidth = std::min(widest, widestBeam(limits));
   for (std::size_t width = 1; width <= maxWidth && !limits.timeUp(); width *= 2) {
     for (const DeepState& root : roots) {
       const std::size_t branch =
@@ -179,8 +183,6 @@ void searchInStyles(const std::vector<DeepState>& roots, const SearchLimits& lim
   }
 }
 
-}  // namespace
-
 DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPool& pool) {
   const std::vector<SearchStyle>& styles = start.context().weights().styles;
   const std::size_t together = std::max<std::size_t>(
@@ -197,13 +199,26 @@ DeepState beamSearch(const DeepState& start, const SearchLimits& limits, WorkPoo
     for (std::size_t i = 0; i < together; ++i) roots.push_back(rootIn(styles[i]));
   }
   std::optional<DeepState> best;
-  searchInStyles(roots, limits, pool, best);
+  searchInStyles(roots, limits, pool, best, start.context().weights().widest);
   // With time left after the widest beam, the same search in the other
   // styles, one after another: their loads differ, and the fullest of all
   // is kept.
-  if (limits.effort == 0 && limits.watch != nullptr) {
+  // Before them, the rework of the best load: its back part kept, the
+  // rest searched again (see Rework), which on BR1 finds fuller loads more
+  // often than a search from the start in another style; after a style
+  // whose load is fuller, that load is reworked in turn. With an effort,
+  // the rework's rounds alone.
+  Rework rework(start, limits, pool);
+  while (rework.round(best)) {
+  }
+  if (start.context().weights().laterStyles && limits.effort == 0 && limits.watch != nullptr) {
     for (std::size_t i = together; i < styles.size() && !limits.timeUp(); ++i) {
+      const double before = best->volume();
       searchInStyles({rootIn(styles[i])}, limits, pool, best);
+      if (best->volume() <= before + 1) continue;
+      rework.restart();
+      while (rework.round(best)) {
+      }
     }
   }
   return *std::move(best);

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/deep/deep_state.h"
 #include "engine/work_pool.h"
@@ -38,6 +41,17 @@ struct SearchLimits {
 // limits' time is up it ends early with the load so far (a valid load, only
 // less full), so that no completion holds the answer past its time.
 DeepState completeGreedily(DeepState state, const SearchLimits& limits = {});
+
+// The widest beam the limits allow.
+std::size_t widestBeam(const SearchLimits& limits);
+
+// The beam search with widths 1, 2, 4, ... up to `widest` (and the limits'
+// widest) from each of `roots` (the same load in different styles), the
+// roots taking turns at each width; `best` is the best complete load so far,
+// kept up to date (set when empty).
+void searchInStyles(const std::vector<DeepState>& roots, const SearchLimits& limits,
+                    WorkPool& pool, std::optional<DeepState>& best,
+                    std::size_t widest = SIZE_MAX);
 
 // The best complete load found. Completions of one beam step run side by
 // side on the pool; they are merged in their fixed order, so the result

@@ -8,6 +8,7 @@ set(BOXVANE_ENGINE_DEEP_SOURCES
   deep/deep_state.cpp
   deep/node_children.cpp
   deep/beam_search.cpp
+  deep/load_rework.cpp
   deep/loading_sequence.cpp
   deep/level3_start.cpp
   deep/deep_container.cpp

@@ -295,6 +295,7 @@ bool DeepState::test(std::size_t index, const Point3& corner, BlockPlacement& ou
 
 void DeepState::place(const BlockPlacement& p) {
   const Block& block = context_->blocks().blocks()[p.block];
+  blocksPlaced_.push_back(PlacedBlock{static_cast<std::uint32_t>(p.block), p.corner});
   for (const DeepBox& d : p.boxes) {
     const Cuboid& b = d.box.space;
     tops_.add(relations::topKey(b.z + b.dz), b.x, b.dx, b.y, b.dy,

@@ -30,6 +30,12 @@ struct BlockPlacement {
   std::vector<DeepBox> boxes;
 };
 
+// A block as placed: enough to place it again on the same boxes.
+struct PlacedBlock {
+  std::uint32_t block = 0;
+  Point3 corner;
+};
+
 // The space whose distances to the back wall, the floor and the nearer side
 // wall, smallest first, are the least in that order (the largest space on a
 // tie): a space in a corner goes first even when far along the other axes.
@@ -46,6 +52,8 @@ class DeepState {
 
   const SearchContext& context() const { return *context_; }
   const std::vector<DeepBox>& placed() const { return placed_; }
+  // The blocks placed, in their order.
+  const std::vector<PlacedBlock>& blocksPlaced() const { return blocksPlaced_; }
   const FreeSpaces& spaces() const { return spaces_; }
   double volume() const { return volume_; }
   // Sum of each box's weight times the height of its centre: lower is a
@@ -174,6 +182,7 @@ class DeepState {
   const SearchContext* context_;
   SearchStyle style_;
   std::vector<DeepBox> placed_;
+  std::vector<PlacedBlock> blocksPlaced_;
   // The spaces worked out afresh from the first `boxes` boxes placed, before
   // the thin ones are dropped, for the smallest edge `edge`: kept up with
   // each block placed while that edge holds or grows, so a rebuild only

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,8 @@ struct EvaluationWeights {
   // far end, then the floor, then a side wall; 1 by the sum of those three
   // distances; 2 by the three sorted, smallest first). The first `interleaved` take turns at each beam width; the
   // rest, once the widest beam is done with time left (never with an
-  // effort), each search from the start in turn.
+  // effort) and the rework of the best load, each search from the start
+  // in turn.
   // Chosen on BR1-7 at a fixed effort by the fullest load of any style per
   // instance: the corner rule with a snug term fills the most alone, the
   // two first styles differ most in the loads they reach, and each later
@@ -62,6 +64,9 @@ struct EvaluationWeights {
                                   {0.1, 1, 0},   {1.0, 2, 0.6}, {0.6, 1, 0.5}, {0.3, 0, 0.5},
                                   {1.0, 1, 0.3}, {0.6, 2, 0},   {0.3, 2, 0}};
   std::size_t interleaved = 2;
+  // The widest beam of the styles taking turns (the search's own widest
+  // when larger).
+  std::size_t widest = SIZE_MAX;
   SearchStyle style() const { return styles.empty() ? SearchStyle{} : styles.front(); }
   // Work the spaces out afresh when they run out (see DeepState::reopenSpaces).
   bool reopen = true;
@@ -69,6 +74,18 @@ struct EvaluationWeights {
   // general blocks of two (see BlockSet); none by default, as on BR1-7 they
   // loaded no more at a fixed effort and made the block scan longer.
   std::size_t tripleBases = 0;
+  // The rework of the best load (see Rework): the shares of its length
+  // kept in turn, the widest beam of a round, the rounds under an effort
+  // (none by default; with time, until the time is up or every share in
+  // every style found nothing fuller), and how many of the first styles it
+  // searches in. On BR1 at 30 s rounds of at most 64 wide did as well as
+  // wider ones and left time for the later styles.
+  std::vector<double> reworkCuts{0.8, 0.6, 0.9, 0.7, 0.5, 0.85, 0.65, 0.95, 0.75, 0.55};
+  std::size_t reworkWidth = 64;
+  std::size_t reworkRounds = 0;
+  std::size_t reworkStyles = 4;
+  // The later styles (see `styles`) with time left; off for tuning runs.
+  bool laterStyles = true;
 };
 
 class SearchContext {

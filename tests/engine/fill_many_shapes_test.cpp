@@ -1,6 +1,6 @@
-// A fill of cargo in many shapes stops trying after a run of failed tries
-// and leaves the rest to the gap pass; cargo in fewer shapes fills as
-// before however long its runs of failures. Whatever the fill puts aside
+// A fill of many units in many shapes stops trying after a run of failed
+// tries and leaves the rest to the gap pass; fewer units, or cargo in fewer
+// shapes, fill as before however long their runs of failures. Whatever the fill puts aside
 // untried, the container's load leaves nothing over that still fits.
 
 #include <gtest/gtest.h>
@@ -23,15 +23,15 @@ namespace {
 using engine_test::makeBox;
 
 // Lines in the order given: `tooLong` boxes of distinct lengths that fit no
-// way in a 1 m cube, one that fits, then `fillers` small boxes each of its
-// own shape.
+// way in a 1 m cube, one that fits, then `fillers` small boxes in
+// `fillerShapes` shapes, every line its own id.
 struct Lines {
   std::vector<PlanItem> items;
   UnitList units;
   std::size_t fitting = 0;
 };
 
-Lines linesOf(int tooLong, int fillers) {
+Lines linesOf(int tooLong, int fillers, int fillerShapes) {
   Lines lines;
   for (int i = 0; i < tooLong; ++i) {
     lines.items.emplace_back(makeBox("long" + std::to_string(i), {1100.0 + i, 50, 50}, 2), 1, 0);
@@ -39,7 +39,8 @@ Lines linesOf(int tooLong, int fillers) {
   lines.fitting = lines.items.size();
   lines.items.emplace_back(makeBox("fits", {400, 300, 200}, 2), 1, 0);
   for (int i = 0; i < fillers; ++i) {
-    lines.items.emplace_back(makeBox("small" + std::to_string(i), {20.0 + i, 20, 10}, 1), 1, 0);
+    lines.items.emplace_back(makeBox("small" + std::to_string(i), {20.0 + i % fillerShapes, 20, 10}, 1),
+                            1, 0);
   }
   for (std::size_t i = 0; i < lines.items.size(); ++i) lines.units.append(i, 0);
   return lines;
@@ -52,24 +53,32 @@ bool inAside(const UnitList& aside, std::size_t item) {
   return false;
 }
 
-TEST(FillManyShapes, RunsOfFailedTriesEndTheFillOnlyWithManyShapes) {
+TEST(FillManyShapes, RunsOfFailedTriesEndTheFillOnlyWithManyUnitsInManyShapes) {
   struct Case {
     const char* what;
-    int tooLong, fillers;
+    int tooLong, fillers, fillerShapes;
     bool fillPlacesIt;
   };
+  constexpr int kUnits = static_cast<int>(kManyUnits);
+  constexpr int kShapes = static_cast<int>(kManyShapes);
+  // Fillers that bring the units to kManyUnits + 1 after `tooLong` and the
+  // one that fits.
+  constexpr auto overUnits = [](int tooLong) { return kUnits + 1 - tooLong - 1; };
   const Case cases[] = {
-      {"one failure short of the run", kFailureRun - 1, int(kManyShapes), true},
-      {"a full run", kFailureRun, int(kManyShapes), false},
-      {"a longer run", kFailureRun + 30, int(kManyShapes), false},
+      {"one failure short of the run", kFailureRun - 1, overUnits(kFailureRun - 1), kShapes, true},
+      {"a full run", kFailureRun, overUnits(kFailureRun), kShapes, false},
+      {"a longer run", kFailureRun + 30, overUnits(kFailureRun + 30), kShapes, false},
       // kManyShapes shapes in all: never cut, however long the run.
-      {"few shapes", kFailureRun + 30, int(kManyShapes) - (kFailureRun + 30) - 1, true},
+      {"few shapes", kFailureRun + 30, overUnits(kFailureRun + 30), kShapes - (kFailureRun + 30) - 1,
+       true},
+      // kManyUnits units in all, every one its own shape: never cut either.
+      {"few units", kFailureRun + 30, kUnits - (kFailureRun + 30) - 1, 400, true},
   };
   const ContainerSpec container = engine_test::makeContainer({1000, 1000, 1000});
   const PackOptions options = engine_test::optionsFor(PlacementPolicy::bottomBackLeft);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Lines lines = linesOf(c.tooLong, c.fillers);
+    const Lines lines = linesOf(c.tooLong, c.fillers, c.fillerShapes);
     ContainerPackState state(container, options);
     const UnitList aside = placeUnits(state, lines.units, lines.items);
     EXPECT_EQ(!inAside(aside, lines.fitting), c.fillPlacesIt);
@@ -80,11 +89,11 @@ TEST(FillManyShapes, RunsOfFailedTriesEndTheFillOnlyWithManyShapes) {
   }
 }
 
-// Many one-box lines of as many sizes, some turned or with rules of their
-// own, in a container far too small for them.
+// More one-box lines than kManyUnits, of as many sizes, some turned or with
+// rules of their own, in a container far too small for them.
 std::vector<PlanItem> manyLines(engine_test::Random& r) {
   std::vector<PlanItem> items;
-  const int count = r.between(200, 260);
+  const int count = r.between(int(kManyUnits) + 1, int(kManyUnits) + 60);
   for (int i = 0; i < count; ++i) {
     const double a = 10.0 * r.between(15, 45), b = 10.0 * r.between(15, 45),
                  c = 10.0 * r.between(15, 45);

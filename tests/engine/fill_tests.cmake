@@ -10,6 +10,7 @@ boxvane_core_test(engine_fill_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_units_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_skips_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_many_shapes_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/fleet_offers_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_run_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fill_random_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sure_placements_test.cpp

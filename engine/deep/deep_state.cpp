@@ -101,7 +101,12 @@ double DeepState::smallestEdgeLeft() const {
   return edge;
 }
 
-std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+namespace {
+
+// The corner rule over the spaces, with leastOf(i) the leastCornerDistance
+// of space i.
+template <class LeastOf>
+std::size_t nearestCornerOf(const std::vector<Cuboid>& spaces, double width, LeastOf leastOf) {
   // Each space ranked once against the best so far, with the exact inline
   // rounding; the search asks this at every step, over every space. The
   // smallest rounded distance is the rounded smallest distance, so a space
@@ -133,10 +138,9 @@ std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) 
   };
   setLimit();
   for (std::size_t i = 1; i < spaces.size(); ++i) {
-    const Cuboid& c = spaces[i];
-    const double least = std::min(std::min(c.x, c.z), sideOf(c));
+    const double least = leastOf(i);
     if (limited ? least >= limit : roundHalfAway(least) > top.d0) continue;
-    const Rank r = rank(c);
+    const Rank r = rank(spaces[i]);
     if (std::tie(r.d0, r.d1, r.d2, r.volume) < std::tie(top.d0, top.d1, top.d2, top.volume)) {
       best = i;
       top = r;
@@ -144,6 +148,20 @@ std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) 
     }
   }
   return best;
+}
+
+}  // namespace
+
+std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) {
+  return nearestCornerOf(spaces, width,
+                         [&](std::size_t i) { return leastCornerDistance(spaces[i], width); });
+}
+
+std::size_t nearestCornerSpace(const FreeSpaces& spaces) {
+  // The distances kept with the spaces: most spaces are passed over on one
+  // compare, without reading them.
+  const std::vector<double>& least = spaces.leastDistances();
+  return nearestCornerOf(spaces.spaces(), spaces.width(), [&](std::size_t i) { return least[i]; });
 }
 
 double DeepState::evaluate(const Block& b, const Cuboid& s) const {

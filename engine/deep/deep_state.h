@@ -40,6 +40,9 @@ struct PlacedBlock {
 // wall, smallest first, are the least in that order (the largest space on a
 // tie): a space in a corner goes first even when far along the other axes.
 std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double containerWidth);
+// The same over free spaces, with the distances they keep (for their
+// container's width).
+std::size_t nearestCornerSpace(const FreeSpaces& spaces);
 
 class DeepState {
  public:
@@ -93,7 +96,9 @@ class DeepState {
   // The space to fill next (see nextSpace and nearestCornerSpace).
   std::size_t chooseSpace() const {
     if (style_.spaceRule == 2) {
-      return nearestCornerSpace(spaces_.spaces(), context_->container().innerWidthMm());
+      const double width = context_->container().innerWidthMm();
+      return spaces_.width() == width ? nearestCornerSpace(spaces_)
+                                      : nearestCornerSpace(spaces_.spaces(), width);
     }
     return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(), style_.spaceRule);
   }

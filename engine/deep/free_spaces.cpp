@@ -30,9 +30,10 @@ bool overlapsBy(double a, double ad, double b, double bd, double by) {
 }
 
 // The carve of `spaces`, with `tags` (when given) kept parallel to it: a
-// space moved keeps its tag, a piece is tagged -1.
-void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, const Cuboid& p,
-                 double minEdge) {
+// space moved keeps its tag, a piece is tagged -1; and `least` (when given)
+// too, with each piece's leastCornerDistance for `width`.
+void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags,
+                 std::vector<double>* least, double width, const Cuboid& p, double minEdge) {
   // The spaces p misses stay where they are, in order, moved up over the
   // ones it cuts; the pieces go in a buffer of the thread, so a carve
   // allocates nothing once warm. Each piece carries the face of p it was cut
@@ -78,6 +79,7 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, c
       if (kept != i) {
         spaces[kept] = s;
         if (tags != nullptr) (*tags)[kept] = (*tags)[i];
+        if (least != nullptr) (*least)[kept] = (*least)[i];
       }
       ++kept;
       continue;
@@ -97,6 +99,7 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, c
   }
   spaces.resize(kept);
   if (tags != nullptr) tags->resize(kept);
+  if (least != nullptr) least->resize(kept);
   // A new piece inside another space (old or new) is not maximal. Old
   // spaces stay maximal: a piece lies within the space it was cut from.
   // A piece lies in another piece only when both were cut at the same face
@@ -123,13 +126,16 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags, c
     if (!covered) {
       spaces.push_back(c);
       if (tags != nullptr) tags->push_back(-1);
+      if (least != nullptr) least->push_back(leastCornerDistance(c, width));
     }
   }
 }
 
 }  // namespace
 
-void FreeSpaces::carve(const Cuboid& p, double minEdge) { carveSpaces(spaces_, nullptr, p, minEdge); }
+void FreeSpaces::carve(const Cuboid& p, double minEdge) {
+  carveSpaces(spaces_, nullptr, &least_, width_, p, minEdge);
+}
 
 void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
   if (boxes.size() < 2) {
@@ -156,6 +162,7 @@ void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
   struct Work {
     std::vector<Cuboid> spaces, merged;
     std::vector<std::int64_t> tags;
+    std::vector<double> mergedLeast;
   };
   Work& w = threadScratch<Work, FreeSpaces>();
   w.spaces.clear();
@@ -171,29 +178,48 @@ void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
   // The indexes of the spaces taken out, before their carves change tags.
   std::vector<std::int64_t>& near = threadScratch<std::vector<std::int64_t>, Work>();
   near = w.tags;
-  for (const Cuboid& b : boxes) carveSpaces(w.spaces, &w.tags, b, minEdge);
+  for (const Cuboid& b : boxes) carveSpaces(w.spaces, &w.tags, nullptr, width_, b, minEdge);
   w.merged.clear();
+  w.mergedLeast.clear();
   std::size_t n = 0, at = 0;
   for (std::size_t i = 0; i < spaces_.size(); ++i) {
     if (n < near.size() && near[n] == static_cast<std::int64_t>(i)) {
       ++n;
       if (at < w.tags.size() && w.tags[at] == static_cast<std::int64_t>(i)) {
         w.merged.push_back(w.spaces[at++]);
+        w.mergedLeast.push_back(least_[i]);
       }
       continue;
     }
     w.merged.push_back(spaces_[i]);
+    w.mergedLeast.push_back(least_[i]);
   }
-  for (; at < w.spaces.size(); ++at) w.merged.push_back(w.spaces[at]);
+  for (; at < w.spaces.size(); ++at) {
+    w.merged.push_back(w.spaces[at]);
+    w.mergedLeast.push_back(leastCornerDistance(w.spaces[at], width_));
+  }
   std::swap(spaces_, w.merged);
+  std::swap(least_, w.mergedLeast);
 }
 
-void FreeSpaces::drop(std::size_t index) { spaces_.erase(spaces_.begin() + static_cast<long>(index)); }
+void FreeSpaces::drop(std::size_t index) {
+  spaces_.erase(spaces_.begin() + static_cast<long>(index));
+  least_.erase(least_.begin() + static_cast<long>(index));
+}
 
 void FreeSpaces::dropSmallerThan(double minEdge) {
-  std::erase_if(spaces_, [&](const Cuboid& c) {
-    return c.dx < minEdge - 1e-9 || c.dy < minEdge - 1e-9 || c.dz < minEdge - 1e-9;
-  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < spaces_.size(); ++i) {
+    const Cuboid& c = spaces_[i];
+    if (c.dx < minEdge - 1e-9 || c.dy < minEdge - 1e-9 || c.dz < minEdge - 1e-9) continue;
+    if (kept != i) {
+      spaces_[kept] = c;
+      least_[kept] = least_[i];
+    }
+    ++kept;
+  }
+  spaces_.resize(kept);
+  least_.resize(kept);
 }
 
 std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {

@@ -3,6 +3,7 @@
 // inside another, that together cover every empty point. Placing a block
 // cuts each space it meets into the up to six pieces around it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -12,12 +13,25 @@
 
 namespace boxvane::engine::deep {
 
+// A space's least distance to the back wall, the floor and the nearer side
+// wall of a container of this width.
+inline double leastCornerDistance(const Cuboid& c, double containerWidth) {
+  return std::min(std::min(c.x, c.z), std::max(std::min(c.y, containerWidth - (c.y + c.dy)), 0.0));
+}
+
 class FreeSpaces {
  public:
   FreeSpaces() = default;
-  explicit FreeSpaces(const Cuboid& container) : spaces_{container} {}
+  // The spaces of an empty container that starts at y = 0.
+  explicit FreeSpaces(const Cuboid& container)
+      : spaces_{container}, least_{leastCornerDistance(container, container.dy)},
+        width_(container.dy) {}
 
   const std::vector<Cuboid>& spaces() const { return spaces_; }
+  // Each space's leastCornerDistance for the container's width, in the
+  // spaces' order: the corner rule compares these first, at every step.
+  const std::vector<double>& leastDistances() const { return least_; }
+  double width() const { return width_; }
   bool empty() const { return spaces_.empty(); }
 
   // Cut every space that `placed` overlaps by more than the tolerance;
@@ -33,6 +47,8 @@ class FreeSpaces {
 
  private:
   std::vector<Cuboid> spaces_;
+  std::vector<double> least_;
+  double width_ = 0;
 };
 
 // std::round without the library call: half away from zero, for every

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -320,6 +321,51 @@ TEST_P(FreeSpacesCarve, DroppingThinSpacesAndCarvingOnGivesTheSpacesOfTheLargerE
       expected.dropSmallerThan(larger);
       ASSERT_EQ(switched.spaces(), expected.spaces())
           << c.name << " switching at " << switchAt << ", after box " << i + 1;
+    }
+  }
+}
+
+// The least corner distances kept with the spaces stay each space's own
+// through carves one by one and a few at once, drops, and thin spaces
+// dropped, in copies too; and the corner rule over them picks what it picks
+// over the spaces alone.
+TEST_P(FreeSpacesCarve, KeptCornerDistancesStayEachSpacesOwn) {
+  const CarveCase c = GetParam();
+  const Cuboid container{0, 0, 0, 1200, 800, 600};
+  const std::vector<Cuboid> boxes = randomBoxes(c.seed, c.gap);
+  auto check = [&](const FreeSpaces& f, const std::string& when) {
+    ASSERT_EQ(f.leastDistances().size(), f.spaces().size()) << c.name << " " << when;
+    for (std::size_t i = 0; i < f.spaces().size(); ++i) {
+      ASSERT_EQ(f.leastDistances()[i], leastCornerDistance(f.spaces()[i], container.dy))
+          << c.name << " " << when << ", space " << i;
+    }
+    ASSERT_EQ(nearestCornerSpace(f), nearestCornerSpace(f.spaces(), container.dy))
+        << c.name << " " << when;
+  };
+  FreeSpaces one(container);
+  FreeSpaces grouped(container);
+  check(one, "empty");
+  std::vector<Cuboid> group;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string when = "after box " + std::to_string(i + 1);
+    one.carve(boxes[i], c.minEdge);
+    check(one, when);
+    group.push_back(boxes[i]);
+    if (group.size() == 3 || i + 1 == boxes.size()) {
+      grouped.carveEach(group, c.minEdge);
+      group.clear();
+      check(grouped, when + ", grouped");
+      ASSERT_EQ(grouped.spaces(), one.spaces()) << c.name << " " << when;
+    }
+    if (i % 7 == 3 && one.spaces().size() > 2) {
+      // A drop in the middle, as a space that took no block is dropped.
+      FreeSpaces copy = one;
+      copy.drop(copy.spaces().size() / 2);
+      check(copy, when + ", one dropped");
+      copy.dropSmallerThan(c.minEdge + 150);
+      check(copy, when + ", thin dropped");
+      copy.carve(boxes[(i + 5) % boxes.size()], c.minEdge + 150);
+      check(copy, when + ", carved after the drops");
     }
   }
 }

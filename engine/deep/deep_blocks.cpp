@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/container_pack_state.h"
 #include "engine/orientations.h"
@@ -289,13 +291,23 @@ BlockSet::BlockSet(const ContainerSpec& container, std::span<const PlanItem> ite
   parts_.insert(parts_.end(), general.begin() + static_cast<long>(pairBlocks), general.end());
   blocks_ = parts_;
   std::stable_sort(blocks_.begin(), blocks_.end(), byVolume);
+  std::map<std::pair<double, double>, std::uint32_t> footprints;
+  for (Block& b : blocks_) {
+    b.footprint = footprints.emplace(std::make_pair(b.dx, b.dy),
+                                     static_cast<std::uint32_t>(footprints.size()))
+                      .first->second;
+  }
   extents_.reserve(blocks_.size());
   shapes_.reserve(blocks_.size());
   for (const Block& b : blocks_) {
-    // Rounded up, so that the compact size never keeps out of a space a
-    // block its exact size fits.
-    auto up = [](double v) { return std::nextafter(static_cast<float>(v), HUGE_VALF); };
-    extents_.push_back(Extent{up(b.dx), up(b.dy), up(b.dz), 0});
+    // Rounded down, so that the compact size never keeps out of a space a
+    // block its exact size fits (the exact sizes decide after).
+    auto down = [](double v) {
+      float f = static_cast<float>(v);
+      if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
+      return f;
+    };
+    extents_.push_back(Extent{down(b.dx), down(b.dy), down(b.dz), 0});
     shapes_.push_back(Shape{static_cast<std::uint32_t>(b.itemA),
                             static_cast<std::uint32_t>(b.itemB), b.countA, b.countB});
   }

@@ -51,6 +51,9 @@ struct Block {
   // Boxes cover the whole top of the bounding box at its height, so a block
   // may stand on it.
   bool flatTop = true;
+  // Among the blocks of the set, the index of this one's floor size (dx,
+  // dy): blocks of one index stand on the same base in a space.
+  std::uint32_t footprint = 0;
 
   std::int64_t boxCount() const { return countA + countB; }
 };
@@ -75,7 +78,7 @@ class BlockSet {
   // inside a simple block; the first part before the second in a general one.
   void boxesOf(const Block& block, const Point3& corner, std::vector<BlockBox>& out) const;
   // The blocks' sizes and counts in a compact form, parallel to blocks(),
-  // for the scan that looks for blocks fitting a space: the sizes rounded up
+  // for the scan that looks for blocks fitting a space: the sizes rounded down
   // to floats, kept apart from the counts so that the scan, which rejects
   // most blocks by their size, reads little memory.
   struct alignas(16) Extent {

@@ -121,13 +121,26 @@ std::size_t nearestCornerSpace(const std::vector<Cuboid>& spaces, double width) 
   std::size_t best = 0;
   if (spaces.empty()) return best;
   Rank top = rank(spaces[0]);
+  // With the best's least distance a whole number d >= 0, a distance rounds
+  // above it exactly when it is at least d + 0.5 (exact below 2^52), so
+  // most spaces are passed over without rounding; below 0 or past 2^52
+  // (`limited` false) every space's least distance is rounded.
+  bool limited = false;
+  double limit = 0;
+  auto setLimit = [&] {
+    limited = top.d0 >= 0 && top.d0 < 4503599627370496.0;
+    limit = top.d0 + 0.5;
+  };
+  setLimit();
   for (std::size_t i = 1; i < spaces.size(); ++i) {
     const Cuboid& c = spaces[i];
-    if (roundHalfAway(std::min(std::min(c.x, c.z), sideOf(c))) > top.d0) continue;
+    const double least = std::min(std::min(c.x, c.z), sideOf(c));
+    if (limited ? least >= limit : roundHalfAway(least) > top.d0) continue;
     const Rank r = rank(c);
     if (std::tie(r.d0, r.d1, r.d2, r.volume) < std::tie(top.d0, top.d1, top.d2, top.volume)) {
       best = i;
       top = r;
+      setLimit();
     }
   }
   return best;
@@ -164,14 +177,15 @@ bool DeepState::supportedEnough(const Block& b, const Point3& corner, SupportMem
   // a base that needs more than is there cannot have it.
   if (memo != nullptr && memo->bound() < needed) return false;
   double area = 0;
-  if (const double* known = memo != nullptr ? memo->find(corner.x, corner.y, corner.z, b.dx, b.dy)
-                                            : nullptr) {
+  const double* known =
+      memo != nullptr ? memo->find(b.footprint, corner.x, corner.y, corner.z, b.dx, b.dy) : nullptr;
+  if (known != nullptr) {
     area = *known;
   } else {
     const std::vector<TopIndex::Entry>* carriers =
         memo != nullptr ? memo->carriersOf(base.x, base.y, base.z, base.dx, base.dy) : nullptr;
     area = carriers != nullptr ? supportAmong(*carriers, base).area : support(base).area;
-    if (memo != nullptr) memo->store(corner.x, corner.y, corner.z, b.dx, b.dy, area);
+    if (memo != nullptr) memo->store(b.footprint, corner.x, corner.y, corner.z, b.dx, b.dy, area);
   }
   return area >= needed;
 }

@@ -2,12 +2,11 @@
 // The support areas already worked out for the bases tried in one space:
 // many blocks there share a footprint (the same columns in more layers, or
 // with another block on top), and the area under a base depends on nothing
-// else. A small table of the latest bases; a base that meets another in its
-// slot takes the slot. One table per thread serves one space after another:
-// begin() forgets what it held without clearing it.
+// else. A table with a slot per footprint of the blocks; one table per
+// thread serves one space after another: begin() forgets what it held
+// without clearing it.
 
-#include <array>
-#include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +23,7 @@ class SupportMemo {
     carriers_.clear();
     region_ = Region{};
     if (++round_ == 0) {
-      slots_.fill(Slot{});
+      std::fill(slots_.begin(), slots_.end(), Slot{});
       round_ = 1;
     }
   }
@@ -49,31 +48,27 @@ class SupportMemo {
     }
     return nullptr;
   }
-  // The area stored for this base since begin(), or nullptr.
-  const double* find(double x, double y, double z, double dx, double dy) const {
-    const Slot& s = slots_[slotOf(x, y, dx, dy)];
+  // The area stored for this base since begin(), or nullptr. `key` picks
+  // its slot: the search passes the index of the block's footprint
+  // (Block::footprint), which within one space gives one corner, so the
+  // bases tried there never take each other's slots.
+  const double* find(std::size_t key, double x, double y, double z, double dx, double dy) const {
+    if (key >= slots_.size()) return nullptr;
+    const Slot& s = slots_[key];
     if (s.round == round_ && s.x == x && s.y == y && s.z == z && s.dx == dx && s.dy == dy) return &s.area;
     return nullptr;
   }
-  void store(double x, double y, double z, double dx, double dy, double area) {
-    slots_[slotOf(x, y, dx, dy)] = Slot{x, y, z, dx, dy, area, round_};
+  void store(std::size_t key, double x, double y, double z, double dx, double dy, double area) {
+    if (key >= slots_.size()) slots_.resize(std::max(key + 1, 2 * slots_.size()));
+    slots_[key] = Slot{x, y, z, dx, dy, area, round_};
   }
 
  private:
-  static constexpr std::size_t kSlots = 256;
   struct Slot {
     double x = 0, y = 0, z = 0, dx = 0, dy = 0, area = 0;
     std::uint32_t round = 0;  // the round it was stored in; 0 never
   };
-  static std::size_t slotOf(double x, double y, double dx, double dy) {
-    std::uint64_t h = std::bit_cast<std::uint64_t>(dx) * 0x9E3779B97F4A7C15ull;
-    h ^= std::bit_cast<std::uint64_t>(dy) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    h ^= std::bit_cast<std::uint64_t>(x) + (h << 6) + (h >> 2);
-    h ^= std::bit_cast<std::uint64_t>(y) + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(h >> 56) % kSlots;
-  }
-  std::array<Slot, kSlots> slots_{};
+  std::vector<Slot> slots_;
   std::uint32_t round_ = 1;
   double bound_ = 0;
   std::vector<TopIndex::Entry> carriers_;

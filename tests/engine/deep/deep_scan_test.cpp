@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -125,16 +126,26 @@ TEST(DeepScan, TheSupportMemoKeepsBasesOfOneSpaceOnly) {
   SupportMemo memo;
   memo.begin(5.0);
   EXPECT_EQ(memo.bound(), 5.0);
-  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
-  memo.store(0, 0, 400, 100, 200, 12345.0);
-  ASSERT_NE(memo.find(0, 0, 400, 100, 200), nullptr);
-  EXPECT_EQ(*memo.find(0, 0, 400, 100, 200), 12345.0);
-  // Another height, corner or footprint is another base.
-  EXPECT_EQ(memo.find(0, 0, 401, 100, 200), nullptr);
-  EXPECT_EQ(memo.find(1, 0, 400, 100, 200), nullptr);
-  EXPECT_EQ(memo.find(0, 0, 400, 200, 100), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  memo.store(3, 0, 0, 400, 100, 200, 12345.0);
+  ASSERT_NE(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(3, 0, 0, 400, 100, 200), 12345.0);
+  // Another height, corner or footprint is another base, also in its slot.
+  EXPECT_EQ(memo.find(3, 0, 0, 401, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 1, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 200, 100), nullptr);
+  EXPECT_EQ(memo.find(4, 0, 0, 400, 100, 200), nullptr);
+  // A base in a slot far past the others, and one that takes a slot over.
+  memo.store(900, 10, 0, 400, 100, 200, 77.0);
+  ASSERT_NE(memo.find(900, 10, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(900, 10, 0, 400, 100, 200), 77.0);
+  EXPECT_EQ(*memo.find(3, 0, 0, 400, 100, 200), 12345.0);
+  memo.store(3, 0, 20, 400, 100, 200, 55.0);
+  EXPECT_EQ(memo.find(3, 0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(*memo.find(3, 0, 20, 400, 100, 200), 55.0);
   memo.begin(7.0);
-  EXPECT_EQ(memo.find(0, 0, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(3, 0, 20, 400, 100, 200), nullptr);
+  EXPECT_EQ(memo.find(900, 10, 0, 400, 100, 200), nullptr);
 }
 
 TEST(DeepScan, TheSupportMemoGivesItsCarriersOnlyForBasesInItsRegion) {
@@ -369,6 +380,166 @@ INSTANTIATE_TEST_SUITE_P(Supports, DeepBarrenSpaces,
                          ::testing::Values(BarrenCase{"full support", 1.0},
                                            BarrenCase{"part support", 0.6}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A space that took no box of the first priority class is scanned again
+// once the next class is offered, and takes its boxes.
+TEST(DeepBarrenSpacesClasses, ASpaceBarrenForOneClassTakesTheNext) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 1200, .width = 500, .height = 1000});
+  // The beam fits the container lengthwise only, never the space before
+  // the slab: that space takes nothing of the first class.
+  const std::vector<PlanItem> items{PlanItem(makeBox("slab", {600, 500, 400}), 1, 2),
+                                    PlanItem(makeBox("beam", {1010, 480, 620}), 1, 2),
+                                    PlanItem(makeBox("cube", {100, 100, 100}), 10, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  const SearchContext context(container, items, {1, 1, 10}, PackOptions(f));
+  ASSERT_EQ(context.classOrder(), (std::vector<int>{2, 1}));
+  const std::vector<Block>& blocks = context.blocks().blocks();
+  std::size_t slab = blocks.size();
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].itemA == 0 && blocks[i].dx == 600 && blocks[i].dz == 400) slab = i;
+  }
+  ASSERT_LT(slab, blocks.size());
+  DeepState passing(context);
+  DeepState fresh(context);
+  BlockPlacement p;
+  ASSERT_TRUE(passing.test(slab, Point3{600, 0, 0}, p));
+  passing.place(p);
+  fresh.place(p);
+  const Cuboid front{0, 0, 0, 600, 500, 1000};
+  auto indexOf = [&](const DeepState& s) {
+    const auto& list = s.spaces().spaces();
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), front) - list.begin());
+  };
+  ASSERT_LT(indexOf(passing), passing.spaces().spaces().size());
+  ASSERT_TRUE(passing.bestBlocks(indexOf(passing), 4).empty());
+  passing.dropBarrenSpace(indexOf(passing));
+  fresh.dropSpace(indexOf(fresh));
+  passing.offerDownTo(1);
+  fresh.offerDownTo(1);
+  ASSERT_LT(indexOf(passing), passing.spaces().spaces().size());
+  ASSERT_EQ(passing.spaces().spaces(), fresh.spaces().spaces());
+  const std::vector<BlockPlacement> a = passing.bestBlocks(indexOf(passing), 4);
+  const std::vector<BlockPlacement> b = fresh.bestBlocks(indexOf(fresh), 4);
+  ASSERT_FALSE(b.empty());
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k].block, b[k].block);
+}
+
+// The same passing over, through a greedy load whose lines come in two
+// priority classes: the spaces the first class left come back when the
+// second is offered, and take its boxes.
+TEST(DeepBarrenSpacesGreedy, OfferingALowerClassScansTheSpacesAgain) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const ContainerSpec container = makeContainer({.length = 2400, .width = 1500, .height = 1400});
+  const std::vector<PlanItem> items{PlanItem(makeBox("a", {610, 480, 420}), 60, 2),
+                                    PlanItem(makeBox("b", {450, 330, 280}), 80, 2),
+                                    PlanItem(makeBox("c", {170, 140, 120}), 200, 1)};
+  PackOptions::Fields f;
+  f.mode = PackingMode::maxLoad;
+  f.computeLevel = 4;
+  f.minSupportRatio = 1.0;
+  const SearchContext context(container, items, {60, 80, 200}, PackOptions(f));
+  ASSERT_EQ(context.classOrder(), (std::vector<int>{2, 1}));
+  DeepState passing(context);
+  DeepState fresh(context);
+  int placed = 0, dropped = 0;
+  for (const int priority : context.classOrder()) {
+    passing.offerDownTo(priority);
+    fresh.offerDownTo(priority);
+    for (int step = 0; step < 5000; ++step) {
+      if (passing.spaces().empty()) {
+        const bool reopened = passing.reopenSpaces();
+        ASSERT_EQ(fresh.reopenSpaces(), reopened) << "class " << priority << ", step " << step;
+        if (!reopened) break;
+      }
+      ASSERT_EQ(passing.spaces().spaces(), fresh.spaces().spaces())
+          << "class " << priority << ", step " << step;
+      const std::size_t space = passing.chooseSpace();
+      const std::vector<BlockPlacement> a = passing.bestBlocks(space, 40);
+      const std::vector<BlockPlacement> b = fresh.bestBlocks(space, 40);
+      ASSERT_EQ(a.size(), b.size()) << "class " << priority << ", step " << step;
+      if (a.empty()) {
+        passing.dropBarrenSpace(space);
+        fresh.dropSpace(space);
+        ++dropped;
+        continue;
+      }
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a[k].block, b[k].block) << "class " << priority << ", step " << step;
+        ASSERT_EQ(a[k].corner, b[k].corner) << "class " << priority << ", step " << step;
+      }
+      // Small blocks, so that the load takes many steps.
+      const auto fewest = std::min_element(a.begin(), a.end(), [](const auto& x, const auto& y) {
+        return x.boxes.size() < y.boxes.size();
+      });
+      passing.place(*fewest);
+      fresh.place(*fewest);
+      ++placed;
+    }
+  }
+  EXPECT_GT(placed, 5);
+  EXPECT_GT(dropped, 5);
+  // The second class went into what the first left.
+  EXPECT_LT(passing.remaining(2), 200);
+}
+
+// The scan turns blocks away by their sizes rounded to floats: in a space
+// whose length lies a hair on either side of a row of boxes (plus the
+// tolerance), it offers exactly the blocks whose exact sizes fit and that
+// pass their test, on sizes that floats do not hold exactly. The space is
+// what a wall of one box at the back leaves.
+TEST(DeepScan, TheCompactSizesOfferExactlyTheBlocksWhoseSizesFit) {
+  using engine_test::makeBox;
+  using engine_test::makeContainer;
+  const double box[] = {333.3, 271.7, 190.1};
+  const double width = 2 * box[1] + 10, height = 4 * box[2] + 10;
+  int boundary = 0;
+  for (const double hair : {-1e-7, -1e-12, 0.0, 1e-12, 1e-7}) {
+    const double length = 500 + 3 * box[0] - kTolerance + hair;
+    const ContainerSpec container =
+        makeContainer({.length = length, .width = width, .height = height});
+    const std::vector<PlanItem> items{PlanItem(makeBox("wall", {500, width, height}), 1, 1),
+                                      PlanItem(makeBox("odd", {box[0], box[1], box[2]}), 40, 1)};
+    PackOptions::Fields f;
+    f.mode = PackingMode::maxLoad;
+    f.computeLevel = 4;
+    const SearchContext context(container, items, {1, 40}, PackOptions(f));
+    const std::vector<Block>& blocks = context.blocks().blocks();
+    DeepState state(context);
+    std::size_t wall = blocks.size();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      if (blocks[i].itemA == 0 && blocks[i].dx == 500) wall = i;
+    }
+    ASSERT_LT(wall, blocks.size());
+    BlockPlacement p;
+    ASSERT_TRUE(state.test(wall, Point3{0, 0, 0}, p));
+    state.place(p);
+    ASSERT_EQ(state.spaces().spaces().size(), 1U) << "hair " << hair;
+    const Cuboid room = state.spaces().spaces()[0];
+    std::vector<std::size_t> want;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const Block& b = blocks[i];
+      if (b.itemA != 1 || b.countB != 0) continue;
+      BlockPlacement q;
+      if (b.dx <= room.dx + kTolerance && b.dy <= room.dy + kTolerance &&
+          b.dz <= room.dz + kTolerance && state.test(i, state.cornerFor(room, b), q)) {
+        want.push_back(i);
+      }
+      boundary += std::fabs(b.dx - room.dx - kTolerance) < 1e-6 ? 1 : 0;
+    }
+    std::vector<std::size_t> got;
+    for (const BlockPlacement& q : state.bestBlocks(0, blocks.size())) got.push_back(q.block);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want) << "hair " << hair;
+  }
+  // Blocks three boxes long lie on the boundary in every case.
+  EXPECT_GT(boundary, 5);
+}
 
 }  // namespace
 }  // namespace boxvane::engine::deep

@@ -334,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The space the corner rule picks, against the rule written plainly: the
 // three distances rounded by the C library and sorted, then the larger
-// space; the first of equal ranks. Coordinates on half millimetres make
-// many ties and rounding cases.
+// space; the first of equal ranks. Coordinates of few whole millimetres
+// with fractions near a half make many ties and rounding cases.
 TEST(FreeSpacesCornerRule, PicksWhatThePlainRulePicks) {
   const double width = 2350;
   auto plainPick = [&](const std::vector<Cuboid>& spaces) {
@@ -352,15 +352,21 @@ TEST(FreeSpacesCornerRule, PicksWhatThePlainRulePicks) {
     return best;
   };
   std::mt19937 random(41);
+  // Fractions around the half that rounding turns on.
+  const double fractions[] = {0, 0.25, 0.45, 0.49999999999999994, 0.5, 0.75};
+  auto coordinate = [&](int wholes) {
+    return static_cast<double>(random() % static_cast<unsigned>(wholes)) + fractions[random() % 6];
+  };
   int picked = 0;
   for (int round = 0; round < 400; ++round) {
     std::vector<Cuboid> spaces;
     const int n = 1 + static_cast<int>(random() % 40);
     for (int i = 0; i < n; ++i) {
-      const double x = 0.5 * static_cast<double>(random() % 41);
-      const double y = 0.5 * static_cast<double>(random() % 4700);
-      const double z = 0.5 * static_cast<double>(random() % 41);
-      const double dy = std::min(width - y, 0.5 * static_cast<double>(1 + random() % 600));
+      // A few just behind the back wall: ranks below 0 are rounded alike.
+      const double x = coordinate(20) - (round % 5 == 0 ? 2 : 0);
+      const double y = coordinate(2340);
+      const double z = coordinate(20);
+      const double dy = std::min(width - y, 1.0 + coordinate(300));
       spaces.push_back(Cuboid{x, y, z, 100.0 + static_cast<double>(random() % 3) * 50, dy,
                               100.0 + static_cast<double>(random() % 2) * 50});
     }

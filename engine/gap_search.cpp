@@ -300,9 +300,11 @@ struct Layer {
   // the way at blockedFrom stay in the way until the first of them ends.
   double blockedFrom = kInfinity, blockedUntil = -kInfinity;
   // Depths x from bareFrom on whose base x .. x + dx ends before
-  // bareUntilStart (the near face of the next carrier) have no carrier under
-  // them: the carriers before have ended.
+  // bareUntilStart (the near face of the next carrier) have too little
+  // carrier under them: only carriers under the base at bareFrom can be,
+  // and they could not hold enough of it before bareUntil.
   double bareFrom = kInfinity, bareUntilStart = -kInfinity;
+  double bareUntil = kInfinity;  // and before this depth
 };
 
 // What the walks of one orientation of one cargo line know, kept from one
@@ -673,31 +675,51 @@ class OrientationWalk {
   bool supported(const Layer& layer) const { return layer.z > kTolerance && supportNeeded_; }
 
   // Whether the carriers could hold enough of a base at depth x (any y).
-  // Where no carrier lies under the base at all, notes how far along x
-  // that stays so.
+  // Where the carriers under the base could not hold enough of it even
+  // whole, notes how far along x that stays so.
   bool carriedAlongX(Layer& layer, double x) const {
     const std::vector<Footprint>& byX = layer.tops->carriersByX;
     const double reach = x + size_.dx - kTolerance;
     auto it = std::lower_bound(byX.begin(), byX.end(), x + kTolerance - layer.tops->carrierDeepest,
                                [](const Footprint& b, double v) { return b.x < v; });
     double most = 0;
-    bool any = false;
+    // Bounds on what a base at a later depth could get, until the next
+    // carrier comes under it (only these carriers can be under it then):
+    // a carrier begun by x gives no more than now, one begun after gives
+    // at most its whole length, and at most one more unit of length per
+    // unit of depth walked on.
+    double whole = 0, slope = 0;
     for (; it != byX.end() && it->x < reach; ++it) {
       if (!rel::overlaps(x, size_.dx, it->x, it->dx)) continue;
-      any = true;
-      most += rel::sharedLength(x, size_.dx, it->x, it->dx) * std::min(it->dy, size_.dy);
+      const double across = std::min(it->dy, size_.dy);
+      const double shared = rel::sharedLength(x, size_.dx, it->x, it->dx) * across;
+      most += shared;
+      if (it->x > x) {
+        whole += std::min(it->dx, size_.dx) * across;
+        slope += across;
+      } else {
+        whole += shared;
+      }
     }
-    if (!any) {
+    // Kept clear of rounding: the sums above may differ from those at a
+    // later depth in their last bits.
+    const double short_ = need_ * (1 - 1e-9);
+    if (whole * (1 + 1e-9) < short_ || (slope > 0 && most * (1 + 1e-9) < short_)) {
       layer.bareFrom = x;
       layer.bareUntilStart = it == byX.end() ? kInfinity : it->x;
+      layer.bareUntil = whole * (1 + 1e-9) < short_
+                            ? kInfinity
+                            : x + (short_ - most * (1 + 1e-9)) / slope * (1 - 1e-9);
     }
+    return most >= need_;
     return most >= need_;
   }
 
   // Whether depth x is known to hold no position of this layer.
   bool knownEmpty(const Layer& layer, double x) const {
     return (x >= layer.blockedFrom && x < layer.blockedUntil) ||
-           (x >= layer.bareFrom && x + size_.dx - kTolerance <= layer.bareUntilStart);
+           (x >= layer.bareFrom && x < layer.bareUntil &&
+            x + size_.dx - kTolerance <= layer.bareUntilStart);
   }
   bool carriedAlongY(const Layer& layer, double y) const {
     double most = 0;

@@ -29,6 +29,7 @@ boxvane_core_test(engine_gap_fill_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/gap_fill_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gap_fill_skips_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/gap_search_walk_test.cpp
     ${PROJECT_SOURCE_DIR}/bench/plans/br_instances.cpp
   DEPS boxvane_engine boxvane_engine_plan_validator)
 target_compile_definitions(engine_gap_fill_tests PRIVATE

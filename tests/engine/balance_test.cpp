@@ -16,6 +16,7 @@
 #include "engine/plan_job.h"
 #include "engine/worker.h"
 #include "model/weight_distribution.h"
+#include "tests/engine/fill_test_support.h"
 #include "tests/engine/generated_jobs.h"
 #include "tests/engine/modes_test_support.h"
 #include "tests/engine/plan_validator.h"
@@ -23,6 +24,7 @@
 namespace boxvane::engine {
 namespace {
 
+using engine_test::typesOf;
 using modes_test::box;
 using modes_test::container;
 
@@ -52,12 +54,6 @@ std::vector<PlanItem> itemsOf(std::initializer_list<BoxType> types) {
   std::vector<PlanItem> items;
   for (const BoxType& t : types) items.emplace_back(t, 1);
   return items;
-}
-
-std::vector<BoxType> typesOf(std::span<const PlanItem> items) {
-  std::vector<BoxType> types;
-  for (const PlanItem& item : items) types.push_back(item.box());
-  return types;
 }
 
 struct Spot {

@@ -19,15 +19,10 @@
 namespace boxvane::engine {
 namespace {
 
+using engine_test::typesOf;
 using engine_test::makeBox;
 using engine_test::makeContainer;
 using engine_test::preset;
-
-std::vector<BoxType> typesOf(const std::vector<PlanItem>& items) {
-  std::vector<BoxType> types;
-  for (const auto& item : items) types.push_back(item.box());
-  return types;
-}
 
 void expectValid(const ContainerLoad& load, const PackOptions& options,
                  const std::vector<PlanItem>& items) {

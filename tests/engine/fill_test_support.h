@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/clock.h"
 #include "model/orientation_rule.h"
 #include "model/packing_plan.h"
+#include "model/plan_item.h"
 #include "tests/engine/placement_fixtures.h"
 
 namespace boxvane::engine_test {
@@ -34,6 +36,15 @@ inline OrientationRules everyOrientation(OrientationRule base) {
   return onlyOrientations({OrientationId::A, OrientationId::B, OrientationId::C, OrientationId::D,
                            OrientationId::E, OrientationId::F},
                           base);
+}
+
+// The box types of a job's lines, in line order, as the engine's entry
+// points take them.
+inline std::vector<BoxType> typesOf(std::span<const PlanItem> items) {
+  std::vector<BoxType> types;
+  types.reserve(items.size());
+  for (const PlanItem& item : items) types.push_back(item.box());
+  return types;
 }
 
 inline ContainerSpec preset(const std::string& id) { return *presetById(id); }

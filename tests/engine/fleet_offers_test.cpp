@@ -22,14 +22,9 @@
 namespace boxvane::engine {
 namespace {
 
+using engine_test::typesOf;
 using engine_test::makeBox;
 using engine_test::makeContainer;
-
-std::vector<BoxType> typesOf(const std::vector<PlanItem>& items) {
-  std::vector<BoxType> types;
-  for (const PlanItem& item : items) types.push_back(item.box());
-  return types;
-}
 
 }  // namespace
 

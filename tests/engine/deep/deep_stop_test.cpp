@@ -11,12 +11,14 @@
 
 #include "engine/plan_job.h"
 #include "engine/search_progress.h"
+#include "tests/engine/fill_test_support.h"
 #include "tests/engine/modes_test_support.h"
 #include "tests/engine/plan_validator.h"
 
 namespace boxvane::engine::deep {
 namespace {
 
+using engine_test::typesOf;
 using modes_test::box;
 using modes_test::builtIn;
 
@@ -44,12 +46,6 @@ const std::vector<PlanItem>& cargo() {
                                               PlanItem(box("b", 500, 450, 400), 60),
                                               PlanItem(box("c", 700, 300, 250), 40)};
   return items;
-}
-
-std::vector<BoxType> typesOf(const std::vector<PlanItem>& items) {
-  std::vector<BoxType> types;
-  for (const auto& item : items) types.push_back(item.box());
-  return types;
 }
 
 // The plan a stop carried; nothing when the run was not stopped or the stop

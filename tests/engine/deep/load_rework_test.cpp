@@ -22,6 +22,7 @@
 namespace boxvane::engine::deep {
 namespace {
 
+using engine_test::typesOf;
 using engine_test::makeBox;
 using engine_test::makeContainer;
 
@@ -112,12 +113,6 @@ struct SeaJob {
                               PlanItem(makeBox("b", {1024, 437, 251}), 100),
                               PlanItem(makeBox("c", {921, 815, 550}), 120)};
 };
-
-std::vector<BoxType> typesOf(const std::vector<PlanItem>& items) {
-  std::vector<BoxType> types;
-  for (const auto& item : items) types.push_back(item.box());
-  return types;
-}
 
 TEST(LoadRework, ReworkedLoadsAreNeverLessFullAndTheSameOnAnyThreadCount) {
   const SeaJob job;

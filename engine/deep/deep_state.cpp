@@ -369,6 +369,7 @@ void DeepState::updateRebuilt(double edge) {
   } else {
     rebuilt_ = std::make_shared<Rebuilt>(
         Rebuilt{0, edge, FreeSpaces(containerBox(context_->container()))});
+    rebuilt_->spaces.setKeepsLeast(false);
   }
   // A few boxes at a time (those of one block lie together), carved as one
   // by one but looking only at the spaces near them.
@@ -454,6 +455,7 @@ void DeepState::offerDownTo(int priorityClass) {
   updateRebuilt(edge);
   spaces_ = rebuilt_->spaces;
   spaces_.dropSmallerThan(edge);
+  spaces_.setKeepsLeast(true);
 }
 
 DeepState::SpaceBounds DeepState::boundsOf(const Cuboid& space) {

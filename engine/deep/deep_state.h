@@ -97,7 +97,7 @@ class DeepState {
   std::size_t chooseSpace() const {
     if (style_.spaceRule == 2) {
       const double width = context_->container().innerWidthMm();
-      return spaces_.width() == width ? nearestCornerSpace(spaces_)
+      return spaces_.keepsLeast() && spaces_.width() == width ? nearestCornerSpace(spaces_)
                                       : nearestCornerSpace(spaces_.spaces(), width);
     }
     return nextSpace(spaces_.spaces(), context_->container().innerWidthMm(), style_.spaceRule);

@@ -134,7 +134,15 @@ void carveSpaces(std::vector<Cuboid>& spaces, std::vector<std::int64_t>* tags,
 }  // namespace
 
 void FreeSpaces::carve(const Cuboid& p, double minEdge) {
-  carveSpaces(spaces_, nullptr, &least_, width_, p, minEdge);
+  carveSpaces(spaces_, nullptr, keepsLeast_ ? &least_ : nullptr, width_, p, minEdge);
+}
+
+void FreeSpaces::setKeepsLeast(bool keep) {
+  keepsLeast_ = keep;
+  least_.clear();
+  if (!keep) return;
+  least_.reserve(spaces_.size());
+  for (const Cuboid& c : spaces_) least_.push_back(leastCornerDistance(c, width_));
 }
 
 void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
@@ -187,16 +195,16 @@ void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
       ++n;
       if (at < w.tags.size() && w.tags[at] == static_cast<std::int64_t>(i)) {
         w.merged.push_back(w.spaces[at++]);
-        w.mergedLeast.push_back(least_[i]);
+        if (keepsLeast_) w.mergedLeast.push_back(least_[i]);
       }
       continue;
     }
     w.merged.push_back(spaces_[i]);
-    w.mergedLeast.push_back(least_[i]);
+    if (keepsLeast_) w.mergedLeast.push_back(least_[i]);
   }
   for (; at < w.spaces.size(); ++at) {
     w.merged.push_back(w.spaces[at]);
-    w.mergedLeast.push_back(leastCornerDistance(w.spaces[at], width_));
+    if (keepsLeast_) w.mergedLeast.push_back(leastCornerDistance(w.spaces[at], width_));
   }
   std::swap(spaces_, w.merged);
   std::swap(least_, w.mergedLeast);
@@ -204,7 +212,7 @@ void FreeSpaces::carveEach(std::span<const Cuboid> boxes, double minEdge) {
 
 void FreeSpaces::drop(std::size_t index) {
   spaces_.erase(spaces_.begin() + static_cast<long>(index));
-  least_.erase(least_.begin() + static_cast<long>(index));
+  if (keepsLeast_) least_.erase(least_.begin() + static_cast<long>(index));
 }
 
 void FreeSpaces::dropSmallerThan(double minEdge) {
@@ -214,12 +222,12 @@ void FreeSpaces::dropSmallerThan(double minEdge) {
     if (c.dx < minEdge - 1e-9 || c.dy < minEdge - 1e-9 || c.dz < minEdge - 1e-9) continue;
     if (kept != i) {
       spaces_[kept] = c;
-      least_[kept] = least_[i];
+      if (keepsLeast_) least_[kept] = least_[i];
     }
     ++kept;
   }
   spaces_.resize(kept);
-  least_.resize(kept);
+  if (keepsLeast_) least_.resize(kept);
 }
 
 std::size_t nextSpace(const std::vector<Cuboid>& spaces, double containerWidth, int rule) {

@@ -30,8 +30,14 @@ class FreeSpaces {
   const std::vector<Cuboid>& spaces() const { return spaces_; }
   // Each space's leastCornerDistance for the container's width, in the
   // spaces' order: the corner rule compares these first, at every step.
+  // Empty while keepsLeast() is false.
   const std::vector<double>& leastDistances() const { return least_; }
   double width() const { return width_; }
+  bool keepsLeast() const { return keepsLeast_; }
+  // Spaces no corner rule picks from (the search's rebuilt spaces, only
+  // ever copied) carve faster without the distances; turned on, they are
+  // worked out for every space.
+  void setKeepsLeast(bool keep);
   bool empty() const { return spaces_.empty(); }
 
   // Cut every space that `placed` overlaps by more than the tolerance;
@@ -49,6 +55,7 @@ class FreeSpaces {
   std::vector<Cuboid> spaces_;
   std::vector<double> least_;
   double width_ = 0;
+  bool keepsLeast_ = true;
 };
 
 // std::round without the library call: half away from zero, for every

@@ -366,6 +366,16 @@ TEST_P(FreeSpacesCarve, KeptCornerDistancesStayEachSpacesOwn) {
       check(copy, when + ", thin dropped");
       copy.carve(boxes[(i + 5) % boxes.size()], c.minEdge + 150);
       check(copy, when + ", carved after the drops");
+      // Carved without the distances a while, then with them again.
+      FreeSpaces bare = one;
+      bare.setKeepsLeast(false);
+      bare.carve(boxes[(i + 2) % boxes.size()], c.minEdge);
+      bare.carveEach(std::vector<Cuboid>{boxes[(i + 3) % boxes.size()], boxes[(i + 4) % boxes.size()]},
+                     c.minEdge);
+      bare.drop(0);
+      EXPECT_TRUE(bare.leastDistances().empty()) << c.name << " " << when;
+      bare.setKeepsLeast(true);
+      check(bare, when + ", distances back");
     }
   }
 }

@@ -33,6 +33,36 @@ bool containsPoint(const Cuboid& c, double x, double y, double z) {
   return x > c.x && x < c.x + c.dx && y > c.y && y < c.y + c.dy && z > c.z && z < c.z + c.dz;
 }
 
+// Boxes placed at random where no earlier box is, on a grid of 100 mm
+// cells with gaps below the tolerance, in a 1,200 x 800 x 600 container.
+std::vector<Cuboid> randomBoxes(unsigned seed, double gap) {
+  constexpr int nx = 12, ny = 8, nz = 6;
+  constexpr double cell = 100;
+  std::mt19937 random(seed);
+  std::vector<char> taken(nx * ny * nz, 0);
+  auto at = [&](int i, int j, int k) -> char& { return taken[(k * ny + j) * nx + i]; };
+  std::uniform_real_distribution<double> shrink(0, gap);
+  std::vector<Cuboid> boxes;
+  for (int attempt = 0; attempt < 400 && boxes.size() < 60; ++attempt) {
+    const int i = static_cast<int>(random() % nx), j = static_cast<int>(random() % ny),
+              k = static_cast<int>(random() % nz);
+    const int di = 1 + static_cast<int>(random() % 3), dj = 1 + static_cast<int>(random() % 3),
+              dk = 1 + static_cast<int>(random() % 2);
+    if (i + di > nx || j + dj > ny || k + dk > nz) continue;
+    bool free = true;
+    for (int a = i; a < i + di && free; ++a)
+      for (int b = j; b < j + dj && free; ++b)
+        for (int c = k; c < k + dk && free; ++c) free = at(a, b, c) == 0;
+    if (!free) continue;
+    for (int a = i; a < i + di; ++a)
+      for (int b = j; b < j + dj; ++b)
+        for (int c = k; c < k + dk; ++c) at(a, b, c) = 1;
+    boxes.push_back(Cuboid{i * cell, j * cell, k * cell, di * cell - shrink(random),
+                           dj * cell - shrink(random), dk * cell - shrink(random)});
+  }
+  return boxes;
+}
+
 struct Scene {
   const char* name;
   unsigned seed;
@@ -50,31 +80,14 @@ TEST_P(FreeSpacesScene, SpacesStayEmptyMaximalAndCoverEveryEmptyCell) {
   const Scene scene = GetParam();
   constexpr int nx = 12, ny = 8, nz = 6;
   constexpr double cell = 100;
-  std::mt19937 random(scene.seed);
-  std::vector<char> taken(nx * ny * nz, 0);
-  auto at = [&](int i, int j, int k) -> char& { return taken[(k * ny + j) * nx + i]; };
-  FreeSpaces spaces(Cuboid{0, 0, 0, nx * cell, ny * cell, nz * cell});
+  const Cuboid container{0, 0, 0, nx * cell, ny * cell, nz * cell};
+  FreeSpaces spaces(container);
   std::vector<Cuboid> boxes;
-  FreeSpaces grouped(Cuboid{0, 0, 0, nx * cell, ny * cell, nz * cell});
+  FreeSpaces grouped(container);
   std::vector<Cuboid> group;
   std::size_t groupSize = 2;
-  std::uniform_real_distribution<double> shrink(0, scene.gap);
-  for (int attempt = 0; attempt < 400 && boxes.size() < 60; ++attempt) {
-    const int i = static_cast<int>(random() % nx), j = static_cast<int>(random() % ny),
-              k = static_cast<int>(random() % nz);
-    const int di = 1 + static_cast<int>(random() % 3), dj = 1 + static_cast<int>(random() % 3),
-              dk = 1 + static_cast<int>(random() % 2);
-    if (i + di > nx || j + dj > ny || k + dk > nz) continue;
-    bool free = true;
-    for (int a = i; a < i + di && free; ++a)
-      for (int b = j; b < j + dj && free; ++b)
-        for (int c = k; c < k + dk && free; ++c) free = at(a, b, c) == 0;
-    if (!free) continue;
-    for (int a = i; a < i + di; ++a)
-      for (int b = j; b < j + dj; ++b)
-        for (int c = k; c < k + dk; ++c) at(a, b, c) = 1;
-    const Cuboid box{i * cell, j * cell, k * cell, di * cell - shrink(random),
-                     dj * cell - shrink(random), dk * cell - shrink(random)};
+  std::mt19937 groupSizes(scene.seed + 1);
+  for (const Cuboid& box : randomBoxes(scene.seed, scene.gap)) {
     boxes.push_back(box);
     spaces.carve(box, 0);
     // Carving a few boxes at once gives the same spaces in the same order.
@@ -82,7 +95,7 @@ TEST_P(FreeSpacesScene, SpacesStayEmptyMaximalAndCoverEveryEmptyCell) {
     if (group.size() == groupSize) {
       grouped.carveEach(group, 0);
       group.clear();
-      groupSize = 1 + random() % 5;
+      groupSize = 1 + groupSizes() % 5;
       ASSERT_EQ(grouped.spaces(), spaces.spaces()) << scene.name << " after box " << boxes.size();
     }
     const std::vector<Cuboid>& s = spaces.spaces();
@@ -96,17 +109,16 @@ TEST_P(FreeSpacesScene, SpacesStayEmptyMaximalAndCoverEveryEmptyCell) {
             << scene.name << ": space " << a << " inside " << b << " after box " << boxes.size();
       }
     }
+    // A cell is empty when no box holds its centre: the boxes fall short
+    // of the grid lines by less than a cell.
     for (int a = 0; a < nx; ++a) {
       for (int b = 0; b < ny; ++b) {
         for (int c = 0; c < nz; ++c) {
-          if (at(a, b, c) != 0) continue;
-          bool covered = false;
-          for (const Cuboid& space : s) {
-            covered = covered ||
-                      containsPoint(space, (a + 0.5) * cell, (b + 0.5) * cell, (c + 0.5) * cell);
-          }
-          ASSERT_TRUE(covered) << scene.name << ": cell " << a << ", " << b << ", " << c
-                               << " after box " << boxes.size();
+          const double cx = (a + 0.5) * cell, cy = (b + 0.5) * cell, cz = (c + 0.5) * cell;
+          const auto holds = [&](const Cuboid& q) { return containsPoint(q, cx, cy, cz); };
+          if (std::any_of(boxes.begin(), boxes.end(), holds)) continue;
+          ASSERT_TRUE(std::any_of(s.begin(), s.end(), holds))
+              << scene.name << ": cell " << a << ", " << b << ", " << c << " after box " << boxes.size();
         }
       }
     }
@@ -239,36 +251,6 @@ void plainCarve(std::vector<Cuboid>& spaces, const Cuboid& p, double minEdge) {
     }
     if (!covered) spaces.push_back(pieces[i]);
   }
-}
-
-// Boxes placed at random where no earlier box is, on a grid of 100 mm
-// cells with gaps below the tolerance, in a 1,200 x 800 x 600 container.
-std::vector<Cuboid> randomBoxes(unsigned seed, double gap) {
-  constexpr int nx = 12, ny = 8, nz = 6;
-  constexpr double cell = 100;
-  std::mt19937 random(seed);
-  std::vector<char> taken(nx * ny * nz, 0);
-  auto at = [&](int i, int j, int k) -> char& { return taken[(k * ny + j) * nx + i]; };
-  std::uniform_real_distribution<double> shrink(0, gap);
-  std::vector<Cuboid> boxes;
-  for (int attempt = 0; attempt < 400 && boxes.size() < 60; ++attempt) {
-    const int i = static_cast<int>(random() % nx), j = static_cast<int>(random() % ny),
-              k = static_cast<int>(random() % nz);
-    const int di = 1 + static_cast<int>(random() % 3), dj = 1 + static_cast<int>(random() % 3),
-              dk = 1 + static_cast<int>(random() % 2);
-    if (i + di > nx || j + dj > ny || k + dk > nz) continue;
-    bool free = true;
-    for (int a = i; a < i + di && free; ++a)
-      for (int b = j; b < j + dj && free; ++b)
-        for (int c = k; c < k + dk && free; ++c) free = at(a, b, c) == 0;
-    if (!free) continue;
-    for (int a = i; a < i + di; ++a)
-      for (int b = j; b < j + dj; ++b)
-        for (int c = k; c < k + dk; ++c) at(a, b, c) = 1;
-    boxes.push_back(Cuboid{i * cell, j * cell, k * cell, di * cell - shrink(random),
-                           dj * cell - shrink(random), dk * cell - shrink(random)});
-  }
-  return boxes;
 }
 
 struct CarveCase {

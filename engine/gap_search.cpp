@@ -410,22 +410,11 @@ class OrientationWalk {
       // has room when the furthest reach of those begun comes up to it.
       std::size_t begun = 0;
       double reach = -kInfinity;
-      if (rooms_ != nullptr) {
-        roomsReaching(layer.z, [&](const Cuboid& r) { return within(layer.z, r.z, r.dz, size_.dz); });
-        if (roomsAtX_.empty()) continue;
-        std::sort(roomsAtX_.begin(), roomsAtX_.end(),
-                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
-      }
+      if (rooms_ != nullptr && !roomsAtHeightByDepth(layer.z)) continue;
       // The first depth with a feasible position holds this orientation's best.
       for (const double x : xs_) {
         if (knownEmpty(layer, x)) continue;
-        if (rooms_ != nullptr) {
-          for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
-            const Cuboid& r = roomsAtX_[begun];
-            reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
-          }
-          if (reach < x) continue;
-        }
+        if (rooms_ != nullptr && !roomAtDepth(x, begun, reach)) continue;
         if (walkY(x, layer)) return;
       }
     }
@@ -498,22 +487,11 @@ class OrientationWalk {
       // has room when the furthest reach of those begun comes up to it.
       std::size_t begun = 0;
       double reach = -kInfinity;
-      if (rooms_ != nullptr) {
-        roomsReaching(layer.z, [&](const Cuboid& r) { return within(layer.z, r.z, r.dz, size_.dz); });
-        if (roomsAtX_.empty()) continue;
-        std::sort(roomsAtX_.begin(), roomsAtX_.end(),
-                  [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
-      }
+      if (rooms_ != nullptr && !roomsAtHeightByDepth(layer.z)) continue;
       for (const double x : xs_) {
         if (x >= depthBefore) break;
         if (x < roomFromX_) continue;
-        if (rooms_ != nullptr) {
-          for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
-            const Cuboid& r = roomsAtX_[begun];
-            reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
-          }
-          if (reach < x) continue;
-        }
+        if (rooms_ != nullptr && !roomAtDepth(x, begun, reach)) continue;
         const bool overNew =
             anyDepth || std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(since), boxes.end(),
                                     [&](const GeometryBox& g) {
@@ -621,6 +599,25 @@ class OrientationWalk {
   bool roomAtHeight(double z) const {
     return std::any_of(roomsAtX_.begin(), roomsAtX_.end(),
                        [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
+  }
+  // The spaces that reach height z, by their start along x, into roomsAtX_;
+  // false when there are none.
+  bool roomsAtHeightByDepth(double z) {
+    roomsReaching(z, [&](const Cuboid& r) { return within(z, r.z, r.dz, size_.dz); });
+    if (roomsAtX_.empty()) return false;
+    std::sort(roomsAtX_.begin(), roomsAtX_.end(),
+              [](const Cuboid& a, const Cuboid& b) { return a.x < b.x; });
+    return true;
+  }
+  // Whether depth x has room at the height roomsAtHeightByDepth took: the
+  // furthest reach of the spaces begun by x comes up to it. Depths come in
+  // increasing order; `begun` and `reach` carry from one to the next.
+  bool roomAtDepth(double x, std::size_t& begun, double& reach) const {
+    for (; begun < roomsAtX_.size() && roomsAtX_[begun].x - kRoomMargin <= x; ++begun) {
+      const Cuboid& r = roomsAtX_[begun];
+      reach = std::max(reach, r.x + r.dx - size_.dx + kRoomMargin);
+    }
+    return reach >= x;
   }
   // The spaces that `reaches` takes, into roomsAtX_.
   template <class Reaches>

@@ -371,15 +371,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "scene" + std::to_string(info.index); });
 
 // The space the corner rule picks, against the rule written plainly: the
-// three distances rounded by the C library and sorted, then the larger
+// three distances rounded half away from zero and sorted, then the larger
 // space; the first of equal ranks. Coordinates of few whole millimetres
 // with fractions near a half make many ties and rounding cases.
 TEST(FreeSpacesCornerRule, PicksWhatThePlainRulePicks) {
   const double width = 2350;
+  // Written out rather than std::round: some C libraries round the double
+  // just below a half up. The fraction v - trunc(v) is exact.
+  auto halfAway = [](double v) {
+    const double whole = std::trunc(v);
+    return std::abs(v - whole) >= 0.5 ? whole + std::copysign(1.0, v) : whole;
+  };
   auto plainPick = [&](const std::vector<Cuboid>& spaces) {
     auto rank = [&](const Cuboid& c) {
-      std::array<double, 3> d{std::round(c.x), std::round(c.z),
-                              std::round(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
+      std::array<double, 3> d{halfAway(c.x), halfAway(c.z),
+                              halfAway(std::max(std::min(c.y, width - (c.y + c.dy)), 0.0))};
       std::sort(d.begin(), d.end());
       return std::make_tuple(d[0], d[1], d[2], -c.dx * c.dy * c.dz);
     };
